@@ -1,0 +1,104 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+
+#include "engine/assets/SceneBuilder.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineSettings settings)
+    : m_dataPath(std::move(settings.DataPath)),
+      m_device(settings.Device ? std::move(settings.Device) : std::make_unique<HeadlessBackend>()),
+      m_clock(settings.Clock ? std::move(settings.Clock) : std::make_unique<SystemWallClock>()),
+      m_random(settings.Seed), m_resources(std::move(settings.ContentRoot)),
+      m_prefs(std::make_unique<PrefStore>(m_dataPath / "prefs.db")), m_routines(m_time),
+      m_previous(g_current) {
+    g_current = this;
+    m_world = std::make_unique<World>(m_routines);
+}
+
+Engine::~Engine() {
+    m_world.reset();
+    m_prefs.reset();
+    g_current = m_previous;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) {
+        throw std::logic_error("no engine is running");
+    }
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::OpenFirstScene(const std::string& name) {
+    m_world->ReplaceActiveScene(name);
+    SceneBuilder::LoadScene(*m_world, m_resources, name);
+}
+
+// One frame. The order of the phases is what every script relies on:
+//  1 input     device events; focus changes reach OnApplicationFocus
+//  2 start     Start of everything enabled since the last frame, in creation order
+//  3 fixed     0..4 fixed steps of 1/60 s of scaled time: FixedUpdate
+//  4 update    Update of every active behaviour, in creation order
+//  5 routines  routines waiting for the next frame or for seconds
+//  6 animation animators and tweens (they join with the animation layer)
+//  7 late      LateUpdate
+//  8 render    the device draws and shows the frame
+//  9 end       routines waiting for the end of the frame
+// 10 cleanup   destruction of what was marked, then a requested scene load, then the
+//              commit of the frame's writes to the player's store
+void Engine::Step() {
+    // 1 input
+    m_events.FocusChanges.clear();
+    const double seconds = m_device->BeginFrame(m_events);
+    if (m_events.Quit) {
+        m_quitRequested = true;
+    }
+    for (const bool focus : m_events.FocusChanges) {
+        m_hasFocus = focus;
+        m_world->SendApplicationFocus(focus);
+    }
+    const int fixedSteps = m_time.BeginFrame(seconds);
+    // 2 start
+    m_world->RunStarts();
+    // 3 fixed
+    for (int i = 0; i < fixedSteps; ++i) {
+        m_world->RunFixedUpdate();
+    }
+    // 4 update
+    m_world->RunUpdate();
+    // 5 routines
+    m_routines.ResumeFrame();
+    // 7 late
+    m_world->RunLateUpdate();
+    // 8 render
+    m_device->Present();
+    // 9 end
+    m_routines.ResumeEndOfFrame();
+    // 10 cleanup
+    m_world->DestroyMarked();
+    LoadPendingScene();
+    m_prefs->EndFrame();
+}
+
+void Engine::LoadPendingScene() {
+    if (std::optional<std::string> scene = m_world->TakePendingSceneLoad()) {
+        m_world->ReplaceActiveScene(*scene);
+        SceneBuilder::LoadScene(*m_world, m_resources, *scene);
+        Log::Info("scene '" + *scene + "' loaded (frame " + std::to_string(m_time.FrameCount()) + ")");
+    }
+}
+
+void Engine::Run(std::optional<std::uint64_t> frames) {
+    for (std::uint64_t i = 0; !m_quitRequested && (!frames || i < *frames); ++i) {
+        Step();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,80 @@
+// The engine: owns the world, the clocks, the routines, the content, the player's
+// store and the backend, and runs the frame loop. One engine runs at a time; the
+// static accessors of the engine layer (Time::Get, Resources::Get, ...) reach it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Backend.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/World.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
+
+namespace engine {
+
+struct EngineSettings {
+    std::filesystem::path ContentRoot;
+    // Where the player's files live; the store is "prefs.db" in it.
+    std::filesystem::path DataPath;
+    std::unique_ptr<Backend> Device;
+    std::unique_ptr<WallClock> Clock;
+    std::uint64_t Seed = 0x7a6a1017u;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineSettings settings);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Builds the first scene at once, as the device does when the application opens.
+    void OpenFirstScene(const std::string& name);
+    // Runs one frame through every phase.
+    void Step();
+    // Runs frames until a quit is requested, or `frames` frames when given.
+    void Run(std::optional<std::uint64_t> frames = std::nullopt);
+
+    void Quit() { m_quitRequested = true; }
+    bool QuitRequested() const { return m_quitRequested; }
+    bool HasFocus() const { return m_hasFocus; }
+
+    World& GetWorld() { return *m_world; }
+    Time& GetTime() { return m_time; }
+    Resources& GetResources() { return m_resources; }
+    PrefStore& Prefs() { return *m_prefs; }
+    Random& GetRandom() { return m_random; }
+    const WallClock& Clock() const { return *m_clock; }
+    Backend& Device() { return *m_device; }
+    const std::filesystem::path& DataPath() const { return m_dataPath; }
+
+private:
+    void LoadPendingScene();
+
+    std::filesystem::path m_dataPath;
+    std::unique_ptr<Backend> m_device;
+    std::unique_ptr<WallClock> m_clock;
+    Random m_random;
+    Time m_time;
+    Resources m_resources;
+    std::unique_ptr<PrefStore> m_prefs;
+    RoutineScheduler m_routines;
+    std::unique_ptr<World> m_world;
+    BackendEvents m_events;
+    bool m_quitRequested = false;
+    bool m_hasFocus = true;
+    Engine* m_previous = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/assets/SceneBuilder.h"
+
+#include <string>
+
+#include "engine/assets/ContentError.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+GameObject* Build(World& world, const FieldReader& node, Transform* parent) {
+    GameObject* object = world.CreateGameObject(node.Get<std::string>("Name"), parent);
+    const std::string where = node.Context() + " object '" + object->Name() + "'";
+    const FieldReader self(node.Node(), where);
+    object->SetTag(self.GetOr<std::string>("Tag", "Untagged"));
+    object->SetLayer(self.GetOr<int>("Layer", 0));
+    if (self.Has("Transform")) {
+        const FieldReader t = self.Child("Transform");
+        Transform& transform = object->GetTransform();
+        transform.SetLocalPosition(t.GetOr<glm::vec3>("Position", glm::vec3(0.0f)));
+        transform.SetLocalEulerAngles(t.GetOr<glm::vec3>("Rotation", glm::vec3(0.0f)));
+        transform.SetLocalScale(t.GetOr<glm::vec3>("Scale", glm::vec3(1.0f)));
+    }
+    for (const FieldReader& fields : self.Elements("Components")) {
+        const std::string type = fields.Get<std::string>("Type");
+        const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type);
+        if (!entry) {
+            fields.Fail("Type", "names an unknown component '" + type + "'");
+        }
+        Component* component = object->AddComponent(entry->Create(), entry->Name);
+        if (entry->Load) {
+            entry->Load(*component, FieldReader(fields.Node(), where + " component '" + type + "'"));
+        }
+    }
+    for (const FieldReader& child : self.Elements("Children")) {
+        Build(world, child, &object->GetTransform());
+    }
+    // Applied last so that children are built under their parent's final state.
+    object->SetActive(self.GetOr<bool>("Active", true));
+    return object;
+}
+
+// Builds trees with waking held back; on a content error nothing half-built stays.
+template <class F>
+void Guarded(World& world, F&& build) {
+    world.BeginLoading();
+    try {
+        build();
+    } catch (...) {
+        world.DiscardLoading();
+        throw;
+    }
+    world.EndLoading();
+}
+
+} // namespace
+
+void SceneBuilder::LoadScene(World& world, Resources& resources, std::string_view sceneName) {
+    const std::string path = "Scenes/" + std::string(sceneName);
+    const nlohmann::json& scene = resources.LoadJson(path);
+    const FieldReader file(scene, Resources::DisplayName(path));
+    Guarded(world, [&] {
+        for (const FieldReader& node : file.Elements("Objects")) {
+            Build(world, node, nullptr);
+        }
+    });
+}
+
+GameObject* SceneBuilder::Instantiate(World& world, Resources& resources, std::string_view prefabPath,
+                                      Transform* parent) {
+    return Instantiate(world, resources.LoadJson(prefabPath), Resources::DisplayName(prefabPath), parent);
+}
+
+GameObject* SceneBuilder::Instantiate(World& world, const nlohmann::json& tree, std::string_view context,
+                                      Transform* parent) {
+    GameObject* result = nullptr;
+    Guarded(world, [&] { result = Build(world, FieldReader(tree, std::string(context)), parent); });
+    return result;
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+// Component types by name, so that scene and prefab files can name them.
+// Each game subsystem registers its types at boot; a type with a
+// `void Load(const FieldReader&)` member reads its fields from the file.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class FieldReader;
+
+class ComponentRegistry {
+public:
+    using Factory = std::unique_ptr<Component> (*)();
+    using Loader = void (*)(Component&, const FieldReader&);
+
+    struct Entry {
+        std::string Name;
+        Factory Create = nullptr;
+        Loader Load = nullptr;
+    };
+
+    template <class T>
+    static void Register(std::string_view name) {
+        Add(typeid(T), name, [] { return std::unique_ptr<Component>(new T()); }, LoaderOf<T>());
+    }
+
+    static const Entry* Find(std::string_view name);
+    static const Entry* Find(const std::type_info& type);
+
+private:
+    static void Add(const std::type_info& type, std::string_view name, Factory create, Loader load);
+
+    template <class T>
+    static Loader LoaderOf() {
+        if constexpr (requires(T& t, const FieldReader& r) { t.Load(r); }) {
+            return [](Component& c, const FieldReader& r) { static_cast<T&>(c).Load(r); };
+        } else {
+            return nullptr;
+        }
+    }
+};
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name) : m_world(&world), m_name(std::move(name)) {}
+
+// Components go first, children's transforms let go of this one in ~Transform.
+GameObject::~GameObject() {
+    for (auto it = m_components.rbegin(); it != m_components.rend(); ++it) {
+        if (it->get() != m_transform) {
+            it->reset();
+        }
+    }
+    m_components.clear();
+}
+
+Scene* GameObject::GetScene() const {
+    const GameObject* root = this;
+    while (root->m_transform->Parent()) {
+        root = root->m_transform->Parent()->GetGameObject();
+    }
+    return root->m_scene;
+}
+
+void GameObject::SetHideFlags(HideFlags flags) {
+    m_hideFlags = flags;
+    if (flags == HideFlags::HideAndDontSave) {
+        m_scene = nullptr;
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (m_activeSelf == active) {
+        return;
+    }
+    m_activeSelf = active;
+    RefreshActiveInHierarchy(true);
+}
+
+void GameObject::RefreshActiveInHierarchy(bool wake) {
+    const Transform* parent = m_transform->Parent();
+    const bool active = m_activeSelf && (!parent || parent->GetGameObject()->m_activeInHierarchy);
+    if (active == m_activeInHierarchy) {
+        return;
+    }
+    m_activeInHierarchy = active;
+    if (wake) {
+        m_world->OnActiveChanged(*this, active);
+    }
+    for (std::size_t i = 0; i < m_transform->Children().size(); ++i) {
+        m_transform->Children()[i]->GetGameObject()->RefreshActiveInHierarchy(wake);
+    }
+}
+
+void GameObject::OnParentChanged() { RefreshActiveInHierarchy(true); }
+
+void GameObject::Attach(std::unique_ptr<Component> component, std::string_view typeName) {
+    Component& c = *component;
+    c.m_gameObject = this;
+    c.m_typeName = typeName;
+    m_components.push_back(std::move(component));
+    m_world->OnAttached(*this, c);
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component, std::string_view typeName) {
+    Component* raw = component.get();
+    Attach(std::move(component), typeName);
+    return raw;
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+    Transform* found = m_transform->Find(path);
+    return found ? found->GetGameObject() : nullptr;
+}
+
+} // namespace engine

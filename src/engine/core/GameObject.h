@@ -1,0 +1,138 @@
+// A game object: name, tag, layer, active flag, its transform and its components.
+// Objects are made by the world (World::CreateGameObject, a scene or prefab file, or
+// Instantiate) and freed by the world's cleanup phase after Destroy.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+class World;
+
+enum class HideFlags { None, HideAndDontSave };
+
+class GameObject final : public Object {
+public:
+    ~GameObject() override;
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    const std::string& Tag() const { return m_tag; }
+    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+    int Layer() const { return m_layer; }
+    void SetLayer(int layer) { m_layer = layer; }
+    HideFlags GetHideFlags() const { return m_hideFlags; }
+    // Hidden objects belong to no scene: scene loads leave them alone and finds skip them.
+    void SetHideFlags(HideFlags flags);
+
+    bool ActiveSelf() const { return m_activeSelf; }
+    bool ActiveInHierarchy() const { return m_activeInHierarchy; }
+    void SetActive(bool active);
+
+    Transform& GetTransform() { return *m_transform; }
+    const Transform& GetTransform() const { return *m_transform; }
+    World& GetWorld() const { return *m_world; }
+    // The scene of this object's root (null for hidden objects, which belong to none).
+    Scene* GetScene() const;
+    bool IsDestroyRequested() const { return m_destroyRequested; }
+
+    // Adds a component; it wakes at once when the object is active in the hierarchy.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component), TypeNameOf<T>());
+        return raw;
+    }
+    // Adds a component made elsewhere (by the component registry).
+    Component* AddComponent(std::unique_ptr<Component> component, std::string_view typeName);
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !m_activeInHierarchy) {
+            return nullptr;
+        }
+        if (T* own = GetComponent<T>()) {
+            return own;
+        }
+        for (const Transform* child : m_transform->Children()) {
+            if (T* found = child->GetGameObject()->GetComponentInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !m_activeInHierarchy) {
+            return;
+        }
+        for (const auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) {
+                out.push_back(t);
+            }
+        }
+        for (const Transform* child : m_transform->Children()) {
+            child->GetGameObject()->GetComponentsInChildren<T>(out, includeInactive);
+        }
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+
+    // A descendant by name or path of names ("Panel/Button").
+    GameObject* FindChild(std::string_view path) const;
+
+    template <class T>
+    static std::string_view TypeNameOf();
+
+private:
+    friend class World;
+    friend class Transform;
+    GameObject(World& world, std::string name);
+
+    void Attach(std::unique_ptr<Component> component, std::string_view typeName);
+    void OnParentChanged();
+    void RefreshActiveInHierarchy(bool wake);
+
+    World* m_world;
+    std::string m_name;
+    std::string m_tag = "Untagged";
+    int m_layer = 0;
+    HideFlags m_hideFlags = HideFlags::None;
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = false;
+    bool m_destroyRequested = false;
+    Scene* m_scene = nullptr;
+    std::size_t m_listIndex = 0;
+    Transform* m_transform = nullptr;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+// The name a component type is known by: its registered name, else its C++ name.
+std::string_view ComponentTypeName(const std::type_info& type);
+
+template <class T>
+std::string_view GameObject::TypeNameOf() {
+    return ComponentTypeName(typeid(T));
+}
+
+} // namespace engine

@@ -1,0 +1,372 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Guard.h"
+#include "engine/platform/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+namespace {
+
+// Parent first, then its children in order.
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.GetTransform().Children()) {
+        CollectSubtree(*child->GetGameObject(), out);
+    }
+}
+
+Behaviour* AsBehaviour(Component* component) { return dynamic_cast<Behaviour*>(component); }
+
+} // namespace
+
+World::World(RoutineScheduler& routines)
+    : m_routines(routines), m_activeScene(std::make_unique<Scene>("Untitled")),
+      m_persistentScene(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+
+World::~World() {
+    for (const auto& object : m_objects) {
+        if (object && !object->GetTransform().Parent()) {
+            Destroy(object.get());
+        }
+    }
+    DestroyMarked();
+}
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject* raw = object.get();
+    raw->m_listIndex = m_objects.size();
+    raw->m_scene = m_activeScene.get();
+    m_objects.push_back(std::move(object));
+    raw->m_transform = raw->AddComponent<Transform>();
+    if (parent) {
+        raw->m_transform->SetParent(parent, false);
+    }
+    raw->m_activeInHierarchy = raw->m_activeSelf && (!parent || parent->GetGameObject()->ActiveInHierarchy());
+    if (m_loadingDepth > 0) {
+        m_loading.push_back(raw);
+    }
+    return raw;
+}
+
+void World::OnAttached(GameObject& object, Component& component) {
+    Behaviour* behaviour = AsBehaviour(&component);
+    if (!behaviour) {
+        return;
+    }
+    behaviour->m_serial = m_nextSerial++;
+    behaviour->m_listIndex = m_behaviours.size();
+    m_behaviours.push_back(behaviour);
+    if (m_loadingDepth == 0 && object.ActiveInHierarchy()) {
+        Activate(*behaviour);
+    }
+}
+
+void World::BeginLoading() { ++m_loadingDepth; }
+
+void World::EndLoading() {
+    if (--m_loadingDepth > 0) {
+        return;
+    }
+    std::vector<GameObject*> loaded;
+    loaded.swap(m_loading);
+    std::vector<Handle<Behaviour>> toWake;
+    for (GameObject* object : loaded) {
+        for (const auto& component : object->Components()) {
+            if (Behaviour* b = AsBehaviour(component.get())) {
+                toWake.emplace_back(b);
+            }
+        }
+    }
+    for (const Handle<Behaviour>& handle : toWake) {
+        Behaviour* b = handle.Get();
+        if (b && !b->m_awoken && b->GetGameObject()->ActiveInHierarchy()) {
+            Activate(*b);
+        }
+    }
+}
+
+void World::DiscardLoading() {
+    --m_loadingDepth;
+    for (GameObject* object : m_loading) {
+        Destroy(object);
+    }
+    m_loading.clear();
+    DestroyMarked();
+}
+
+// Awake (once, whether enabled or not), then OnEnable when enabled.
+void World::Activate(Behaviour& behaviour) {
+    if (!behaviour.m_awoken) {
+        behaviour.m_awoken = true;
+        Guard::Call(&behaviour, "Awake", [&] { behaviour.Awake(); });
+    }
+    if (behaviour.m_enabled && behaviour.GetGameObject()->ActiveInHierarchy() &&
+        !behaviour.IsDestroyRequested()) {
+        Enable(behaviour);
+    }
+}
+
+void World::Enable(Behaviour& behaviour) {
+    if (behaviour.m_enableNotified) {
+        return;
+    }
+    behaviour.m_enableNotified = true;
+    Guard::Call(&behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
+    if (!behaviour.m_started && !behaviour.m_startPending) {
+        behaviour.m_startPending = true;
+        m_pendingStart.emplace_back(&behaviour);
+    }
+}
+
+void World::Disable(Behaviour& behaviour) {
+    if (!behaviour.m_enableNotified) {
+        return;
+    }
+    behaviour.m_enableNotified = false;
+    Guard::Call(&behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
+}
+
+void World::OnActiveChanged(GameObject& object, bool active) {
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        Behaviour* b = AsBehaviour(object.Components()[i].get());
+        if (!b) {
+            continue;
+        }
+        if (active) {
+            Activate(*b);
+        } else if (b->m_awoken) {
+            Disable(*b);
+            m_routines.StopAll(*b);
+        }
+    }
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->m_destroyRequested) {
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(*object, subtree);
+    for (GameObject* o : subtree) {
+        o->m_destroyRequested = true;
+        for (const auto& c : o->Components()) {
+            c->m_destroyRequested = true;
+        }
+    }
+    m_destroyObjects.emplace_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->m_destroyRequested) {
+        return;
+    }
+    if (component == &component->GetGameObject()->GetTransform()) {
+        Log::Error("a Transform cannot be destroyed on its own; destroy '" +
+                   component->GetGameObject()->Name() + "' instead");
+        return;
+    }
+    component->m_destroyRequested = true;
+    m_destroyComponents.emplace_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) {
+        return;
+    }
+    GameObject* root = object->GetTransform().Root()->GetGameObject();
+    if (root->m_scene) {
+        root->m_scene = m_persistentScene.get();
+    }
+}
+
+// Destruction waits for the end of the frame so that a callback or message handler
+// that destroys its own object (or anything else) returns into live objects.
+// OnDestroy may destroy more, so the queues are drained until empty.
+void World::DestroyMarked() {
+    std::vector<Handle<GameObject>> objects;
+    std::vector<Handle<Component>> components;
+    while (!m_destroyObjects.empty() || !m_destroyComponents.empty()) {
+        objects.swap(m_destroyObjects);
+        components.swap(m_destroyComponents);
+        for (const Handle<Component>& handle : components) {
+            if (Component* c = handle.Get()) {
+                FreeComponent(*c);
+            }
+        }
+        for (const Handle<GameObject>& handle : objects) {
+            if (GameObject* o = handle.Get()) {
+                FreeObject(*o);
+            }
+        }
+        objects.clear();
+        components.clear();
+    }
+    Compact();
+}
+
+void World::FreeComponent(Component& component) {
+    if (Behaviour* b = AsBehaviour(&component)) {
+        if (b->GetGameObject()->ActiveInHierarchy()) {
+            Disable(*b);
+        }
+        if (b->m_awoken) {
+            Guard::Call(b, "OnDestroy", [b] { b->OnDestroy(); });
+        }
+        m_routines.StopAll(*b);
+        ForgetBehaviour(*b);
+    }
+    auto& list = component.GetGameObject()->m_components;
+    list.erase(std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }));
+}
+
+void World::FreeObject(GameObject& root) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    std::vector<Behaviour*> behaviours;
+    for (GameObject* o : subtree) {
+        for (const auto& c : o->Components()) {
+            if (Behaviour* b = AsBehaviour(c.get())) {
+                behaviours.push_back(b);
+            }
+        }
+    }
+    for (Behaviour* b : behaviours) {
+        Disable(*b);
+    }
+    for (Behaviour* b : behaviours) {
+        if (b->m_awoken) {
+            Guard::Call(b, "OnDestroy", [b] { b->OnDestroy(); });
+        }
+        m_routines.StopAll(*b);
+        ForgetBehaviour(*b);
+    }
+    root.GetTransform().SetParent(nullptr, false);
+    // Children go before their parents.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        m_objects[(*it)->m_listIndex].reset();
+    }
+    m_needsCompact = true;
+}
+
+void World::ForgetBehaviour(Behaviour& behaviour) {
+    m_behaviours[behaviour.m_listIndex] = nullptr;
+    m_needsCompact = true;
+}
+
+void World::Compact() {
+    if (!m_needsCompact) {
+        return;
+    }
+    m_needsCompact = false;
+    std::erase(m_objects, nullptr);
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        m_objects[i]->m_listIndex = i;
+    }
+    std::erase(m_behaviours, nullptr);
+    for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
+        m_behaviours[i]->m_listIndex = i;
+    }
+}
+
+std::optional<std::string> World::TakePendingSceneLoad() { return std::exchange(m_pendingScene, std::nullopt); }
+
+void World::ReplaceActiveScene(std::string name) {
+    for (const auto& object : m_objects) {
+        if (object && !object->GetTransform().Parent() && object->m_scene == m_activeScene.get()) {
+            Destroy(object.get());
+        }
+    }
+    DestroyMarked();
+    m_activeScene = std::make_unique<Scene>(std::move(name));
+}
+
+bool World::Findable(const GameObject* object, bool includeInactive) const {
+    return object && !object->m_destroyRequested && object->GetScene() != nullptr &&
+           (includeInactive || object->ActiveInHierarchy());
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& object : m_objects) {
+        if (Findable(object.get(), false) && object->Name() == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (const auto& object : m_objects) {
+        if (Findable(object.get(), false) && object->CompareTag(tag)) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+std::size_t World::ObjectCount() const {
+    return static_cast<std::size_t>(std::count_if(m_objects.begin(), m_objects.end(),
+                                                  [](const auto& o) { return o != nullptr; }));
+}
+
+// Start runs once, before a behaviour's first update, for everything enabled since the
+// last frame, in creation order.
+void World::RunStarts() {
+    m_startBuffer.clear();
+    m_startBuffer.swap(m_pendingStart);
+    std::sort(m_startBuffer.begin(), m_startBuffer.end(), [](const auto& a, const auto& b) {
+        const Behaviour* x = a.Get();
+        const Behaviour* y = b.Get();
+        return (x ? x->m_serial : 0) < (y ? y->m_serial : 0);
+    });
+    for (const Handle<Behaviour>& handle : m_startBuffer) {
+        Behaviour* b = handle.Get();
+        if (!b) {
+            continue;
+        }
+        b->m_startPending = false;
+        if (b->m_started || !b->m_enableNotified) {
+            continue;
+        }
+        b->m_started = true;
+        Guard::Call(b, "Start", [b] { b->Start(); });
+    }
+}
+
+// Behaviours added during the phase wait for their Start; the list may grow meanwhile.
+template <class F>
+void World::ForEachStarted(std::string_view what, F&& call) {
+    const std::size_t count = m_behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = m_behaviours[i];
+        if (b && b->m_started && b->m_enableNotified) {
+            Guard::Call(b, what, [&] { call(*b); });
+        }
+    }
+}
+
+void World::RunFixedUpdate() {
+    ForEachStarted("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+}
+
+void World::RunUpdate() {
+    ForEachStarted("Update", [](Behaviour& b) { b.Update(); });
+}
+
+void World::RunLateUpdate() {
+    ForEachStarted("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+}
+
+void World::SendApplicationFocus(bool hasFocus) {
+    const std::size_t count = m_behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = m_behaviours[i];
+        if (b && b->m_awoken && b->m_enableNotified) {
+            Guard::Call(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(hasFocus); });
+        }
+    }
+}
+
+} // namespace engine

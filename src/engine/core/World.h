@@ -1,0 +1,121 @@
+// All live game objects, in creation order, and their lifecycle: waking, enabling,
+// starting, the per-frame callbacks, deferred destruction, the active scene and the
+// scene of objects that survive scene loads, and the find functions. Owned by the engine.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class RoutineScheduler;
+
+class World {
+public:
+    explicit World(RoutineScheduler& routines);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // A new active root object (or a child of `parent`) in the active scene.
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    // Marks an object (with its children) or a component for destruction at the end of the frame.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Objects made between these calls wake together at the end, in creation order.
+    void BeginLoading();
+    void EndLoading();
+    // Drops what was built since BeginLoading, without waking it.
+    void DiscardLoading();
+
+    Scene& ActiveScene() { return *m_activeScene; }
+    Scene& PersistentScene() { return *m_persistentScene; }
+    // Asks for a scene load; it replaces the active scene in the cleanup phase.
+    void RequestSceneLoad(std::string name) { m_pendingScene = std::move(name); }
+    std::optional<std::string> TakePendingSceneLoad();
+    // Destroys every object of the active scene and makes a new, empty active scene.
+    void ReplaceActiveScene(std::string name);
+
+    // Active objects only, like the engine's find functions; hidden objects are never found.
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& object : m_objects) {
+            if (Findable(object.get(), includeInactive)) {
+                if (T* found = object->GetComponent<T>()) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& object : m_objects) {
+            if (Findable(object.get(), includeInactive)) {
+                if (T* t = object->GetComponent<T>()) {
+                    found.push_back(t);
+                }
+            }
+        }
+        return found;
+    }
+    std::size_t ObjectCount() const;
+
+    // Frame phases (called by the engine's frame loop).
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void SendApplicationFocus(bool hasFocus);
+    void DestroyMarked();
+
+    RoutineScheduler& Routines() { return m_routines; }
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    bool Findable(const GameObject* object, bool includeInactive) const;
+    void OnAttached(GameObject& object, Component& component);
+    void Activate(Behaviour& behaviour);
+    void Enable(Behaviour& behaviour);
+    void Disable(Behaviour& behaviour);
+    void OnActiveChanged(GameObject& object, bool active);
+    void FreeObject(GameObject& root);
+    void FreeComponent(Component& component);
+    void ForgetBehaviour(Behaviour& behaviour);
+    void Compact();
+    template <class F>
+    void ForEachStarted(std::string_view what, F&& call);
+
+    RoutineScheduler& m_routines;
+    std::vector<std::unique_ptr<GameObject>> m_objects;
+    std::vector<Behaviour*> m_behaviours;
+    std::vector<Handle<Behaviour>> m_pendingStart;
+    std::vector<Handle<Behaviour>> m_startBuffer;
+    std::vector<Handle<GameObject>> m_destroyObjects;
+    std::vector<Handle<Component>> m_destroyComponents;
+    std::vector<GameObject*> m_loading;
+    std::unique_ptr<Scene> m_activeScene;
+    std::unique_ptr<Scene> m_persistentScene;
+    std::optional<std::string> m_pendingScene;
+    std::uint64_t m_nextSerial = 1;
+    int m_loadingDepth = 0;
+    bool m_needsCompact = false;
+};
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#include "frame/GameBoot.h"
+
+#include "data/DataManager.h"
+#include "engine/Engine.h"
+#include "engine/core/ComponentRegistry.h"
+#include "frame/CustomTimeManager.h"
+#include "frame/NotificationCenter.h"
+#include "frame/SceneManager.h"
+#include "frame/StateManager.h"
+#include "frame/TimeManager.h"
+#include "resources/TextureCache.h"
+#include "services/AudioManager.h"
+#include "services/LocalizationManager.h"
+#include "services/VarnokSDKService.h"
+#include "ui/UiManager.h"
+
+void RegisterGameComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<TimeManager>("TimeManager");
+    ComponentRegistry::Register<SceneManager>("SceneManager");
+    ComponentRegistry::Register<StateManager>("StateManager");
+    ComponentRegistry::Register<DataManager>("DataManager");
+    ComponentRegistry::Register<LocalizationManager>("LocalizationManager");
+    ComponentRegistry::Register<TextureCache>("TextureCache");
+    ComponentRegistry::Register<AudioManager>("AudioManager");
+    ComponentRegistry::Register<UiManager>("UiManager");
+}
+
+void BootGame(engine::Engine& engine) {
+    RegisterGameComponents();
+    NotificationCenter::GetInstance()->Reset();
+    CustomTimeManager::Init();
+    VarnokSDKService::IsInitialized = false;
+    engine.OpenFirstScene(StartUpSceneName);
+}

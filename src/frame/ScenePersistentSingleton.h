@@ -1,0 +1,45 @@
+// The singleton base of the drivers that live and die with one scene.
+// Instance finds the scene's component or creates it on an ordinary object of the
+// current scene; a second copy destroys itself without a word.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/core/Handle.h"
+#include "frame/BookedBehaviour.h"
+
+template <class T>
+class ScenePersistentSingleton : public BookedBehaviour {
+public:
+    static T* Instance() {
+        if (T* stored = _instance.Get(); stored && !stored->IsDestroyRequested()) {
+            return stored;
+        }
+        _instance = nullptr;
+        engine::World& world = engine::Engine::Current().GetWorld();
+        if (T* found = world.FindObjectOfType<T>()) {
+            _instance = found;
+            return found;
+        }
+        T* created = world.CreateGameObject("")->AddComponent<T>();
+        _instance = created;
+        return created;
+    }
+
+    static void ReleaseInstance() { _instance = nullptr; }
+
+    ~ScenePersistentSingleton() override { ReleaseInstance(); }
+
+protected:
+    ScenePersistentSingleton() = default;
+
+    void Awake() override {
+        if (!_instance.Get()) {
+            _instance = static_cast<T*>(this);
+        } else if (_instance.Get() != this) {
+            GetGameObject()->GetWorld().Destroy(GetGameObject());
+        }
+    }
+
+private:
+    static inline engine::Handle<T> _instance;
+};
