@@ -1,5 +1,10 @@
 // The game's entry point: reads the command line, opens the engine on the shipped
 // content and the player's data folder, boots the game and runs the frame loop.
+#include "engine/Engine.h"
+#include "engine/assets/ContentError.h"
+#include "engine/platform/DataPath.h"
+#include "frame/GameBoot.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,16 +16,13 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/Engine.h"
-#include "engine/assets/ContentError.h"
-#include "engine/platform/DataPath.h"
-#include "frame/GameBoot.h"
-
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+    g_stop = 1;
+}
 
 constexpr const char* Usage = R"(Usage: tagalong [options]
 

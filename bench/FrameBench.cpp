@@ -1,12 +1,11 @@
 // Costs of the frame's main road: one bus post with a payload to four handlers, and one
 // frame of the loop with 10,000 behaviours.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-
 #include "engine/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "frame/NotificationCenter.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
 
 namespace {
 

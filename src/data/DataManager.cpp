@@ -9,7 +9,8 @@ constexpr const char* BalancePath = "DataConfig/Data Balance Config";
 
 void DataManager::FirstInitStart() {
     engine::Resources& resources = engine::Resources::Get();
-    m_balance.Load(engine::FieldReader(resources.LoadJson(BalancePath), engine::Resources::DisplayName(BalancePath)));
+    m_balance.Load(
+        engine::FieldReader(resources.LoadJson(BalancePath), engine::Resources::DisplayName(BalancePath)));
 }
 
 bool DataManager::FirstInitData() {

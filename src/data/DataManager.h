@@ -3,11 +3,11 @@
 // records are the game-flag record and the balance configuration.
 #pragma once
 
-#include <memory>
-
 #include "data/DataBalance.h"
 #include "data/GameData.h"
 #include "frame/PersistentSingleton.h"
+
+#include <memory>
 
 class DataManager final : public PersistentSingleton<DataManager> {
 public:

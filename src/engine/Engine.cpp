@@ -1,9 +1,9 @@
 #include "engine/Engine.h"
 
-#include <stdexcept>
-
 #include "engine/assets/SceneBuilder.h"
 #include "engine/platform/Log.h"
+
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -34,7 +34,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::OpenFirstScene(const std::string& name) {
     m_world->ReplaceActiveScene(name);

@@ -3,12 +3,6 @@
 // static accessors of the engine layer (Time::Get, Resources::Get, ...) reach it.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "engine/Backend.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/World.h"
@@ -17,6 +11,12 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace engine {
 

@@ -25,7 +25,8 @@ void BookedBehaviour::AddEventHandler(int message, const EventHandler& handler) 
         m_receivers.push_back(handler.Receiver());
     }
     if (!m_handlers.try_emplace(message, handler).second) {
-        throw std::logic_error(std::string(TypeName()) + " booked message " + std::to_string(message) + " twice");
+        throw std::logic_error(std::string(TypeName()) + " booked message " + std::to_string(message) +
+                               " twice");
     }
 }
 

@@ -3,11 +3,11 @@
 // and then booked. When the component is freed every handler it added leaves the bus.
 #pragma once
 
-#include <map>
-#include <vector>
-
 #include "engine/core/Behaviour.h"
 #include "frame/NotificationCenter.h"
+
+#include <map>
+#include <vector>
 
 class BookedBehaviour : public engine::Behaviour {
 public:

@@ -2,9 +2,9 @@
 // message payloads, which the bus's pool asks for on first use of a message.
 #pragma once
 
-#include <memory>
-
 #include "frame/RecyclableEventArgs.h"
+
+#include <memory>
 
 class ClassFactory {
 public:

@@ -3,10 +3,10 @@
 // it added off the bus, so a destroyed observer is never called again.
 #pragma once
 
+#include "frame/NotificationCenter.h"
+
 #include <map>
 #include <vector>
-
-#include "frame/NotificationCenter.h"
 
 class NormalObserver {
 public:

@@ -39,11 +39,14 @@ void INotificationCenter::PostNotification(MessageType message, engine::Object* 
     PostNotification(static_cast<int>(message), sender, nullptr);
 }
 
-void INotificationCenter::PostNotification(MessageType message, engine::Object* sender, RecyclableEventArgs* e) {
+void INotificationCenter::PostNotification(MessageType message, engine::Object* sender,
+                                           RecyclableEventArgs* e) {
     PostNotification(static_cast<int>(message), sender, e);
 }
 
-void INotificationCenter::PostNotification(int message) { PostNotification(message, nullptr, nullptr); }
+void INotificationCenter::PostNotification(int message) {
+    PostNotification(message, nullptr, nullptr);
+}
 
 void INotificationCenter::PostNotification(int message, engine::Object* sender) {
     PostNotification(message, sender, nullptr);
@@ -79,9 +82,13 @@ void INotificationCenter::PostNotification(int message, engine::Object* sender, 
     }
 }
 
-RecyclableEventArgs* INotificationCenter::LoadEventArgs(MessageType type) { return m_eventArgsPool.LoadArgs(type); }
+RecyclableEventArgs* INotificationCenter::LoadEventArgs(MessageType type) {
+    return m_eventArgsPool.LoadArgs(type);
+}
 
-void INotificationCenter::UnLoadEventArgs(RecyclableEventArgs* eventArgs) { m_eventArgsPool.UnLoadArgs(eventArgs); }
+void INotificationCenter::UnLoadEventArgs(RecyclableEventArgs* eventArgs) {
+    m_eventArgsPool.UnLoadArgs(eventArgs);
+}
 
 void INotificationCenter::Reset() {
     for (auto& slot : m_eventTable) {

@@ -5,13 +5,13 @@
 // application; every scene switch resets it.
 #pragma once
 
-#include <array>
-#include <deque>
-#include <vector>
-
 #include "frame/EventHandler.h"
 #include "frame/MessageType.h"
 #include "frame/RecyclableEventArgsPool.h"
+
+#include <array>
+#include <deque>
+#include <vector>
 
 class INotificationCenter {
 public:

@@ -15,7 +15,9 @@ public:
         }
         _instance = nullptr;
         engine::World& world = engine::Engine::Current().GetWorld();
-        if (T* found = world.FindObjectOfType<T>()) {
+        // Hidden copies count too: a service made by an earlier Instance call must be found
+        // again after a duplicate released the stored instance, or two would run.
+        if (T* found = world.FindObjectOfType<T>(false, true)) {
             _instance = found;
             return found;
         }

@@ -1,8 +1,8 @@
 #include "frame/RecyclableEventArgsPool.h"
 
-#include <algorithm>
-
 #include "frame/ClassFactory.h"
+
+#include <algorithm>
 
 RecyclableEventArgs* RecyclableEventArgsPool::LoadArgs(MessageType type) {
     for (const auto& args : m_argsStoreArray) {

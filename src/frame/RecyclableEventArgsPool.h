@@ -3,10 +3,10 @@
 // out again; a reset forgets idle payloads and frees a held one when it comes back.
 #pragma once
 
+#include "frame/RecyclableEventArgs.h"
+
 #include <memory>
 #include <vector>
-
-#include "frame/RecyclableEventArgs.h"
 
 class RecyclableEventArgsPool {
 public:

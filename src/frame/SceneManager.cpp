@@ -53,9 +53,15 @@ void SceneManager::StartGame() {
     }
 }
 
-void SceneManager::ToEduGame() { ChangeScene(SceneType::EduScene); }
-void SceneManager::ToRunGame() { ChangeScene(SceneType::RunScene); }
-void SceneManager::ToTutorialGame() { ChangeScene(SceneType::TutorialScene); }
+void SceneManager::ToEduGame() {
+    ChangeScene(SceneType::EduScene);
+}
+void SceneManager::ToRunGame() {
+    ChangeScene(SceneType::RunScene);
+}
+void SceneManager::ToTutorialGame() {
+    ChangeScene(SceneType::TutorialScene);
+}
 
 // The shared switch sequence; its order is fixed. The callers have hidden their
 // screens and destroyed their managers before: this is their last action.

@@ -3,12 +3,12 @@
 // ToTutorialGame (bus reset, state holder, re-registration, rate 1, load by name).
 #pragma once
 
+#include "frame/PersistentSingleton.h"
+#include "frame/SceneType.h"
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include "frame/PersistentSingleton.h"
-#include "frame/SceneType.h"
 
 namespace engine {
 class FieldReader;

@@ -3,8 +3,6 @@
 // frame and, in the run and tutorial scenes, the run state.
 #pragma once
 
-#include <memory>
-
 #include "data/MissionStateManager.h"
 #include "frame/AdStateManager.h"
 #include "frame/PersistentSingleton.h"
@@ -13,6 +11,8 @@
 #include "run/RunStateManager.h"
 #include "run/TeachStateManager.h"
 #include "ui/UiStateManager.h"
+
+#include <memory>
 
 class StateManager final : public PersistentSingleton<StateManager> {
 public:

@@ -1,7 +1,5 @@
 #include "frame/TimeManager.h"
 
-#include <string>
-
 #include "data/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
@@ -13,11 +11,13 @@
 #include "services/VarnokSDKService.h"
 #include "ui/UiManager.h"
 
+#include <string>
+
 namespace {
 
 void LogStep(int step, const char* action) {
-    engine::Log::Info("start-up step " + std::to_string(step) + " (frame " + std::to_string(engine::Time::Frame()) +
-                      "): " + action);
+    engine::Log::Info("start-up step " + std::to_string(step) + " (frame " +
+                      std::to_string(engine::Time::Frame()) + "): " + action);
 }
 
 } // namespace

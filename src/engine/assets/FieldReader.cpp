@@ -1,25 +1,30 @@
 #include "engine/assets/FieldReader.h"
 
-#include <limits>
-
 #include "engine/assets/ContentError.h"
+
+#include <limits>
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
 
-bool IsInt(const json& v) { return v.is_number_integer(); }
+bool IsInt(const json& v) {
+    return v.is_number_integer();
+}
 
 } // namespace
 
-FieldReader::FieldReader(const json& node, std::string context) : m_node(node), m_context(std::move(context)) {
+FieldReader::FieldReader(const json& node, std::string context)
+    : m_node(node), m_context(std::move(context)) {
     if (!m_node.is_object()) {
         throw ContentError(m_context + ": must be an object");
     }
 }
 
-bool FieldReader::Has(std::string_view key) const { return m_node.contains(key); }
+bool FieldReader::Has(std::string_view key) const {
+    return m_node.contains(key);
+}
 
 void FieldReader::Fail(std::string_view key, std::string_view problem) const {
     throw ContentError(m_context + ": field '" + std::string(key) + "' " + std::string(problem));

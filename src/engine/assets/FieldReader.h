@@ -4,13 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -1,16 +1,18 @@
 #include "engine/assets/Resources.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/Engine.h"
 #include "engine/assets/ContentError.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace engine {
 
 Resources::Resources(std::filesystem::path root) : m_root(std::move(root)) {}
 
-Resources& Resources::Get() { return Engine::Current().GetResources(); }
+Resources& Resources::Get() {
+    return Engine::Current().GetResources();
+}
 
 std::string Resources::DisplayName(std::string_view assetPath) {
     return "content/" + std::string(assetPath) + ".json";

@@ -1,12 +1,12 @@
 #include "engine/assets/SceneBuilder.h"
 
-#include <string>
-
 #include "engine/assets/ContentError.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+
+#include <string>
 
 namespace engine {
 namespace {

@@ -3,9 +3,8 @@
 // their fields, and children in order. Objects of one build wake together at its end.
 #pragma once
 
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace engine {
 

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-bool Behaviour::IsActiveAndEnabled() const { return m_enabled && GetGameObject()->ActiveInHierarchy(); }
+bool Behaviour::IsActiveAndEnabled() const {
+    return m_enabled && GetGameObject()->ActiveInHierarchy();
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (m_enabled == enabled) {
@@ -38,13 +40,17 @@ RoutineHandle Behaviour::StartRoutine(std::string_view name) {
     return {};
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { GetGameObject()->GetWorld().Routines().Stop(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    GetGameObject()->GetWorld().Routines().Stop(handle);
+}
 
 void Behaviour::StopRoutine(std::string_view name) {
     GetGameObject()->GetWorld().Routines().StopByName(*this, name);
 }
 
-void Behaviour::StopAllRoutines() { GetGameObject()->GetWorld().Routines().StopAll(*this); }
+void Behaviour::StopAllRoutines() {
+    GetGameObject()->GetWorld().Routines().StopAll(*this);
+}
 
 void Behaviour::RegisterRoutine(std::string name, std::function<Routine()> factory) {
     m_namedRoutines.emplace_back(std::move(name), std::move(factory));

@@ -3,14 +3,14 @@
 // phases and in the lifecycle order Awake, OnEnable, Start, ..., OnDisable, OnDestroy.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/routine/RoutineScheduler.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
 

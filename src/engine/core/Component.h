@@ -3,9 +3,9 @@
 // through the component registry) and freed by the world's cleanup phase.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Object.h"
+
+#include <string_view>
 
 namespace engine {
 

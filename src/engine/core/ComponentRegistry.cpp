@@ -1,12 +1,11 @@
 #include "engine/core/ComponentRegistry.h"
 
-#include <cxxabi.h>
+#include "engine/core/GameObject.h"
 
 #include <cstdlib>
+#include <cxxabi.h>
 #include <map>
 #include <unordered_map>
-
-#include "engine/core/GameObject.h"
 
 namespace engine {
 namespace {

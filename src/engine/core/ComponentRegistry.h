@@ -3,13 +3,13 @@
 // `void Load(const FieldReader&)` member reads its fields from the file.
 #pragma once
 
+#include "engine/core/Component.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
-
-#include "engine/core/Component.h"
 
 namespace engine {
 
@@ -28,7 +28,8 @@ public:
 
     template <class T>
     static void Register(std::string_view name) {
-        Add(typeid(T), name, [] { return std::unique_ptr<Component>(new T()); }, LoaderOf<T>());
+        Add(
+            typeid(T), name, [] { return std::unique_ptr<Component>(new T()); }, LoaderOf<T>());
     }
 
     static const Entry* Find(std::string_view name);
@@ -39,7 +40,7 @@ private:
 
     template <class T>
     static Loader LoaderOf() {
-        if constexpr (requires(T& t, const FieldReader& r) { t.Load(r); }) {
+        if constexpr (requires(T & t, const FieldReader& r) { t.Load(r); }) {
             return [](Component& c, const FieldReader& r) { static_cast<T&>(c).Load(r); };
         } else {
             return nullptr;

@@ -55,7 +55,9 @@ void GameObject::RefreshActiveInHierarchy(bool wake) {
     }
 }
 
-void GameObject::OnParentChanged() { RefreshActiveInHierarchy(true); }
+void GameObject::OnParentChanged() {
+    RefreshActiveInHierarchy(true);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component, std::string_view typeName) {
     Component& c = *component;

@@ -3,15 +3,15 @@
 // Instantiate) and freed by the world's cleanup phase after Destroy.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 
 namespace engine {
 

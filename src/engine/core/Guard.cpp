@@ -1,19 +1,23 @@
 #include "engine/core/Guard.h"
 
-#include <string>
-
 #include "engine/assets/ContentError.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+
+#include <string>
 
 namespace engine {
 namespace {
 bool g_fatal = false;
 }
 
-void Guard::SetFatal(bool fatal) { g_fatal = fatal; }
-bool Guard::IsFatal() { return g_fatal; }
+void Guard::SetFatal(bool fatal) {
+    g_fatal = fatal;
+}
+bool Guard::IsFatal() {
+    return g_fatal;
+}
 
 void Guard::Report(std::exception_ptr error, const Component* component, std::string_view what) {
     std::string message;

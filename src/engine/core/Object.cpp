@@ -56,6 +56,8 @@ Object* Object::Lookup(std::uint32_t slot, std::uint32_t generation) {
     return entry.Generation == generation ? entry.Target : nullptr;
 }
 
-std::uint32_t Object::LiveCount() { return Table().Live; }
+std::uint32_t Object::LiveCount() {
+    return Table().Live;
+}
 
 } // namespace engine

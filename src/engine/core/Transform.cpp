@@ -1,11 +1,10 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/GameObject.h"
+
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
-
-#include "engine/core/GameObject.h"
 
 namespace engine {
 namespace {
@@ -29,7 +28,9 @@ Transform::~Transform() {
     }
 }
 
-Transform* Component::GetTransform() const { return m_gameObject ? &m_gameObject->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return m_gameObject ? &m_gameObject->GetTransform() : nullptr;
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), m_localPosition);
@@ -125,7 +126,9 @@ Transform* Transform::GetChild(int index) const {
     return m_children[static_cast<std::size_t>(index)];
 }
 
-std::size_t Transform::SiblingCount() const { return m_parent ? m_parent->m_children.size() : 1; }
+std::size_t Transform::SiblingCount() const {
+    return m_parent ? m_parent->m_children.size() : 1;
+}
 
 int Transform::SiblingIndex() const {
     if (!m_parent) {

@@ -3,13 +3,12 @@
 // the parent chain on demand; euler angles use the engine's Z-then-X-then-Y order, in degrees.
 #pragma once
 
-#include <string_view>
-#include <vector>
+#include "engine/core/Component.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
-#include "engine/core/Component.h"
+#include <string_view>
+#include <vector>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/core/World.h"
 
-#include <algorithm>
-
 #include "engine/core/Guard.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/RoutineScheduler.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -17,7 +17,9 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     }
 }
 
-Behaviour* AsBehaviour(Component* component) { return dynamic_cast<Behaviour*>(component); }
+Behaviour* AsBehaviour(Component* component) {
+    return dynamic_cast<Behaviour*>(component);
+}
 
 } // namespace
 
@@ -64,7 +66,9 @@ void World::OnAttached(GameObject& object, Component& component) {
     }
 }
 
-void World::BeginLoading() { ++m_loadingDepth; }
+void World::BeginLoading() {
+    ++m_loadingDepth;
+}
 
 void World::EndLoading() {
     if (--m_loadingDepth > 0) {
@@ -271,7 +275,9 @@ void World::Compact() {
     }
 }
 
-std::optional<std::string> World::TakePendingSceneLoad() { return std::exchange(m_pendingScene, std::nullopt); }
+std::optional<std::string> World::TakePendingSceneLoad() {
+    return std::exchange(m_pendingScene, std::nullopt);
+}
 
 void World::ReplaceActiveScene(std::string name) {
     for (const auto& object : m_objects) {
@@ -283,14 +289,14 @@ void World::ReplaceActiveScene(std::string name) {
     m_activeScene = std::make_unique<Scene>(std::move(name));
 }
 
-bool World::Findable(const GameObject* object, bool includeInactive) const {
-    return object && !object->m_destroyRequested && object->GetScene() != nullptr &&
+bool World::Findable(const GameObject* object, bool includeInactive, bool includeHidden) const {
+    return object && !object->m_destroyRequested && (includeHidden || object->GetScene() != nullptr) &&
            (includeInactive || object->ActiveInHierarchy());
 }
 
 GameObject* World::Find(std::string_view name) const {
     for (const auto& object : m_objects) {
-        if (Findable(object.get(), false) && object->Name() == name) {
+        if (Findable(object.get(), false, false) && object->Name() == name) {
             return object.get();
         }
     }
@@ -299,7 +305,7 @@ GameObject* World::Find(std::string_view name) const {
 
 GameObject* World::FindWithTag(std::string_view tag) const {
     for (const auto& object : m_objects) {
-        if (Findable(object.get(), false) && object->CompareTag(tag)) {
+        if (Findable(object.get(), false, false) && object->CompareTag(tag)) {
             return object.get();
         }
     }
@@ -307,8 +313,8 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 }
 
 std::size_t World::ObjectCount() const {
-    return static_cast<std::size_t>(std::count_if(m_objects.begin(), m_objects.end(),
-                                                  [](const auto& o) { return o != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(m_objects.begin(), m_objects.end(), [](const auto& o) { return o != nullptr; }));
 }
 
 // Start runs once, before a behaviour's first update, for everything enabled since the

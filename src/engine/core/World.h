@@ -3,17 +3,17 @@
 // scene of objects that survive scene loads, and the find functions. Owned by the engine.
 #pragma once
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Scene.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -47,13 +47,13 @@ public:
     // Destroys every object of the active scene and makes a new, empty active scene.
     void ReplaceActiveScene(std::string name);
 
-    // Active objects only, like the engine's find functions; hidden objects are never found.
+    // Active objects only, like the engine's find functions; hidden objects only when asked.
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const {
+    T* FindObjectOfType(bool includeInactive = false, bool includeHidden = false) const {
         for (const auto& object : m_objects) {
-            if (Findable(object.get(), includeInactive)) {
+            if (Findable(object.get(), includeInactive, includeHidden)) {
                 if (T* found = object->GetComponent<T>()) {
                     return found;
                 }
@@ -65,7 +65,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
         for (const auto& object : m_objects) {
-            if (Findable(object.get(), includeInactive)) {
+            if (Findable(object.get(), includeInactive, false)) {
                 if (T* t = object->GetComponent<T>()) {
                     found.push_back(t);
                 }
@@ -89,7 +89,7 @@ private:
     friend class GameObject;
     friend class Behaviour;
 
-    bool Findable(const GameObject* object, bool includeInactive) const;
+    bool Findable(const GameObject* object, bool includeInactive, bool includeHidden) const;
     void OnAttached(GameObject& object, Component& component);
     void Activate(Behaviour& behaviour);
     void Enable(Behaviour& behaviour);

@@ -29,9 +29,15 @@ const char* Prefix(LogLevel level) {
 
 } // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
@@ -44,9 +50,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     state.Lines.push_back(LogLine{level, std::string(text)});
 }
 
-const std::deque<LogLine>& Log::Lines() { return State().Lines; }
+const std::deque<LogLine>& Log::Lines() {
+    return State().Lines;
+}
 
-bool Log::Contains(std::string_view fragment) { return Count(fragment) > 0; }
+bool Log::Contains(std::string_view fragment) {
+    return Count(fragment) > 0;
+}
 
 std::size_t Log::Count(std::string_view fragment) {
     std::size_t count = 0;
@@ -58,8 +68,12 @@ std::size_t Log::Count(std::string_view fragment) {
     return count;
 }
 
-void Log::Clear() { State().Lines.clear(); }
+void Log::Clear() {
+    State().Lines.clear();
+}
 
-void Log::SetEcho(bool echo) { State().Echo = echo; }
+void Log::SetEcho(bool echo) {
+    State().Echo = echo;
+}
 
 } // namespace engine

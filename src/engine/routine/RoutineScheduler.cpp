@@ -1,12 +1,12 @@
 #include "engine/routine/RoutineScheduler.h"
 
-#include <algorithm>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -112,14 +112,14 @@ void RoutineScheduler::Pass(bool endPass, Ready ready) {
     ++m_passDepth;
     {
         const PassScope scope{*this};
-    // Routines started during the pass run their first step at once and wait for a later pass.
-    const std::size_t count = m_entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Entry& entry = m_entries[i];
-        if (!entry.Stopped && !entry.Running && ready(entry, entry.Coroutine.promise().Wait)) {
-            Step(i);
+        // Routines started during the pass run their first step at once and wait for a later pass.
+        const std::size_t count = m_entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Entry& entry = m_entries[i];
+            if (!entry.Stopped && !entry.Running && ready(entry, entry.Coroutine.promise().Wait)) {
+                Step(i);
+            }
         }
-    }
     }
     Reap();
 }
@@ -151,17 +151,24 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 // Destroys stopped coroutines once nothing is running, so that no coroutine frame is
-// freed while it is still on the call stack.
+// freed while it is still on the call stack. Keeps the order of the others.
 void RoutineScheduler::Reap() {
     if (m_passDepth > 0) {
         return;
     }
-    auto dead = std::stable_partition(m_entries.begin(), m_entries.end(),
-                                      [](const Entry& e) { return !e.Stopped || e.Running; });
-    for (auto it = dead; it != m_entries.end(); ++it) {
-        it->Coroutine.destroy();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        Entry& entry = m_entries[i];
+        if (entry.Stopped && !entry.Running) {
+            entry.Coroutine.destroy();
+            continue;
+        }
+        if (kept != i) {
+            m_entries[kept] = std::move(entry);
+        }
+        ++kept;
     }
-    m_entries.erase(dead, m_entries.end());
+    m_entries.resize(kept);
 }
 
 } // namespace engine

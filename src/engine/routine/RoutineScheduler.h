@@ -4,12 +4,12 @@
 // destroyed only after it has suspended. Owned by the engine.
 #pragma once
 
+#include "engine/routine/Routine.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/routine/Routine.h"
 
 namespace engine {
 

@@ -20,6 +20,8 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return static_cast<float>(minInclusive + (maxInclusive - minInclusive) * unit);
 }
 
-Random& Random::Get() { return Engine::Current().GetRandom(); }
+Random& Random::Get() {
+    return Engine::Current().GetRandom();
+}
 
 } // namespace engine

@@ -1,14 +1,18 @@
 #include "engine/time/Time.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
+
+#include <algorithm>
 
 namespace engine {
 
-const Time& Time::Get() { return Engine::Current().GetTime(); }
+const Time& Time::Get() {
+    return Engine::Current().GetTime();
+}
 
-void Time::SetTimeScale(float scale) { Engine::Current().GetTime().SetScale(scale); }
+void Time::SetTimeScale(float scale) {
+    Engine::Current().GetTime().SetScale(scale);
+}
 
 int Time::BeginFrame(double unscaledSeconds) {
     ++m_frameCount;

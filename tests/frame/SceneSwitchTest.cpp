@@ -1,0 +1,78 @@
+// The three scene switches and their shared sequence.
+#include "frame/CustomTimeManager.h"
+#include "frame/SceneManager.h"
+#include "frame/StateManager.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SwitchCase {
+    const char* Name;
+    void (SceneManager::*Switch)();
+    SceneType Target;
+    const char* SceneName;
+    bool ResetsRun;
+    bool SetsInGame;
+};
+
+class SceneSwitch : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SceneSwitch, ResetsTheBusReRegistersTheServicesAndLoadsByName) {
+    const SwitchCase& c = GetParam();
+    GameHarness game({.TutorialFinished = true});
+    game.FinishStartUp();
+    game.Step();
+    StateManager* state = StateManager::Instance();
+    const int resets = state->RunState->ResetCount();
+    struct Stale {
+        int Calls = 0;
+        void Hit() { ++Calls; }
+    } stale;
+    INotificationCenter* bus = NotificationCenter::GetInstance();
+    bus->AddEventHandler(MessageType::GamePause, EventHandler::Of<&Stale::Hit>(&stale));
+    CustomTimeManager::SetFpsRate(0.0f);
+
+    (SceneManager::Instance()->*c.Switch)();
+
+    for (int m = 0; m < MessageCount; ++m) {
+        const auto message = static_cast<MessageType>(m);
+        const bool persistent = message == MessageType::ChangeLanguage ||
+                                message == MessageType::SoundChange || message == MessageType::ChangeTheme;
+        EXPECT_EQ(bus->HandlerCount(message), persistent ? 1u : 0u) << MessageTypeNames[m];
+    }
+    bus->PostNotification(MessageType::GamePause);
+    EXPECT_EQ(stale.Calls, 0);
+    EXPECT_EQ(state->CurSceneType, c.Target);
+    EXPECT_EQ(state->RunState->ResetCount(), resets + (c.ResetsRun ? 1 : 0));
+    EXPECT_EQ(state->HasInGame, c.SetsInGame);
+    EXPECT_EQ(CustomTimeManager::GetFpsRate(), 1.0f);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+
+    game.Step();
+    EXPECT_EQ(game.World().ActiveScene().Name(), c.SceneName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, SceneSwitch,
+                         ::testing::Values(SwitchCase{"Hub", &SceneManager::ToEduGame, SceneType::EduScene,
+                                                      "EduScene", false, false},
+                                           SwitchCase{"Run", &SceneManager::ToRunGame, SceneType::RunScene,
+                                                      "RunScene", true, true},
+                                           SwitchCase{"Tutorial", &SceneManager::ToTutorialGame,
+                                                      SceneType::TutorialScene, "TutorialScene", true,
+                                                      false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(SceneSwitchFlags, InGameStaysSetAfterLeavingTheRun) {
+    GameHarness game({.TutorialFinished = true});
+    game.FinishStartUp();
+    SceneManager::Instance()->ToRunGame();
+    game.Step();
+    SceneManager::Instance()->ToEduGame();
+    game.Step();
+    EXPECT_TRUE(StateManager::Instance()->HasInGame);
+    EXPECT_EQ(game.World().ActiveScene().Name(), "EduScene");
+}
+
+} // namespace

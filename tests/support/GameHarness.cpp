@@ -1,0 +1,49 @@
+#include "support/GameHarness.h"
+
+#include "engine/core/Guard.h"
+#include "engine/platform/Log.h"
+#include "frame/GameBoot.h"
+#include "frame/TimeManager.h"
+
+#include <stdexcept>
+
+GameHarness::GameHarness(Options options) {
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    engine::Guard::SetFatal(true);
+    if (options.TutorialFinished) {
+        engine::PrefStore store(m_data.Path() / "prefs.db");
+        store.SetInt("HasFinishTutorial", 1);
+    }
+    engine::EngineSettings settings;
+    settings.ContentRoot = TAGALONG_CONTENT_DIR;
+    settings.DataPath = m_data.Path();
+    // 2026-12-18 12:00 local.
+    auto clock = std::make_unique<engine::ManualWallClock>(639'331'920'000'000'000);
+    m_clock = clock.get();
+    settings.Clock = std::move(clock);
+    settings.Seed = 1234;
+    m_engine = std::make_unique<engine::Engine>(std::move(settings));
+    BootGame(*m_engine);
+}
+
+GameHarness::~GameHarness() {
+    m_engine.reset();
+    engine::Guard::SetFatal(false);
+}
+
+void GameHarness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        m_engine->Step();
+    }
+}
+
+void GameHarness::FinishStartUp() {
+    for (int i = 0; i < 600; ++i) {
+        Step();
+        if (TimeManager::Instance()->FirstInitFinish) {
+            return;
+        }
+    }
+    throw std::runtime_error("start-up did not finish in 600 frames");
+}

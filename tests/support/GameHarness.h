@@ -1,0 +1,34 @@
+// Boots the real game on the real content, headless, with a temporary data folder,
+// a manual wall clock and a seeded random source, and steps it frame by frame.
+#pragma once
+
+#include "engine/Engine.h"
+#include "support/TempDir.h"
+
+#include <memory>
+
+class GameHarness {
+public:
+    struct Options {
+        // Writes the finished-tutorial flag to the store before the boot.
+        bool TutorialFinished = false;
+    };
+
+    GameHarness() : GameHarness(Options{}) {}
+    explicit GameHarness(Options options);
+    ~GameHarness();
+
+    engine::Engine& Engine() { return *m_engine; }
+    engine::World& World() { return m_engine->GetWorld(); }
+    engine::ManualWallClock& Clock() { return *m_clock; }
+    const std::filesystem::path& DataDir() const { return m_data.Path(); }
+
+    void Step(int frames = 1);
+    // Steps until the start-up routine has finished and the first scene is loaded.
+    void FinishStartUp();
+
+private:
+    TempDir m_data;
+    engine::ManualWallClock* m_clock = nullptr;
+    std::unique_ptr<engine::Engine> m_engine;
+};
