@@ -1,8 +1,9 @@
-// Costs of the frame's main road: one bus post with a payload to four handlers, and one
-// frame of the loop with 10,000 behaviours.
+// Costs of the frame's main road: one bus post with a payload to four handlers, the same
+// through a post function, and one frame of the loop with 10,000 behaviours.
 #include "engine/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "frame/NotificationCenter.h"
+#include "frame/NotificationUtil.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -29,6 +30,24 @@ void BusPostWithPayloadToFourHandlers(benchmark::State& state) {
     bus->Reset();
 }
 BENCHMARK(BusPostWithPayloadToFourHandlers);
+
+void PostFunctionToFourHandlers(benchmark::State& state) {
+    INotificationCenter* bus = NotificationCenter::GetInstance();
+    bus->Reset();
+    Listener listeners[4];
+    for (Listener& l : listeners) {
+        bus->AddEventHandler(MessageType::UpdateCameraControllerSpeed,
+                             EventHandler::Of<&Listener::OnMessage>(&l));
+    }
+    float speed = 0.0f;
+    for (auto _ : state) {
+        NotificationUtil::UpdateCameraControllerSpeed(speed, 1.0f);
+        speed += 0.5f;
+    }
+    benchmark::DoNotOptimize(listeners[0].Calls);
+    bus->Reset();
+}
+BENCHMARK(PostFunctionToFourHandlers);
 
 class Spinner final : public engine::Behaviour {
 public:

@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
-}
+std::uint64_t g_engines = 0;
+} // namespace
 
 Engine::Engine(EngineSettings settings)
     : m_dataPath(std::move(settings.DataPath)),
@@ -16,7 +17,7 @@ Engine::Engine(EngineSettings settings)
       m_clock(settings.Clock ? std::move(settings.Clock) : std::make_unique<SystemWallClock>()),
       m_random(settings.Seed), m_resources(std::move(settings.ContentRoot)),
       m_prefs(std::make_unique<PrefStore>(m_dataPath / "prefs.db")), m_routines(m_time),
-      m_previous(g_current) {
+      m_previous(g_current), m_serial(++g_engines) {
     g_current = this;
     m_world = std::make_unique<World>(m_routines);
 }

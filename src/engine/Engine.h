@@ -38,6 +38,9 @@ public:
 
     static Engine& Current();
     static bool HasCurrent();
+    // Tells engines apart over the process's life (the first is 1); caches keyed to one
+    // engine compare it.
+    std::uint64_t Serial() const { return m_serial; }
 
     // Builds the first scene at once, as the device does when the application opens.
     void OpenFirstScene(const std::string& name);
@@ -75,6 +78,7 @@ private:
     bool m_quitRequested = false;
     bool m_hasFocus = true;
     Engine* m_previous = nullptr;
+    std::uint64_t m_serial = 0;
 };
 
 } // namespace engine

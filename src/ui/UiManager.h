@@ -16,6 +16,9 @@ public:
     void OnChangeScene();
     void UpdateLanguage() {}
 
+    // The screen camera's transform: button clicks sound under it.
+    engine::Transform* UICamera = nullptr;
+
 private:
     bool m_isInit = false;
 };

@@ -27,6 +27,7 @@ struct BrokenContent {
     const char* Name;
     std::function<void(const fs::path& content)> Break;
     const char* Names;
+    friend void PrintTo(const BrokenContent& c, std::ostream* os) { *os << c.Name; }
 };
 
 class BrokenContentRun : public ::testing::TestWithParam<BrokenContent> {};

@@ -50,6 +50,7 @@ struct BusCase {
     std::function<void(Bus&)> Setup;
     const char* FirstPost;
     const char* SecondPost;
+    friend void PrintTo(const BusCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class BusCases : public ::testing::TestWithParam<BusCase> {

@@ -15,6 +15,7 @@ struct SwitchCase {
     const char* SceneName;
     bool ResetsRun;
     bool SetsInGame;
+    friend void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class SceneSwitch : public ::testing::TestWithParam<SwitchCase> {};

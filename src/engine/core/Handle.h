@@ -5,6 +5,8 @@
 
 #include "engine/core/Object.h"
 
+#include <cstddef>
+
 namespace engine {
 
 template <class T>
@@ -24,6 +26,8 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
 
+    // A handle to a freed object equals null.
+    friend bool operator==(const Handle& h, std::nullptr_t) { return !h; }
     friend bool operator==(const Handle& a, const Handle& b) {
         return a.m_slot == b.m_slot && a.m_generation == b.m_generation;
     }

@@ -78,8 +78,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 position = Position();
     const glm::quat rotation = Rotation();
     const glm::vec3 scale = LossyScale();
+    // A transform that becomes a root keeps the scene of the tree it left.
+    Scene* scene = GetGameObject()->GetScene();
     DetachFromParent();
     m_parent = parent;
+    if (!parent) {
+        GetGameObject()->m_scene = scene;
+    }
     if (parent) {
         parent->m_children.push_back(this);
     }
@@ -185,7 +190,8 @@ glm::vec3 Transform::ToEuler(const glm::quat& rotation) {
     const float x = std::asin(sinX);
     float y = 0.0f;
     float z = 0.0f;
-    if (std::abs(sinX) < 0.9999f) {
+    // Only at the pole itself (cos x = 0) are y and z one rotation.
+    if (std::hypot(m[2][0], m[2][2]) > 1e-6f) {
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     } else {

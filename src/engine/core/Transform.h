@@ -66,6 +66,7 @@ public:
     static glm::vec3 ToEuler(const glm::quat& rotation);
 
 private:
+    friend class World;
     std::size_t SiblingCount() const;
     void DetachFromParent();
 

@@ -54,6 +54,11 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void World::OnAttached(GameObject& object, Component& component) {
+    // A component added to a dying object (from its OnDestroy, say) goes with it unwoken.
+    if (object.m_destroyRequested) {
+        component.m_destroyRequested = true;
+        return;
+    }
     Behaviour* behaviour = AsBehaviour(&component);
     if (!behaviour) {
         return;
@@ -92,17 +97,25 @@ void World::EndLoading() {
     }
 }
 
+// Frees only what the failed build made, children before parents, and leaves the
+// frame's other destructions to the cleanup phase.
 void World::DiscardLoading() {
     --m_loadingDepth;
-    for (GameObject* object : m_loading) {
-        Destroy(object);
-    }
+    std::vector<Handle<GameObject>> built(m_loading.begin(), m_loading.end());
     m_loading.clear();
-    DestroyMarked();
+    for (auto it = built.rbegin(); it != built.rend(); ++it) {
+        if (GameObject* object = it->Get()) {
+            object->m_destroyRequested = true;
+            FreeObject(*object);
+        }
+    }
 }
 
 // Awake (once, whether enabled or not), then OnEnable when enabled.
 void World::Activate(Behaviour& behaviour) {
+    if (behaviour.IsDestroyRequested()) {
+        return;
+    }
     if (!behaviour.m_awoken) {
         behaviour.m_awoken = true;
         Guard::Call(&behaviour, "Awake", [&] { behaviour.Awake(); });
@@ -247,7 +260,8 @@ void World::FreeObject(GameObject& root) {
         m_routines.StopAll(*b);
         ForgetBehaviour(*b);
     }
-    root.GetTransform().SetParent(nullptr, false);
+    // Detached without the activation path: nothing of a dying tree wakes.
+    root.GetTransform().DetachFromParent();
     // Children go before their parents.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         m_objects[(*it)->m_listIndex].reset();

@@ -1,0 +1,154 @@
+#include "frame/Util.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "frame/GlobalStringConst.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+std::string PaddedId(int id) {
+    const char* padding = id < 10 ? "00" : id < 100 ? "0" : "";
+    return padding + std::to_string(id);
+}
+
+float SmoothStep(float from, float to, float x) {
+    x = std::clamp(x, 0.0f, 1.0f);
+    return from + (to - from) * (3.0f * x * x - 2.0f * x * x * x);
+}
+
+} // namespace
+
+float Util::ParaboleLerp(float start, float end, float mid, float midInRate, float resultRate) {
+    const float t = std::clamp(resultRate, 0.0f, 1.0f);
+    const float m = std::clamp(midInRate, 0.0f, 1.0f);
+    if (t < m) {
+        return SmoothStep(start, mid, t / m);
+    }
+    const float x = std::clamp((t - m) / (1.0f - m), 0.0f, 1.0f);
+    return mid + (end - mid) * x;
+}
+
+float Util::QuickSqrt(FloatUnionLong& middle, float number) {
+    middle.SetFloatValue(number);
+    std::int64_t i = middle.LongValue;
+    i = 0x5f3759df - (i >> 1);
+    float y = std::bit_cast<float>(static_cast<std::uint32_t>(i));
+    y = y * (1.5f - 0.5f * number * y * y);
+    y = y * (1.5f - 0.5f * number * y * y);
+    return y * number;
+}
+
+bool Util::TagCompare(const engine::Transform& transform, TagType type) {
+    return transform.GetGameObject()->CompareTag(GlobalStringConst::GetString(type));
+}
+
+void Util::TempHideObj(engine::GameObject& object) {
+    TempHideObj(object.GetTransform());
+}
+
+void Util::TempHideObj(engine::Transform& transform) {
+    glm::vec3 position = transform.LocalPosition();
+    position.y = -100.0f;
+    transform.SetLocalPosition(position);
+}
+
+void Util::TempHideRock(engine::Transform& transform) {
+    transform.SetPosition(glm::vec3(0.0f, -1000.0f, 0.0f));
+}
+
+glm::quat Util::ColliderRotation(const glm::vec3& colliderPosition, const glm::vec3& centerPosition) {
+    const glm::vec3 d = centerPosition - colliderPosition;
+    float yaw = 0.0f;
+    if (d.x != 0.0f) {
+        yaw = std::atan(-d.z / d.x) / 3.1415927f * 180.0f;
+    } else if (d.z > 0.0f) {
+        yaw = -90.0f;
+    } else if (d.z < 0.0f) {
+        yaw = 90.0f;
+    }
+    return engine::Transform::FromEuler(glm::vec3(0.0f, yaw, 0.0f));
+}
+
+std::string Util::GetCharacterPrefabPath(int id) {
+    return "Prefab/Character/Car/car_" + PaddedId(id);
+}
+
+std::string Util::GetEduCharacterPrefabPath(int id) {
+    return "Prefab/EduCharacter/Car/car_" + PaddedId(id);
+}
+
+std::string Util::GetCharacterHeadName(int id) {
+    return PaddedId(id);
+}
+
+std::string Util::GetRockPath(std::string_view name, ThemeType type) {
+    std::string path(GlobalStringConst::RockPath.at(static_cast<std::size_t>(type)));
+    path += name;
+    return path;
+}
+
+const nlohmann::json* Util::LoadRock(std::string_view name, ThemeType type) {
+    const std::string path = GetRockPath(name, type);
+    engine::Resources& resources = engine::Resources::Get();
+    if (resources.Exists(path)) {
+        const nlohmann::json& tree = resources.LoadJson(path);
+        if (const auto found = tree.find("Name");
+            tree.is_object() && found != tree.end() && found->is_string()) {
+            return &tree;
+        }
+    }
+    engine::Log::Warning("LoadRock: no object template at " + engine::Resources::DisplayName(path));
+    return nullptr;
+}
+
+std::vector<int> Util::GenerateRandomIntArray(int min, int max, int number) {
+    const std::int64_t candidates = std::max<std::int64_t>(0, static_cast<std::int64_t>(max) - min);
+    if (candidates < number) {
+        engine::Log::Error("CustomGame GenerateRandomIntArray Error");
+    }
+    const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(number, 0, candidates));
+    std::vector<int> result;
+    result.reserve(count);
+    engine::Random& random = engine::Random::Get();
+    while (result.size() < count) {
+        const int drawn = random.Range(min, max);
+        if (std::find(result.begin(), result.end(), drawn) == result.end()) {
+            result.push_back(drawn);
+        }
+    }
+    return result;
+}
+
+glm::vec3 Util::RealScreenPosition(const glm::vec3& objPosition, int screenWidth, int screenHeight) {
+    const bool portrait = screenWidth / screenHeight < 1;
+    const float canvasWidth = portrait ? 1080.0f : 1536.0f;
+    const float canvasHeight = portrait ? 1920.0f : 2048.0f;
+    return {(objPosition.x / static_cast<float>(screenWidth) - 0.5f) * canvasWidth,
+            (objPosition.y / static_cast<float>(screenHeight) - 0.5f) * canvasHeight, 0.0f};
+}
+
+void Util::SynAchievement(GameService::AchievementType type, int nowValue, int baseValue) {
+    if (static_cast<float>(nowValue) / static_cast<float>(baseValue) >= 1.0f) {
+        GameService::ReportAchievement(type, 100.0f);
+    }
+}
+
+glm::vec4 Util::GetUiThemeColor(ThemeType /*type*/) {
+    return {1.0f, 0.9098039f, 0.41960785f, 1.0f};
+}
+
+const nlohmann::json& Util::GetJsonData(std::string_view path) {
+    return engine::Resources::Get().LoadJson(path);
+}
+
+int Util::GetScaleWidth(int screenWidth, int screenHeight) {
+    return static_cast<int>(static_cast<float>(screenWidth) / static_cast<float>(screenHeight) * 1080.0f /
+                            0.5625f);
+}

@@ -1,0 +1,18 @@
+// The base of the queue's buffs, built from their configuration by the class factory.
+#pragma once
+
+#include "run/BuffType.h"
+
+struct CharacterBuffElementConfig {
+    BuffType Type = BuffType::GlobalGodBuff;
+    BuffStateControlType StateControlType = BuffStateControlType::InstantBuff;
+};
+
+class CharacterBuff {
+public:
+    explicit CharacterBuff(const CharacterBuffElementConfig& config) : m_config(config) {}
+    virtual ~CharacterBuff() = default;
+
+protected:
+    CharacterBuffElementConfig m_config;
+};

@@ -1,0 +1,165 @@
+// A small world for engine tests: a headless engine over a temporary content and data
+// folder, a recorder behaviour that writes "Name.Callback" lines to a shared journal,
+// and helpers to write scene files and to build objects with recorders.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Guard.h"
+#include "engine/platform/Log.h"
+#include "engine/time/Time.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace enginetest {
+
+// Every recorder writes here; fixtures clear it in SetUp.
+inline std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+// The journal lines written since the last call.
+inline std::vector<std::string> TakeJournal() {
+    std::vector<std::string> lines;
+    lines.swap(Journal());
+    return lines;
+}
+
+// A behaviour that notes each callback as "<label>.<Callback>" (the label defaults to its
+// object's name) and then runs the hook registered for that callback, if any.
+class Recorder : public engine::Behaviour {
+public:
+    using Hook = std::function<void(Recorder&)>;
+
+    static constexpr const char* TypeName = "EngineRecorder";
+
+    Recorder() { Live().insert(this); }
+    ~Recorder() override { Live().erase(this); }
+
+    // Scene files may set "Label".
+    void Load(const engine::FieldReader& fields) { Label = fields.GetOr<std::string>("Label", ""); }
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnApplicationFocus(bool hasFocus) override {
+        Note(hasFocus ? "OnApplicationFocus(true)" : "OnApplicationFocus(false)");
+    }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+    std::string Who() const { return Label.empty() ? GetGameObject()->Name() : Label; }
+
+    void Note(std::string_view what) {
+        Journal().push_back(Who() + "." + std::string(what));
+        if (const auto it = Hooks.find(what); it != Hooks.end()) {
+            const Hook hook = it->second; // the hook may replace itself
+            hook(*this);
+        }
+    }
+
+    void On(std::string callback, Hook hook) { Hooks[std::move(callback)] = std::move(hook); }
+
+    // Makes a routine startable by name (the engine keeps this for subclasses).
+    void Register(std::string name, std::function<engine::Routine()> factory) {
+        RegisterRoutine(std::move(name), std::move(factory));
+    }
+
+    // Every recorder alive, so that fixtures can drop hooks that point into a finished test.
+    static std::set<Recorder*>& Live() {
+        static std::set<Recorder*> live;
+        return live;
+    }
+
+    std::string Label;
+    std::map<std::string, Hook, std::less<>> Hooks;
+};
+
+// A backend whose frames last what the test says.
+class SteppingBackend final : public engine::Backend {
+public:
+    explicit SteppingBackend(double seconds) : Seconds(seconds) {}
+    double BeginFrame(engine::BackendEvents& /*events*/) override { return Seconds; }
+    double Seconds;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Log::Clear();
+        engine::Guard::SetFatal(true);
+        engine::ComponentRegistry::Register<Recorder>(Recorder::TypeName);
+        Journal().clear();
+        std::string pattern = (std::filesystem::temp_directory_path() / "tagalong-engine-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
+        std::filesystem::create_directories(m_root / "content");
+        std::filesystem::create_directories(m_root / "data");
+    }
+
+    void TearDown() override {
+        for (Recorder* recorder : Recorder::Live()) {
+            recorder->Hooks.clear();
+        }
+        m_engine.reset();
+        engine::Guard::SetFatal(false);
+        Journal().clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+
+    // The engine of this test, made on first use (with the given backend, if any).
+    engine::Engine& Engine(std::unique_ptr<engine::Backend> device = nullptr) {
+        if (!m_engine) {
+            engine::EngineSettings settings;
+            settings.ContentRoot = m_root / "content";
+            settings.DataPath = m_root / "data";
+            settings.Device = std::move(device);
+            m_engine = std::make_unique<engine::Engine>(std::move(settings));
+        }
+        return *m_engine;
+    }
+    engine::World& World() { return Engine().GetWorld(); }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Engine().Step();
+        }
+    }
+
+    // Writes a content file, e.g. WriteContent("Scenes/A.json", "{...}").
+    void WriteContent(const std::string& relative, const std::string& text) {
+        const std::filesystem::path file = m_root / "content" / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    // A new root object (or child of `parent`) carrying one recorder.
+    Recorder* AddRecorder(const std::string& name, engine::GameObject* parent = nullptr) {
+        engine::GameObject* object =
+            World().CreateGameObject(name, parent ? &parent->GetTransform() : nullptr);
+        return object->AddComponent<Recorder>();
+    }
+
+private:
+    std::filesystem::path m_root;
+    std::unique_ptr<engine::Engine> m_engine;
+};
+
+} // namespace enginetest
