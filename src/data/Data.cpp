@@ -1,0 +1,7 @@
+#include "data/Data.h"
+
+#include "engine/assets/Resources.h"
+
+engine::FieldReader DataConfigAsset::Reader() const {
+    return engine::FieldReader(*Json, engine::Resources::DisplayName(Path));
+}

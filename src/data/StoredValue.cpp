@@ -1,0 +1,106 @@
+#include "data/StoredValue.h"
+
+#include "data/SecurityPlayerPrefs.h"
+#include "engine/platform/Log.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+namespace StoredValue {
+namespace {
+
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void LogDamaged(std::string_view key, std::string_view text) {
+    engine::Log::Warning("stored value of '" + std::string(key) + "' is damaged (\"" + std::string(text) +
+                         "\"); using its default");
+}
+
+} // namespace
+
+bool GetBool(std::string_view key, bool defaultValue) {
+    return SecurityPlayerPrefs::GetInt(key, defaultValue ? 1 : 0) > 0;
+}
+
+void SetBool(std::string_view key, bool value) {
+    SecurityPlayerPrefs::SetInt(key, value ? 1 : 0);
+}
+
+std::int64_t GetTicks(std::string_view key, std::int64_t defaultValue) {
+    if (!SecurityPlayerPrefs::HasKey(key)) {
+        return defaultValue;
+    }
+    const std::string text = SecurityPlayerPrefs::GetString(key);
+    if (const std::optional<std::int64_t> ticks = ParseWhole<std::int64_t>(text)) {
+        return *ticks;
+    }
+    LogDamaged(key, text);
+    return defaultValue;
+}
+
+void SetTicks(std::string_view key, std::int64_t ticks) {
+    SecurityPlayerPrefs::SetString(key, std::to_string(ticks));
+}
+
+std::vector<int> GetIntList(std::string_view key, const std::vector<int>& defaultValue) {
+    if (!SecurityPlayerPrefs::HasKey(key)) {
+        return defaultValue;
+    }
+    const std::string text = SecurityPlayerPrefs::GetString(key);
+    std::vector<int> values;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view part = rest.substr(0, comma);
+        if (!part.empty()) {
+            const std::optional<int> value = ParseWhole<int>(part);
+            if (!value) {
+                LogDamaged(key, text);
+                return defaultValue;
+            }
+            values.push_back(*value);
+        }
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+    return values;
+}
+
+void SetIntList(std::string_view key, std::span<const int> values) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) {
+            text += ',';
+        }
+        text += std::to_string(values[i]);
+    }
+    SecurityPlayerPrefs::SetString(key, text);
+}
+
+bool GetBit(std::span<const std::int32_t> words, int item) {
+    if (item < 0 || static_cast<std::size_t>(item / 32) >= words.size()) {
+        return false;
+    }
+    return (static_cast<std::uint32_t>(words[static_cast<std::size_t>(item / 32)]) >> (item % 32)) & 1u;
+}
+
+void SetBit(std::span<std::int32_t> words, int item, bool value) {
+    if (item < 0 || static_cast<std::size_t>(item / 32) >= words.size()) {
+        return;
+    }
+    auto word = static_cast<std::uint32_t>(words[static_cast<std::size_t>(item / 32)]);
+    const std::uint32_t mask = 1u << (item % 32);
+    word = value ? (word | mask) : (word & ~mask);
+    words[static_cast<std::size_t>(item / 32)] = static_cast<std::int32_t>(word);
+}
+
+} // namespace StoredValue
