@@ -1,25 +1,48 @@
-// The owner of the player's records for the whole application. Start-up creates them
-// one per frame (FirstInitStart, FirstInitData until done, FirstInitEnd); today the
-// records are the game-flag record and the balance configuration.
+// The owner of the player's records for the whole application: one slot per DataType,
+// created one per frame at start-up from the configuration assets of DataConfig, handed
+// out by typed accessors and saved together by SaveAll.
 #pragma once
 
-#include "data/DataBalance.h"
-#include "data/GameData.h"
+#include "data/Data.h"
 #include "frame/PersistentSingleton.h"
 
+#include <array>
 #include <memory>
+#include <string>
+
+class CharacterData;
+class GameData;
+class RecordData;
+class SettingData;
+class ThemeData;
+class VersionData;
 
 class DataManager final : public PersistentSingleton<DataManager> {
 public:
-    void FirstInitStart();
-    // Creates and loads the next record; true once every record exists.
-    bool FirstInitData();
-    void FirstInitEnd() {}
+    static constexpr int SlotCount = static_cast<int>(DataType::DataTypeCount);
 
-    GameData* GetGameData() const { return m_gameData.get(); }
-    const DataBalance& GetBalance() const { return m_balance; }
+    // Reads DataConfig: the asset path of each record's configuration, by slot.
+    void Load(const engine::FieldReader& fields);
+
+    void FirstInitStart() {}
+    // Creates and loads the record of the next slot; true once every slot is done.
+    bool FirstInitData();
+    // The data-version conversion, once every record exists.
+    void FirstInitEnd();
+    // Saves every record in slot order, skipping the empty slot 8.
+    void SaveAll();
+
+    Data* GetData(DataType type) const { return m_dataArray[static_cast<std::size_t>(type)].get(); }
+    SettingData* GetSettingData() const;
+    ThemeData* GetThemeData() const;
+    CharacterData* GetCharacterData() const;
+    RecordData* GetRecordData() const;
+    GameData* GetGameData() const;
+    VersionData* GetVersionData() const;
 
 private:
-    DataBalance m_balance;
-    std::unique_ptr<GameData> m_gameData;
+    std::array<std::string, SlotCount> m_configPaths;
+    std::array<DataConfigAsset, SlotCount> m_configs;
+    std::array<std::unique_ptr<Data>, SlotCount> m_dataArray;
+    int m_initStep = 0;
 };

@@ -1,5 +1,13 @@
 #include "frame/ClassFactory.h"
 
+#include "data/CharacterData.h"
+#include "data/GameData.h"
+#include "data/RecordData.h"
+#include "data/RecordDataIntArrayElement.h"
+#include "data/RecordDataIntElement.h"
+#include "data/SettingData.h"
+#include "data/ThemeData.h"
+#include "data/VersionData.h"
 #include "engine/platform/Log.h"
 #include "frame/EventArgs.h"
 
@@ -30,14 +38,38 @@ ClassFactory::CreateThemeList(const ThemeElementConfig& groupConfig) {
     return list;
 }
 
-std::unique_ptr<Data> ClassFactory::CreateData(DataType, const DataConfigAsset*) {
-    engine::Log::Error(DataLayerError);
-    return nullptr;
+// The party, popularity and mission records join this table with their records.
+std::unique_ptr<Data> ClassFactory::CreateData(DataType type, const DataConfigAsset* config) {
+    switch (type) {
+    case DataType::SettingData:
+        return std::make_unique<SettingData>(config);
+    case DataType::ThemeData:
+        return std::make_unique<ThemeData>(config);
+    case DataType::CharacterData:
+        return std::make_unique<CharacterData>(config);
+    case DataType::RecordData:
+        return std::make_unique<RecordData>(config);
+    case DataType::GameData:
+        return std::make_unique<GameData>(config);
+    case DataType::VersionData:
+        return std::make_unique<VersionData>(config);
+    default:
+        engine::Log::Error(DataLayerError);
+        return nullptr;
+    }
 }
 
-std::unique_ptr<RecordDataElement> ClassFactory::CreateRecordDataElement(const RecordDataConfigElement&) {
-    engine::Log::Error(DataTypeError);
-    return nullptr;
+std::unique_ptr<RecordDataElement>
+ClassFactory::CreateRecordDataElement(const RecordDataConfigElement& element) {
+    switch (element.ValueType) {
+    case 0:
+        return std::make_unique<RecordDataIntElement>(element);
+    case 1:
+        return std::make_unique<RecordDataIntArrayElement>(element);
+    default:
+        engine::Log::Error(DataTypeError);
+        return nullptr;
+    }
 }
 
 std::unique_ptr<BaseManager> ClassFactory::CreateBaseManager(BaseManagerType) {

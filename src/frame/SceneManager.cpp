@@ -2,6 +2,7 @@
 
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
+#include "data/GameData.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/FieldReader.h"
 #include "frame/CustomTimeManager.h"
@@ -87,9 +88,9 @@ void SceneManager::ChangeScene(SceneType target) {
     // 8: the record is not saved here.
     if (target == SceneType::TutorialScene) {
         GameData* game = DataManager::Instance()->GetGameData();
-        const DataBalance& balance = DataManager::Instance()->GetBalance();
+        const BalanceConfig& balance = DataBalance::Instance()->Config;
         game->StartCharacterId = balance.FirstStartCharacter;
-        game->StartThemeId = balance.FirstStartThemeType;
+        game->StartThemeId = static_cast<int>(balance.FirstStartThemeType);
         AudioManager::Instance()->ChangeBgMusic(SceneType::RunScene);
     }
     // 9: applied by the engine at the end of this frame. Nothing is left to collect

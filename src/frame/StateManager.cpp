@@ -1,5 +1,12 @@
 #include "frame/StateManager.h"
 
+#include "data/CharacterData.h"
+#include "data/DataManager.h"
+#include "data/RecordData.h"
+#include "data/ThemeData.h"
+#include "frame/Util.h"
+#include "services/GameService.h"
+
 void StateManager::FirstInit() {
     CurSceneType = SceneType::AppLoaddingScene;
     FinishLoding = false;
@@ -22,4 +29,28 @@ void StateManager::Update() {
         RunState->Update();
         MissionState->UpdateActivityMissionState();
     }
+}
+
+void StateManager::OnChangeScene(SceneType newType) {
+    CurSceneType = newType;
+    if (newType == SceneType::RunScene || newType == SceneType::TutorialScene) {
+        RunState->Reset();
+    }
+}
+
+// The number of parties held joins with the party record; until then it counts none.
+void StateManager::SynToServer() {
+    const DataManager* data = DataManager::Instance();
+    const int distance = data->GetRecordData()->GetIntValue(RecordDataType::SingleMostDistance);
+    const int parties = 0;
+    const int islands = data->GetThemeData()->GetUnlockThemeCount();
+    const int characters = data->GetCharacterData()->GetUnlockCharacterNumber();
+    GameService::ReportSingleRunDistance(distance);
+    using Type = GameService::AchievementType;
+    Util::SynAchievement(Type::DistanceOver1000, distance, 1000);
+    Util::SynAchievement(Type::DistanceOver3000, distance, 3000);
+    Util::SynAchievement(Type::SportMeeting100, parties, 100);
+    Util::SynAchievement(Type::SportMeeting200, parties, 200);
+    Util::SynAchievement(Type::UnlockAllIslands, islands, 8);
+    Util::SynAchievement(Type::UnlockAllCharactors, characters, 120);
 }

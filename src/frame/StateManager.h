@@ -18,6 +18,11 @@ class StateManager final : public PersistentSingleton<StateManager> {
 public:
     void FirstInit();
     void Update() override;
+    // Reports the best distance and the six achievements to the game service; the last
+    // step of a run's score settlement, after every record is saved.
+    void SynToServer();
+    // What the scene switch does to the holder; the switch does these steps itself.
+    void OnChangeScene(SceneType newType);
     bool IsInit() const { return m_isInit; }
 
     bool FinishLoding = false;

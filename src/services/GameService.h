@@ -15,4 +15,5 @@ public:
     };
 
     static void ReportAchievement(AchievementType achievementType, float percentage);
+    static void ReportSingleRunDistance(int distance);
 };

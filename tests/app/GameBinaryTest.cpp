@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameBinary, DamagedStoreIsMovedAsideAndTheGameStarts) {
     TempDir data;
     Write(data.Path() / "prefs.db", std::string(4096, '\xAB'));
-    const GameRun run = RunGame({"--frames", "20", "--data-dir", data.Path()});
+    const GameRun run = RunGame({"--frames", "30", "--data-dir", data.Path()});
     EXPECT_EQ(run.ExitStatus, 0) << run.Output;
     EXPECT_TRUE(fs::exists(data.Path() / "prefs.db.damaged"));
     EXPECT_NE(run.Output.find("scene 'TutorialScene' loaded"), std::string::npos) << run.Output;
@@ -103,9 +103,9 @@ TEST(GameBinary, FinishedTutorialWrittenBeforeOpensTheHubOnTheNextStart) {
         engine::PrefStore store(data.Path() / "prefs.db");
         store.SetInt("HasFinishTutorial", 1);
     }
-    const GameRun run = RunGame({"--frames", "20", "--data-dir", data.Path()});
+    const GameRun run = RunGame({"--frames", "30", "--data-dir", data.Path()});
     EXPECT_EQ(run.ExitStatus, 0) << run.Output;
-    EXPECT_NE(run.Output.find("start-up step 12 (frame 12): SceneManager.FirstInit"), std::string::npos);
+    EXPECT_NE(run.Output.find("start-up step 12 (frame 22): SceneManager.FirstInit"), std::string::npos);
     EXPECT_NE(run.Output.find("scene 'EduScene' loaded"), std::string::npos) << run.Output;
 }
 

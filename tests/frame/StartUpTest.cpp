@@ -1,6 +1,8 @@
 // The start-up routine on the real content: one step per frame, the first scene chosen
 // by the tutorial flag, and the state holder's per-frame tick.
+#include "data/DataBalance.h"
 #include "data/DataManager.h"
+#include "data/GameData.h"
 #include "engine/platform/Log.h"
 #include "frame/SceneManager.h"
 #include "frame/StateManager.h"
@@ -13,23 +15,28 @@
 
 namespace {
 
+// The record step is called eleven times (ten slots, then done), so every later step
+// runs ten frames after its number.
 TEST(StartUp, RunsOneStepPerFrameAndOpensTheTutorialOnAFreshStore) {
     GameHarness game;
-    for (int frame = 1; frame <= 11; ++frame) {
+    for (int frame = 1; frame <= 21; ++frame) {
         game.Step();
         ASSERT_FALSE(TimeManager::Instance()->FirstInitFinish) << "frame " << frame;
     }
-    EXPECT_TRUE(engine::Log::Contains("start-up step 11 (frame 11): UiManager.FirstInitEnd"));
+    EXPECT_TRUE(engine::Log::Contains("start-up step 4 (frame 4): DataManager.FirstInitData"));
+    EXPECT_TRUE(engine::Log::Contains("start-up step 5 (frame 15): DataManager.FirstInitEnd"));
+    EXPECT_TRUE(engine::Log::Contains("start-up step 11 (frame 21): UiManager.FirstInitEnd"));
     game.Step();
     EXPECT_TRUE(TimeManager::Instance()->FirstInitFinish);
-    EXPECT_TRUE(engine::Log::Contains("start-up step 12 (frame 12): SceneManager.FirstInit"));
+    EXPECT_TRUE(engine::Log::Contains("start-up step 12 (frame 22): SceneManager.FirstInit"));
     EXPECT_TRUE(VarnokSDKService::IsInitialized);
     EXPECT_EQ(game.World().ActiveScene().Name(), "TutorialScene");
-    EXPECT_TRUE(engine::Log::Contains("scene 'TutorialScene' loaded (frame 12)"));
+    EXPECT_TRUE(engine::Log::Contains("scene 'TutorialScene' loaded (frame 22)"));
 
     GameData* flags = DataManager::Instance()->GetGameData();
-    EXPECT_EQ(flags->StartCharacterId, DataManager::Instance()->GetBalance().FirstStartCharacter);
-    EXPECT_EQ(flags->StartThemeId, DataManager::Instance()->GetBalance().FirstStartThemeType);
+    const BalanceConfig& balance = DataBalance::Instance()->Config;
+    EXPECT_EQ(flags->StartCharacterId, balance.FirstStartCharacter);
+    EXPECT_EQ(flags->StartThemeId, static_cast<int>(balance.FirstStartThemeType));
     EXPECT_FALSE(game.Engine().Prefs().HasKey("StartCharacter")) << "the tutorial switch does not save";
     EXPECT_EQ(AudioManager::Instance()->MusicScene(), SceneType::RunScene);
 }
@@ -69,7 +76,7 @@ TEST(StateHolderTick, MissionsTickEveryFrameAndTheRunOnlyInRunScenes) {
 
 TEST(StateHolderTick, NothingTicksBeforeFirstInit) {
     GameHarness game;
-    game.Step(6);
+    game.Step(16);
     StateManager* state = StateManager::Instance();
     EXPECT_FALSE(state->IsInit());
     EXPECT_EQ(state->MissionState, nullptr);

@@ -7,17 +7,18 @@
 
 #include <stdexcept>
 
-GameHarness::GameHarness(Options options) {
+GameHarness::GameHarness(Options options)
+    : m_dataDir(options.DataDir.empty() ? m_data.Path() : options.DataDir) {
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     engine::Guard::SetFatal(true);
     if (options.TutorialFinished) {
-        engine::PrefStore store(m_data.Path() / "prefs.db");
+        engine::PrefStore store(m_dataDir / "prefs.db");
         store.SetInt("HasFinishTutorial", 1);
     }
     engine::EngineSettings settings;
     settings.ContentRoot = TAGALONG_CONTENT_DIR;
-    settings.DataPath = m_data.Path();
+    settings.DataPath = m_dataDir;
     // 2026-12-18 12:00 local.
     auto clock = std::make_unique<engine::ManualWallClock>(639'331'920'000'000'000);
     m_clock = clock.get();

@@ -12,6 +12,8 @@ public:
     struct Options {
         // Writes the finished-tutorial flag to the store before the boot.
         bool TutorialFinished = false;
+        // Boots on this data folder (a copy of the game left it) instead of a fresh one.
+        std::filesystem::path DataDir;
     };
 
     GameHarness() : GameHarness(Options{}) {}
@@ -21,7 +23,7 @@ public:
     engine::Engine& Engine() { return *m_engine; }
     engine::World& World() { return m_engine->GetWorld(); }
     engine::ManualWallClock& Clock() { return *m_clock; }
-    const std::filesystem::path& DataDir() const { return m_data.Path(); }
+    const std::filesystem::path& DataDir() const { return m_dataDir; }
 
     void Step(int frames = 1);
     // Steps until the start-up routine has finished and the first scene is loaded.
@@ -29,6 +31,7 @@ public:
 
 private:
     TempDir m_data;
+    std::filesystem::path m_dataDir;
     engine::ManualWallClock* m_clock = nullptr;
     std::unique_ptr<engine::Engine> m_engine;
 };

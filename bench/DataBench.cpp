@@ -1,0 +1,83 @@
+// Costs of the player's data: SaveAll of a full profile (every record written, then the
+// frame's commit) and loading all records from the store at start-up.
+#include "data/DataManager.h"
+#include "data/RecordData.h"
+#include "engine/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Log.h"
+#include "frame/ClassFactory.h"
+#include "frame/GameBoot.h"
+#include "frame/TimeManager.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+namespace {
+
+struct BootedGame {
+    std::filesystem::path Data = std::filesystem::temp_directory_path() / "tagalong-data-bench";
+    std::unique_ptr<engine::Engine> Engine;
+
+    BootedGame() {
+        engine::Log::SetEcho(false);
+        std::filesystem::remove_all(Data);
+        engine::EngineSettings settings;
+        settings.ContentRoot = TAGALONG_CONTENT_DIR;
+        settings.DataPath = Data;
+        Engine = std::make_unique<engine::Engine>(std::move(settings));
+        BootGame(*Engine);
+        while (!TimeManager::Instance()->FirstInitFinish) {
+            Engine->Step();
+        }
+    }
+    ~BootedGame() {
+        Engine.reset();
+        std::filesystem::remove_all(Data);
+    }
+};
+
+// Every list and counter of the run records changes, as at the end of a long run.
+void SaveAllOfAFullProfile(benchmark::State& state) {
+    BootedGame game;
+    DataManager* data = DataManager::Instance();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        RecordData* records = data->GetRecordData();
+        for (int slot = 1; slot < RecordData::SlotCount; ++slot) {
+            const auto type = static_cast<RecordDataType>(slot);
+            if (records->GetDataElement(type)->ValueType == RecordDataValueType::IntArrayValue) {
+                records->AddValue(type, 0, round % 7 + 1);
+            } else {
+                records->AddValue(type, round % 7 + 1);
+            }
+        }
+        data->SaveAll();
+        game.Engine->Prefs().EndFrame();
+    }
+}
+BENCHMARK(SaveAllOfAFullProfile)->Unit(benchmark::kMicrosecond);
+
+void LoadAllRecords(benchmark::State& state) {
+    BootedGame game;
+    DataManager::Instance()->SaveAll();
+    game.Engine->Prefs().EndFrame();
+    const char* paths[] = {"DataConfig/Setting Data Config",   "DataConfig/Theme Data Config",
+                           "DataConfig/Character Data Config", "DataConfig/Record Data Config",
+                           "DataConfig/Game Data Config",      "DataConfig/Version Data Config"};
+    const DataType types[] = {DataType::SettingData, DataType::ThemeData, DataType::CharacterData,
+                              DataType::RecordData,  DataType::GameData,  DataType::VersionData};
+    DataConfigAsset configs[6];
+    for (int i = 0; i < 6; ++i) {
+        configs[i].Path = paths[i];
+        configs[i].Json = &engine::Resources::Get().LoadJson(paths[i]);
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < 6; ++i) {
+            benchmark::DoNotOptimize(ClassFactory::CreateData(types[i], &configs[i]));
+        }
+    }
+}
+BENCHMARK(LoadAllRecords)->Unit(benchmark::kMicrosecond);
+
+} // namespace
