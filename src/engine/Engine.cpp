@@ -68,6 +68,7 @@ void Engine::Step() {
         m_world->SendApplicationFocus(focus);
     }
     const int fixedSteps = m_time.BeginFrame(seconds);
+    m_world->MarkDueDestructions(m_time.GameTime());
     // 2 start
     m_world->RunStarts();
     // 3 fixed

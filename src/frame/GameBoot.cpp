@@ -4,10 +4,14 @@
 #include "engine/Engine.h"
 #include "engine/core/ComponentRegistry.h"
 #include "frame/CustomTimeManager.h"
+#include "frame/Destroy.h"
 #include "frame/NotificationCenter.h"
 #include "frame/SceneManager.h"
 #include "frame/StateManager.h"
 #include "frame/TimeManager.h"
+#include "frame/dev/DebugManager.h"
+#include "frame/dev/EditorTool.h"
+#include "frame/dev/Test1.h"
 #include "resources/TextureCache.h"
 #include "services/AudioManager.h"
 #include "services/LocalizationManager.h"
@@ -24,6 +28,10 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<TextureCache>("TextureCache");
     ComponentRegistry::Register<AudioManager>("AudioManager");
     ComponentRegistry::Register<UiManager>("UiManager");
+    ComponentRegistry::Register<Destroy>("Destroy");
+    ComponentRegistry::Register<DebugManager>("DebugManager");
+    ComponentRegistry::Register<EditorTool>("EditorTool");
+    ComponentRegistry::Register<Test1>("Test1");
 }
 
 void BootGame(engine::Engine& engine) {

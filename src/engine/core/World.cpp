@@ -189,6 +189,24 @@ void World::Destroy(Component* component) {
     m_destroyComponents.emplace_back(component);
 }
 
+void World::Destroy(GameObject* object, double seconds) {
+    if (object) {
+        m_timedDestroys.emplace_back(object, m_gameTime + seconds);
+    }
+}
+
+void World::MarkDueDestructions(double gameTime) {
+    m_gameTime = gameTime;
+    std::erase_if(m_timedDestroys, [&](const auto& timed) {
+        GameObject* object = timed.first.Get();
+        if (object && timed.second > gameTime) {
+            return false;
+        }
+        Destroy(object);
+        return true;
+    });
+}
+
 void World::DontDestroyOnLoad(GameObject* object) {
     if (!object) {
         return;

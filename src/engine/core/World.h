@@ -31,6 +31,8 @@ public:
     // Marks an object (with its children) or a component for destruction at the end of the frame.
     void Destroy(GameObject* object);
     void Destroy(Component* component);
+    // Destroys the object once `seconds` of game time have passed.
+    void Destroy(GameObject* object, double seconds);
     void DontDestroyOnLoad(GameObject* object);
 
     // Objects made between these calls wake together at the end, in creation order.
@@ -81,6 +83,8 @@ public:
     void RunUpdate();
     void RunLateUpdate();
     void SendApplicationFocus(bool hasFocus);
+    // Marks the timed destructions that are due at this frame's game time.
+    void MarkDueDestructions(double gameTime);
     void DestroyMarked();
 
     RoutineScheduler& Routines() { return m_routines; }
@@ -109,6 +113,8 @@ private:
     std::vector<Handle<Behaviour>> m_startBuffer;
     std::vector<Handle<GameObject>> m_destroyObjects;
     std::vector<Handle<Component>> m_destroyComponents;
+    std::vector<std::pair<Handle<GameObject>, double>> m_timedDestroys;
+    double m_gameTime = 0.0;
     std::vector<GameObject*> m_loading;
     std::unique_ptr<Scene> m_activeScene;
     std::unique_ptr<Scene> m_persistentScene;

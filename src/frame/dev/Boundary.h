@@ -1,0 +1,4 @@
+// An empty record that the demo player controller holds.
+#pragma once
+
+struct Boundary {};

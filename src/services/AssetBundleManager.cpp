@@ -1,0 +1,102 @@
+#include "services/AssetBundleManager.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/platform/Log.h"
+#include "services/DataStoreProcessor.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::optional<Bytes> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+const std::filesystem::path& AssetBundleManager::kAssetBundlesPath() {
+    if (m_bundlesPath.empty()) {
+        m_bundlesPath = engine::Resources::Get().Root() / "StreamingAssets";
+    }
+    return m_bundlesPath;
+}
+
+void AssetBundleManager::SetAssetBundlesPath(std::filesystem::path path) {
+    m_bundlesPath = std::move(path);
+    loadedBundles.clear();
+    assetMapJsonData.reset();
+}
+
+std::string AssetBundleManager::GetMd5(std::string_view text) {
+    return GlobalDataHelper::Md5(text);
+}
+
+engine::Routine AssetBundleManager::LoadBundle(std::string bundleName, LoadCallback callback) {
+    if (const AssetBundle* loaded = GetBundle(bundleName)) {
+        callback(loaded, {});
+        co_return;
+    }
+    const std::filesystem::path file = kAssetBundlesPath() / (GetMd5(bundleName) + ".qvk");
+    engine::Log::Info("LoadBundle url : file://" + file.string());
+    co_await engine::WaitForNextFrame{};
+    const std::optional<Bytes> bytes = ReadFile(file);
+    if (!bytes || bytes->empty()) {
+        callback(nullptr, "cannot read " + file.string());
+        co_return;
+    }
+    AssetBundle bundle{bundleName, {}};
+    try {
+        const Bytes plain = GlobalDataHelper::Decrypt(*bytes);
+        bundle.Assets = nlohmann::json::parse(plain.begin(), plain.end());
+    } catch (const std::exception&) {
+        callback(nullptr, "create assetbundle error:" + bundleName);
+        co_return;
+    }
+    const auto [it, inserted] = loadedBundles.emplace(bundleName, std::move(bundle));
+    callback(&it->second, {});
+}
+
+const AssetBundle* AssetBundleManager::GetBundle(std::string_view bundleName) {
+    const auto it = loadedBundles.find(bundleName);
+    return it == loadedBundles.end() ? nullptr : &it->second;
+}
+
+void AssetBundleManager::UnloadBundle(std::string_view bundleName) {
+    if (const auto it = loadedBundles.find(bundleName); it != loadedBundles.end()) {
+        loadedBundles.erase(it);
+    }
+}
+
+std::optional<std::string> AssetBundleManager::GetBundleNameFromAssetPath(std::string_view assetPath) {
+    if (!assetMapJsonData) {
+        const std::filesystem::path file = kAssetBundlesPath() / (GetMd5("AssetMap") + ".txt");
+        const std::optional<Bytes> stored = ReadFile(file);
+        if (!stored) {
+            engine::Log::Warning("the asset index " + file.string() + " is missing");
+            return std::nullopt;
+        }
+        assetMapJsonData = nlohmann::json::parse(
+            DataStoreProcessor::DecryptData(std::string(stored->begin(), stored->end())));
+    }
+    const auto it = assetMapJsonData->find(assetPath);
+    if (it == assetMapJsonData->end() || !it->is_string()) {
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+const nlohmann::json* AssetBundleManager::LoadAsset(std::string_view assetPath) {
+    const std::optional<std::string> bundleName = GetBundleNameFromAssetPath(assetPath);
+    const AssetBundle* bundle = bundleName ? GetBundle(*bundleName) : nullptr;
+    if (!bundle) {
+        return nullptr;
+    }
+    const std::string name = std::filesystem::path(assetPath).stem().string();
+    const auto it = bundle->Assets.find(name);
+    return it == bundle->Assets.end() ? nullptr : &*it;
+}
