@@ -5,28 +5,12 @@
 #include "engine/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "frame/SingletonLookup.h"
 
 template <class T>
 class PersistentHumbleSingleton : public engine::Behaviour {
 public:
-    static T* Instance() {
-        if (T* stored = _instance.Get(); stored && !stored->IsDestroyRequested()) {
-            return stored;
-        }
-        _instance = nullptr;
-        engine::World& world = engine::Engine::Current().GetWorld();
-        // Hidden copies count too: a service made by an earlier Instance call must be found
-        // again after a duplicate released the stored instance, or two would run.
-        if (T* found = world.FindObjectOfType<T>(false, true)) {
-            _instance = found;
-            return found;
-        }
-        engine::GameObject* object = world.CreateGameObject("");
-        object->SetHideFlags(engine::HideFlags::HideAndDontSave);
-        T* created = object->AddComponent<T>();
-        _instance = created;
-        return created;
-    }
+    static T* Instance() { return FindOrCreateSingleton(_instance, true); }
 
     // The engine clock in seconds when this copy woke.
     float InitializationTime = 0.0f;

@@ -7,28 +7,12 @@
 #include "engine/core/Handle.h"
 #include "engine/platform/Log.h"
 #include "frame/BookedBehaviour.h"
+#include "frame/SingletonLookup.h"
 
 template <class T>
 class PersistentSingleton : public BookedBehaviour {
 public:
-    static T* Instance() {
-        if (T* stored = _instance.Get(); stored && !stored->IsDestroyRequested()) {
-            return stored;
-        }
-        _instance = nullptr;
-        engine::World& world = engine::Engine::Current().GetWorld();
-        // Hidden copies count too: a service made by an earlier Instance call must be found
-        // again after a duplicate released the stored instance, or two would run.
-        if (T* found = world.FindObjectOfType<T>(false, true)) {
-            _instance = found;
-            return found;
-        }
-        engine::GameObject* object = world.CreateGameObject("");
-        object->SetHideFlags(engine::HideFlags::HideAndDontSave);
-        T* created = object->AddComponent<T>();
-        _instance = created;
-        return created;
-    }
+    static T* Instance() { return FindOrCreateSingleton(_instance, true); }
 
     static void ReleaseInstance() { _instance = nullptr; }
 

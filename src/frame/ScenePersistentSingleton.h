@@ -6,24 +6,12 @@
 #include "engine/Engine.h"
 #include "engine/core/Handle.h"
 #include "frame/BookedBehaviour.h"
+#include "frame/SingletonLookup.h"
 
 template <class T>
 class ScenePersistentSingleton : public BookedBehaviour {
 public:
-    static T* Instance() {
-        if (T* stored = _instance.Get(); stored && !stored->IsDestroyRequested()) {
-            return stored;
-        }
-        _instance = nullptr;
-        engine::World& world = engine::Engine::Current().GetWorld();
-        if (T* found = world.FindObjectOfType<T>()) {
-            _instance = found;
-            return found;
-        }
-        T* created = world.CreateGameObject("")->AddComponent<T>();
-        _instance = created;
-        return created;
-    }
+    static T* Instance() { return FindOrCreateSingleton(_instance, false); }
 
     static void ReleaseInstance() { _instance = nullptr; }
 
