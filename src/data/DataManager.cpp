@@ -1,7 +1,11 @@
 #include "data/DataManager.h"
 
 #include "data/CharacterData.h"
+#include "data/DataBalance.h"
 #include "data/GameData.h"
+#include "data/PartyData.h"
+#include "data/PartyDraw.h"
+#include "data/PopularityData.h"
 #include "data/RecordData.h"
 #include "data/SettingData.h"
 #include "data/ThemeData.h"
@@ -10,12 +14,6 @@
 #include "frame/ClassFactory.h"
 
 namespace {
-
-// Slots whose records are not in the game yet stay empty without a complaint.
-bool HasRecordClass(DataType type) {
-    return type != DataType::PartyData && type != DataType::PopularityData && type != DataType::MissionData &&
-           static_cast<int>(type) != 8;
-}
 
 template <class T>
 T* RecordIn(const std::array<std::unique_ptr<Data>, DataManager::SlotCount>& slots, DataType type) {
@@ -39,7 +37,7 @@ bool DataManager::FirstInitData() {
     }
     const int step = m_initStep++;
     const auto type = static_cast<DataType>(step);
-    if (!HasRecordClass(type)) {
+    if (static_cast<int>(type) == 8) {
         return false;
     }
     DataConfigAsset& asset = m_configs[static_cast<std::size_t>(step)];
@@ -49,12 +47,27 @@ bool DataManager::FirstInitData() {
     return false;
 }
 
-// Every record exists now, so the records that read others are linked to them. The
-// data-version conversion of the popularity level, and the popularity a find adds, join
-// with the popularity record.
+// The data-version conversion: the popularity level reached under the old version's
+// rules is carried over. Nothing is written here; the next SaveAll stores it. Every
+// record exists now, so the records that read others are linked to them too.
 void DataManager::FirstInitEnd() {
+    VersionData* version = GetVersionData();
+    PopularityData* popularity = GetPopularityData();
+    if (version->FirstChangeVersion()) {
+        version->SetTransPopularityLevel(DataBalance::Instance()->PupularityLevelByVersion(
+            version->LastVersion(), popularity->PopularityValue()));
+    }
+    popularity->InitVersionData(version->Version(), version->LastVersion(), version->TransPopularityLevel());
     GetCharacterData()->Link({GetThemeData(), [this] { return GetGameData()->HasFinishTutorial; },
-                              [this] { return GetGameData()->HasUnhatchEgg; }, [](int) {}});
+                              [this] { return GetGameData()->HasUnhatchEgg; },
+                              [popularity](int points) {
+                                  popularity->AddPopularity(points);
+                                  popularity->Save();
+                              }});
+}
+
+void DataManager::ChangeToNextParty() {
+    PartyDraw(*GetThemeData(), *GetCharacterData()).ChangeToNextParty(*GetPartyData());
 }
 
 void DataManager::SaveAll() {
@@ -76,6 +89,12 @@ CharacterData* DataManager::GetCharacterData() const {
 }
 RecordData* DataManager::GetRecordData() const {
     return RecordIn<RecordData>(m_dataArray, DataType::RecordData);
+}
+PartyData* DataManager::GetPartyData() const {
+    return RecordIn<PartyData>(m_dataArray, DataType::PartyData);
+}
+PopularityData* DataManager::GetPopularityData() const {
+    return RecordIn<PopularityData>(m_dataArray, DataType::PopularityData);
 }
 GameData* DataManager::GetGameData() const {
     return RecordIn<GameData>(m_dataArray, DataType::GameData);

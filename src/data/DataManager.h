@@ -12,6 +12,8 @@
 
 class CharacterData;
 class GameData;
+class PartyData;
+class PopularityData;
 class RecordData;
 class SettingData;
 class ThemeData;
@@ -31,12 +33,16 @@ public:
     void FirstInitEnd();
     // Saves every record in slot order, skipping the empty slot 8.
     void SaveAll();
+    // Draws the contestants of the next party, starts it and saves the party record.
+    void ChangeToNextParty();
 
     Data* GetData(DataType type) const { return m_dataArray[static_cast<std::size_t>(type)].get(); }
     SettingData* GetSettingData() const;
     ThemeData* GetThemeData() const;
     CharacterData* GetCharacterData() const;
     RecordData* GetRecordData() const;
+    PartyData* GetPartyData() const;
+    PopularityData* GetPopularityData() const;
     GameData* GetGameData() const;
     VersionData* GetVersionData() const;
 

@@ -1,11 +1,25 @@
-// The mission slots and start missions of the global configuration.
-// Its fields arrive with the missions; today the record is empty.
+// The mission part of the global configuration: how many missions are active at a time
+// and which missions are active on a fresh installation. The mission record reads it
+// when it loads.
 #pragma once
+
+#include <vector>
 
 namespace engine {
 class FieldReader;
 }
 
 struct MissionConfig {
-    void Load(const engine::FieldReader& /*fields*/) {}
+    // Every field is required; a missing or mistyped one stops with an engine::ContentError.
+    void Load(const engine::FieldReader& fields);
+
+    // The number of active mission slots.
+    int MaxActivityNumber = 0;
+    // Read by nothing in the game.
+    int MaxRankNumber = 0;
+    // Read by nothing in the game.
+    bool MissionShowDegree = false;
+    // The missions active on a fresh installation; its length also caps the number of
+    // active missions loaded from the store.
+    std::vector<int> StartMissionIdList;
 };

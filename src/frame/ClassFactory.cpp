@@ -2,6 +2,11 @@
 
 #include "data/CharacterData.h"
 #include "data/GameData.h"
+#include "data/MissionData.h"
+#include "data/MissionIntArrayDataGoal.h"
+#include "data/MissionIntDataGoal.h"
+#include "data/PartyData.h"
+#include "data/PopularityData.h"
 #include "data/RecordData.h"
 #include "data/RecordDataIntArrayElement.h"
 #include "data/RecordDataIntElement.h"
@@ -38,7 +43,6 @@ ClassFactory::CreateThemeList(const ThemeElementConfig& groupConfig) {
     return list;
 }
 
-// The party, popularity and mission records join this table with their records.
 std::unique_ptr<Data> ClassFactory::CreateData(DataType type, const DataConfigAsset* config) {
     switch (type) {
     case DataType::SettingData:
@@ -49,8 +53,14 @@ std::unique_ptr<Data> ClassFactory::CreateData(DataType type, const DataConfigAs
         return std::make_unique<CharacterData>(config);
     case DataType::RecordData:
         return std::make_unique<RecordData>(config);
+    case DataType::PartyData:
+        return std::make_unique<PartyData>(config);
+    case DataType::PopularityData:
+        return std::make_unique<PopularityData>(config);
     case DataType::GameData:
         return std::make_unique<GameData>(config);
+    case DataType::MissionData:
+        return std::make_unique<MissionData>(config);
     case DataType::VersionData:
         return std::make_unique<VersionData>(config);
     default:
@@ -174,10 +184,17 @@ std::unique_ptr<PrefabPackage> ClassFactory::CreatePrefabPackage(PrefabElement* 
 }
 
 std::unique_ptr<MissionDataGoal> ClassFactory::CreateMissionGoalFactory(const MissionDataGoalConfig& config,
-                                                                        int, int) {
-    engine::Log::Error(std::to_string(config.DataValueType));
-    engine::Log::Error(DataTypeError);
-    return nullptr;
+                                                                        int belongId, int index) {
+    switch (config.DataValueType) {
+    case 0:
+        return std::make_unique<MissionIntDataGoal>(config, belongId, index);
+    case 1:
+        return std::make_unique<MissionIntArrayDataGoal>(config, belongId, index);
+    default:
+        engine::Log::Error(std::to_string(config.DataValueType));
+        engine::Log::Error(DataTypeError);
+        return nullptr;
+    }
 }
 
 std::unique_ptr<CharacterBuff> ClassFactory::CreateCharacterBuff(const CharacterBuffElementConfig& config) {

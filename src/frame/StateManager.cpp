@@ -2,6 +2,7 @@
 
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
+#include "data/PartyData.h"
 #include "data/RecordData.h"
 #include "data/ThemeData.h"
 #include "frame/Util.h"
@@ -38,11 +39,10 @@ void StateManager::OnChangeScene(SceneType newType) {
     }
 }
 
-// The number of parties held joins with the party record; until then it counts none.
 void StateManager::SynToServer() {
     const DataManager* data = DataManager::Instance();
     const int distance = data->GetRecordData()->GetIntValue(RecordDataType::SingleMostDistance);
-    const int parties = 0;
+    const int parties = data->GetPartyData()->GetPartyNumber();
     const int islands = data->GetThemeData()->GetUnlockThemeCount();
     const int characters = data->GetCharacterData()->GetUnlockCharacterNumber();
     GameService::ReportSingleRunDistance(distance);

@@ -72,16 +72,16 @@ TEST(GameGlobalConfig, BrokenContentStopsNamingTheFileAndTheField) {
     const Case cases[] = {
         {nullptr, "file is missing"},
         {R"({"GlobalCharacterConfig": {}, "GlobalInputConfig": {}, "GlobalThemeConfig": {},
-             "GlobalMissionConfig": {}, "GlobalGode": false, "BigTime": false})",
+             "GlobalMissionConfig": {"MaxActivityNumber": 3, "MaxRankNumber": 5, "MissionShowDegree": false, "StartMissionIdList": [0, 1, 2]}, "GlobalGode": false, "BigTime": false})",
          "'GloablCameraConfig'"},
         {R"({"GloablCameraConfig": {}, "GlobalCharacterConfig": {}, "GlobalInputConfig": {},
-             "GlobalThemeConfig": [], "GlobalMissionConfig": {}, "GlobalGode": false, "BigTime": false})",
+             "GlobalThemeConfig": [], "GlobalMissionConfig": {"MaxActivityNumber": 3, "MaxRankNumber": 5, "MissionShowDegree": false, "StartMissionIdList": [0, 1, 2]}, "GlobalGode": false, "BigTime": false})",
          "'GlobalThemeConfig'"},
         {R"({"GloablCameraConfig": {}, "GlobalCharacterConfig": {}, "GlobalInputConfig": {},
-             "GlobalThemeConfig": {}, "GlobalMissionConfig": {}, "GlobalGode": 0, "BigTime": false})",
+             "GlobalThemeConfig": {}, "GlobalMissionConfig": {"MaxActivityNumber": 3, "MaxRankNumber": 5, "MissionShowDegree": false, "StartMissionIdList": [0, 1, 2]}, "GlobalGode": 0, "BigTime": false})",
          "'GlobalGode'"},
         {R"({"GloablCameraConfig": {}, "GlobalCharacterConfig": {}, "GlobalInputConfig": {},
-             "GlobalThemeConfig": {}, "GlobalMissionConfig": {}, "GlobalGode": false})",
+             "GlobalThemeConfig": {}, "GlobalMissionConfig": {"MaxActivityNumber": 3, "MaxRankNumber": 5, "MissionShowDegree": false, "StartMissionIdList": [0, 1, 2]}, "GlobalGode": false})",
          "'BigTime'"},
     };
     for (const Case& c : cases) {

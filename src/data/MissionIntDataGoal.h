@@ -1,0 +1,28 @@
+// A mission goal that watches an integer run-record element (a total or a best), counting
+// from the value when counting began. The class factory creates it for data value type 0;
+// its mission checks, saves and shows it.
+#pragma once
+
+#include "data/MissionDataGoal.h"
+
+class MissionIntDataGoal final : public MissionDataGoal {
+public:
+    // Counts from the stored start value when the goal's key exists, else from now. A
+    // watched element of the other kind stops with an engine::ContentError.
+    MissionIntDataGoal(const MissionDataGoalConfig& config, int belongId, int index);
+
+    bool CheckFinish() override;
+    void RegisterListen() override;
+    void Save() override;
+    void DelSaveDate() override;
+    int GetCurValue() override;
+    int GetGoalValue() override;
+
+private:
+    int WatchedValue() const;
+    std::int64_t Moved() const;
+
+    int m_listenStartValue;
+    int m_goal;
+    bool m_hasSave;
+};
