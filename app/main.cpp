@@ -3,15 +3,19 @@
 #include "engine/Engine.h"
 #include "engine/assets/ContentError.h"
 #include "engine/platform/DataPath.h"
+#include "engine/window/WindowBackend.h"
 #include "frame/GameBoot.h"
 
+#include <SDL.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -29,7 +33,9 @@ constexpr const char* Usage = R"(Usage: tagalong [options]
 Tagalong: lead a queue of animals through an endless course.
 
 Options:
-  --headless         run without a window (the only mode of this build)
+  --headless         run without a window, even when there is a display
+  --screenshot PATH  save the last frame as a PNG file at PATH (drawn off-screen
+                     when there is no window)
   --frames N         run N frames as fast as possible, then quit
   --data-dir PATH    keep the player's progress in PATH
   --content PATH     read the game's content from PATH
@@ -37,6 +43,8 @@ Options:
 )";
 
 struct Options {
+    bool Headless = false;
+    std::filesystem::path Screenshot;
     std::optional<std::uint64_t> Frames;
     std::filesystem::path DataDir;
     std::filesystem::path Content = TAGALONG_CONTENT_DIR;
@@ -51,7 +59,9 @@ std::optional<int> Parse(int argc, char** argv, Options& options) {
             std::fputs(Usage, stdout);
             return 0;
         } else if (arg == "--headless") {
-            continue;
+            options.Headless = true;
+        } else if (arg == "--screenshot" && hasValue) {
+            options.Screenshot = argv[++i];
         } else if (arg == "--frames" && hasValue) {
             char* end = nullptr;
             const unsigned long long frames = std::strtoull(argv[++i], &end, 10);
@@ -72,6 +82,37 @@ std::optional<int> Parse(int argc, char** argv, Options& options) {
     return std::nullopt;
 }
 
+// A window when there is a display to show it on, else the headless device; a
+// screenshot without a display draws into a hidden window on SDL's offscreen driver.
+std::unique_ptr<engine::Backend> MakeDevice(const Options& options, engine::WindowBackend*& window) {
+    bool display = false;
+    if (!options.Headless && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        display = driver != "offscreen" && driver != "dummy";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (!display && options.Screenshot.empty()) {
+        return std::make_unique<engine::HeadlessBackend>();
+    }
+    engine::WindowSettings settings;
+    if (!display) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        settings.Hidden = true;
+        settings.VSync = false;
+    }
+    try {
+        auto device = std::make_unique<engine::WindowBackend>(settings);
+        window = device.get();
+        return device;
+    } catch (const std::runtime_error& e) {
+        if (!options.Screenshot.empty()) {
+            throw;
+        }
+        std::fprintf(stderr, "tagalong: %s; running without a window\n", e.what());
+        return std::make_unique<engine::HeadlessBackend>();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -88,18 +129,30 @@ int main(int argc, char** argv) {
         engine::EngineSettings settings;
         settings.ContentRoot = options.Content;
         settings.DataPath = engine::PersistentDataPath();
+        engine::WindowBackend* window = nullptr;
+        settings.Device = MakeDevice(options, window);
+        const bool vsynced = window && window->VSynced();
         engine::Engine engine(std::move(settings));
         BootGame(engine);
         if (options.Frames) {
             engine.Run(options.Frames);
+        } else if (vsynced) {
+            while (!g_stop && !engine.QuitRequested()) {
+                engine.Step();
+            }
         } else {
-            // Without a window, keep the game's pace: one frame each 1/60 s.
+            // Without the display's refresh to wait for, keep the game's pace: one frame each 1/60 s.
             auto next = std::chrono::steady_clock::now();
             while (!g_stop && !engine.QuitRequested()) {
                 engine.Step();
                 next += std::chrono::microseconds(16667);
                 std::this_thread::sleep_until(next);
             }
+        }
+        if (!options.Screenshot.empty() && !window->CapturePng(options.Screenshot)) {
+            std::fprintf(stderr, "tagalong: could not save the screenshot to %s\n",
+                         options.Screenshot.c_str());
+            return 1;
         }
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "tagalong: broken content: %s\n", e.what());

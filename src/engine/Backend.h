@@ -1,9 +1,15 @@
 // What the frame loop needs from the device: events, the length of a frame, and a
 // place to show it. The headless backend steps exactly 1/60 s per frame and shows
-// nothing; tests queue focus changes and quit requests on it.
+// nothing; tests queue focus changes, quit requests, touches and keys on it.
 #pragma once
 
+#include "engine/input/InputEvent.h"
+#include "engine/input/Touch.h"
+
+#include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -11,6 +17,7 @@ namespace engine {
 struct BackendEvents {
     bool Quit = false;
     std::vector<bool> FocusChanges;
+    std::vector<InputEvent> Input;
 };
 
 class Backend {
@@ -20,6 +27,22 @@ public:
     virtual double BeginFrame(BackendEvents& events) = 0;
     virtual void Present() {}
     virtual void SetKeepScreenOn(bool /*keepOn*/) {}
+    // Hands an address to the system's browser; false when it could not.
+    virtual bool OpenUrl(const std::string& url);
+
+    // The size of the screen (the window) in pixels.
+    int ScreenWidth() const { return m_screenWidth; }
+    int ScreenHeight() const { return m_screenHeight; }
+
+protected:
+    void SetScreenSize(int width, int height) {
+        m_screenWidth = width;
+        m_screenHeight = height;
+    }
+
+private:
+    int m_screenWidth = 1080;
+    int m_screenHeight = 1920;
 };
 
 class HeadlessBackend final : public Backend {
@@ -31,9 +54,21 @@ public:
     void QueueQuit() { m_quit = true; }
     bool KeepScreenOn() const { return m_keepScreenOn; }
     void SetKeepScreenOn(bool keepOn) override { m_keepScreenOn = keepOn; }
+    // Records the address instead of opening it.
+    bool OpenUrl(const std::string& url) override;
+    const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
+    using Backend::SetScreenSize;
+
+    // A finger event for the next frame, at `position` in pixels from the bottom-left
+    // corner: Began puts the finger down, Moved or Stationary moves it, Ended lifts it.
+    void QueueTouch(std::int64_t finger, TouchPhase phase, glm::vec2 position);
+    void QueueKey(KeyCode key, bool down);
+    void QueueInput(const InputEvent& event) { m_input.push_back(event); }
 
 private:
     std::vector<bool> m_focus;
+    std::vector<InputEvent> m_input;
+    std::vector<std::string> m_openedUrls;
     bool m_quit = false;
     bool m_keepScreenOn = false;
 };

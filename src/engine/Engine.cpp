@@ -45,9 +45,11 @@ void Engine::OpenFirstScene(const std::string& name) {
 }
 
 // One frame. The order of the phases is what every script relies on:
-//  1 input     device events; focus changes reach OnApplicationFocus
+//  1 input     device events: touches, mouse and keys reach Input; focus changes reach
+//              OnApplicationFocus, and a lost focus cancels the touches
 //  2 start     Start of everything enabled since the last frame, in creation order
-//  3 fixed     0..4 fixed steps of 1/60 s of scaled time: FixedUpdate
+//  3 fixed     0..4 fixed steps of 1/60 s of scaled time: FixedUpdate, then one
+//              physics step with its trigger and collision callbacks
 //  4 update    Update of every active behaviour, in creation order
 //  5 routines  routines waiting for the next frame or for seconds
 //  6 animation animators and tweens (they join with the animation layer)
@@ -59,12 +61,17 @@ void Engine::OpenFirstScene(const std::string& name) {
 void Engine::Step() {
     // 1 input
     m_events.FocusChanges.clear();
+    m_events.Input.clear();
     const double seconds = m_device->BeginFrame(m_events);
     if (m_events.Quit) {
         m_quitRequested = true;
     }
+    m_input.BeginFrame(m_events.Input);
     for (const bool focus : m_events.FocusChanges) {
         m_hasFocus = focus;
+        if (!focus) {
+            m_input.CancelTouches();
+        }
         m_world->SendApplicationFocus(focus);
     }
     const int fixedSteps = m_time.BeginFrame(seconds);
@@ -74,6 +81,7 @@ void Engine::Step() {
     // 3 fixed
     for (int i = 0; i < fixedSteps; ++i) {
         m_world->RunFixedUpdate();
+        m_physics.Step(static_cast<float>(Time::FixedDeltaTime));
     }
     // 4 update
     m_world->RunUpdate();

@@ -1,11 +1,13 @@
 // The engine: owns the world, the clocks, the routines, the content, the player's
-// store and the backend, and runs the frame loop. One engine runs at a time; the
-// static accessors of the engine layer (Time::Get, Resources::Get, ...) reach it.
+// store, the input and the backend, and runs the frame loop. One engine runs at a
+// time; the static accessors of the engine layer (Time::Get, Resources::Get, ...) reach it.
 #pragma once
 
 #include "engine/Backend.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Random.h"
@@ -54,12 +56,14 @@ public:
     bool HasFocus() const { return m_hasFocus; }
 
     World& GetWorld() { return *m_world; }
+    Physics& GetPhysics() { return m_physics; }
     Time& GetTime() { return m_time; }
     Resources& GetResources() { return m_resources; }
     PrefStore& Prefs() { return *m_prefs; }
     Random& GetRandom() { return m_random; }
     const WallClock& Clock() const { return *m_clock; }
     Backend& Device() { return *m_device; }
+    Input& GetInput() { return m_input; }
     const std::filesystem::path& DataPath() const { return m_dataPath; }
 
 private:
@@ -73,8 +77,10 @@ private:
     Resources m_resources;
     std::unique_ptr<PrefStore> m_prefs;
     RoutineScheduler m_routines;
+    Physics m_physics;
     std::unique_ptr<World> m_world;
     BackendEvents m_events;
+    Input m_input;
     bool m_quitRequested = false;
     bool m_hasFocus = true;
     Engine* m_previous = nullptr;

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Collider;
+
 class Behaviour : public Component {
 public:
     bool Enabled() const { return m_enabled; }
@@ -35,6 +37,10 @@ public:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    // Contacts found by the physics step; `other` is null once that collider is freed.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(Collider* /*other*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 

@@ -1,0 +1,68 @@
+// The cost of one drawn frame: 2,000 boxes in four materials at 540 x 960, through the
+// window backend on a hidden window (SDL's offscreen driver unless another is asked for).
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/window/WindowBackend.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+void FrameOfTwoThousandBoxes(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tagalong-render-bench";
+    engine::EngineSettings settings;
+    settings.ContentRoot = TAGALONG_CONTENT_DIR;
+    settings.DataPath = data;
+    engine::WindowBackend* window = nullptr;
+    try {
+        engine::WindowSettings windowSettings;
+        windowSettings.Hidden = true;
+        windowSettings.VSync = false;
+        auto device = std::make_unique<engine::WindowBackend>(windowSettings);
+        window = device.get();
+        settings.Device = std::move(device);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    engine::Engine engine(std::move(settings));
+    engine::World& world = engine.GetWorld();
+    engine::GameObject* eye = world.CreateGameObject("Camera");
+    eye->GetTransform().SetPosition({0.0f, 12.0f, -20.0f});
+    eye->GetTransform().SetEulerAngles({30.0f, 0.0f, 0.0f});
+    eye->AddComponent<engine::Camera>();
+    world.CreateGameObject("Sun")->AddComponent<engine::Light>()->GetTransform()->SetEulerAngles(
+        {50.0f, -30.0f, 0.0f});
+    const std::array<std::shared_ptr<engine::Material>, 4> materials{
+        std::make_shared<engine::Material>(glm::vec4(1.0f, 0.3f, 0.3f, 1.0f)),
+        std::make_shared<engine::Material>(glm::vec4(0.3f, 1.0f, 0.3f, 1.0f)),
+        std::make_shared<engine::Material>(glm::vec4(0.3f, 0.3f, 1.0f, 1.0f)),
+        std::make_shared<engine::Material>(glm::vec4(1.0f, 1.0f, 0.3f, 1.0f))};
+    for (int i = 0; i < 2000; ++i) {
+        engine::GameObject* box = world.CreateGameObject("Box");
+        box->GetTransform().SetPosition({static_cast<float>(i % 40 - 20), 0.0f, static_cast<float>(i / 40)});
+        box->GetTransform().SetLocalScale(glm::vec3(0.6f));
+        auto* renderer = box->AddComponent<engine::MeshRenderer>();
+        renderer->SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cube));
+        renderer->SetSharedMaterial(materials[static_cast<std::size_t>(i) % materials.size()]);
+    }
+    engine.Step();
+    for (auto _ : state) {
+        engine.Step();
+        // Reading a pixel back waits for the frame to be finished.
+        benchmark::DoNotOptimize(window->Capture({0, 0, 1, 1}));
+    }
+    state.counters["batches"] = window->GetRenderer().LastStats().Batches;
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(FrameOfTwoThousandBoxes)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,41 @@
+// A sound decoded into memory: a WAV or OGG file under the content folder's "Audio"
+// folder, named by its id ("Audio/<id>.wav" or "Audio/<id>.ogg"). Scripts load clips
+// and give them to AudioSource components; the clip frees its sound when the last holder lets go.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class AudioClip {
+public:
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    // The clip with this id from the running engine's content; null, with a warning,
+    // when there is no such file or it does not decode.
+    static std::shared_ptr<AudioClip> Load(std::string_view id);
+    // The clip in `file`, known by `id`.
+    static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file, std::string id);
+
+    const std::string& Id() const { return m_id; }
+    // In seconds; 0 when the output is silent and nothing was decoded.
+    float Length() const { return m_length; }
+    // The decoded sound; null when the output is silent.
+    Mix_Chunk* Chunk() const { return m_chunk; }
+
+private:
+    AudioClip(std::string id, Mix_Chunk* chunk);
+
+    std::string m_id;
+    Mix_Chunk* m_chunk = nullptr;
+    float m_length = 0.0f;
+};
+
+} // namespace engine

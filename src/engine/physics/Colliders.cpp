@@ -1,0 +1,36 @@
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Shape BoxCollider::WorldShape() const {
+    const Transform& t = *GetTransform();
+    const glm::vec3 scale = glm::abs(t.LossyScale());
+    return Shape::Box(t.TransformPoint(Center()), t.Rotation(), m_size * 0.5f * scale);
+}
+
+Shape SphereCollider::WorldShape() const {
+    const Transform& t = *GetTransform();
+    const glm::vec3 scale = glm::abs(t.LossyScale());
+    return Shape::Sphere(t.TransformPoint(Center()), m_radius * std::max({scale.x, scale.y, scale.z}));
+}
+
+Shape CapsuleCollider::WorldShape() const {
+    const Transform& t = *GetTransform();
+    const glm::vec3 scale = glm::abs(t.LossyScale());
+    const int axis = std::clamp(m_axis, 0, 2);
+    const float radius = m_radius * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    const float reach = std::max(0.0f, m_height * scale[axis] * 0.5f - radius);
+    glm::vec3 local{0.0f};
+    local[axis] = 1.0f;
+    const glm::vec3 direction = t.Rotation() * local;
+    const glm::vec3 center = t.TransformPoint(Center());
+    return Shape::Capsule(center - direction * reach, center + direction * reach, radius);
+}
+
+} // namespace engine

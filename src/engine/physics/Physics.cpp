@@ -1,0 +1,310 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+constexpr int MaxSweepSamples = 64;
+
+std::uint64_t KeyOf(const Collider& collider) {
+    return (static_cast<std::uint64_t>(collider.Slot()) << 32) | collider.Generation();
+}
+
+int LayerOf(const GameObject& object) {
+    return object.Layer() & (Physics::LayerCount - 1);
+}
+
+bool Before(const auto& a, const auto& b) {
+    return a.KeyA != b.KeyA ? a.KeyA < b.KeyA : a.KeyB < b.KeyB;
+}
+
+} // namespace
+
+Physics::Physics() {
+    m_layerMatrix.fill(AllLayers);
+}
+
+Physics::~Physics() {
+    for (Collider* collider : m_colliders) {
+        collider->m_physics = nullptr;
+    }
+    for (Rigidbody* body : m_bodies) {
+        body->m_physics = nullptr;
+    }
+}
+
+Physics& Physics::Get() {
+    return Engine::Current().GetPhysics();
+}
+
+Physics* Physics::Running() {
+    return Engine::HasCurrent() ? &Engine::Current().GetPhysics() : nullptr;
+}
+
+void Physics::SetLayerCollision(int a, int b, bool collide) {
+    a &= LayerCount - 1;
+    b &= LayerCount - 1;
+    if (collide) {
+        m_layerMatrix[a] |= 1u << b;
+        m_layerMatrix[b] |= 1u << a;
+    } else {
+        m_layerMatrix[a] &= ~(1u << b);
+        m_layerMatrix[b] &= ~(1u << a);
+    }
+}
+
+bool Physics::LayersCollide(int a, int b) const {
+    return (m_layerMatrix[a & (LayerCount - 1)] >> (b & (LayerCount - 1))) & 1u;
+}
+
+void Physics::Add(Collider& collider) {
+    collider.m_physics = this;
+    collider.m_physicsIndex = m_colliders.size();
+    m_colliders.push_back(&collider);
+}
+
+void Physics::Remove(Collider& collider) {
+    Collider* last = m_colliders.back();
+    m_colliders[collider.m_physicsIndex] = last;
+    last->m_physicsIndex = collider.m_physicsIndex;
+    m_colliders.pop_back();
+    collider.m_physics = nullptr;
+}
+
+void Physics::Add(Rigidbody& body) {
+    body.m_physics = this;
+    body.m_physicsIndex = m_bodies.size();
+    m_bodies.push_back(&body);
+}
+
+void Physics::Remove(Rigidbody& body) {
+    Rigidbody* last = m_bodies.back();
+    m_bodies[body.m_physicsIndex] = last;
+    last->m_physicsIndex = body.m_physicsIndex;
+    m_bodies.pop_back();
+    body.m_physics = nullptr;
+}
+
+void Physics::ResetContacts(GameObject* object) {
+    if (!object) {
+        return;
+    }
+    for (Collider* collider : m_colliders) {
+        if (collider->GetTransform()->IsChildOf(&object->GetTransform())) {
+            collider->m_resetContacts = true;
+            collider->m_hasPrevious = false;
+        }
+    }
+}
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                      std::uint32_t layerMask, RaycastHit& hit, bool hitTriggers) const {
+    const float length = glm::length(direction);
+    if (length <= 0.0f || maxDistance < 0.0f) {
+        return false;
+    }
+    const glm::vec3 unit = direction / length;
+    bool found = false;
+    for (Collider* collider : m_colliders) {
+        if (!collider->IsLive() || (!hitTriggers && collider->IsTrigger()) ||
+            !((layerMask >> LayerOf(*collider->GetGameObject())) & 1u)) {
+            continue;
+        }
+        const float reach = found ? hit.Distance : maxDistance;
+        if (const std::optional<ShapeHit> h = collider->WorldShape().Raycast(origin, unit, reach)) {
+            hit = RaycastHit{origin + unit * h->Distance, h->Normal, h->Distance, collider};
+            found = true;
+        }
+    }
+    return found;
+}
+
+void Physics::Step(float dt) {
+    Integrate(dt);
+    Gather();
+    FindContacts();
+    Compare();
+    Deliver();
+}
+
+void Physics::Integrate(float dt) {
+    for (Rigidbody* body : m_bodies) {
+        const GameObject* object = body->GetGameObject();
+        if (!body->m_isKinematic && !body->IsDestroyRequested() && object->ActiveInHierarchy() &&
+            !object->IsDestroyRequested()) {
+            body->Integrate(m_gravity, dt);
+        }
+    }
+}
+
+// Each live collider's shape now, how far it moved since the last step, and the bounds
+// of that move.
+void Physics::Gather() {
+    m_entries.clear();
+    for (Collider* collider : m_colliders) {
+        if (!collider->IsLive()) {
+            collider->m_hasPrevious = false;
+            continue;
+        }
+        const Shape now = collider->WorldShape();
+        const glm::vec3 center = now.Center();
+        const glm::vec3 moved =
+            collider->m_hasPrevious ? center - collider->m_previousCenter : glm::vec3(0.0f);
+        collider->m_previousCenter = center;
+        collider->m_hasPrevious = true;
+        const Bounds bounds = now.GetBounds();
+        m_entries.push_back(Entry{collider, now, moved, bounds.Merged(bounds.Translated(-moved)),
+                                  collider->AttachedRigidbody(), KeyOf(*collider),
+                                  LayerOf(*collider->GetGameObject())});
+    }
+}
+
+// Sort and sweep along the axis on which the colliders spread the most.
+void Physics::FindContacts() {
+    m_found.clear();
+    if (m_entries.size() < 2) {
+        return;
+    }
+    glm::vec3 mean{0.0f};
+    glm::vec3 square{0.0f};
+    for (const Entry& e : m_entries) {
+        const glm::vec3 c = e.Swept.Center();
+        mean += c;
+        square += c * c;
+    }
+    const float n = static_cast<float>(m_entries.size());
+    const glm::vec3 spread = square / n - (mean / n) * (mean / n);
+    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+    std::sort(m_entries.begin(), m_entries.end(),
+              [axis](const Entry& a, const Entry& b) { return a.Swept.Min[axis] < b.Swept.Min[axis]; });
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry& a = m_entries[i];
+        for (std::size_t j = i + 1; j < m_entries.size() && m_entries[j].Swept.Min[axis] <= a.Swept.Max[axis];
+             ++j) {
+            const Entry& b = m_entries[j];
+            if (!a.Swept.Intersects(b.Swept) || a.Self->GetGameObject() == b.Self->GetGameObject() ||
+                (a.Body && a.Body == b.Body) || !LayersCollide(a.Layer, b.Layer)) {
+                continue;
+            }
+            const bool trigger = a.Self->IsTrigger() || b.Self->IsTrigger();
+            if ((!trigger && !a.Body && !b.Body) || !Touches(a, b)) {
+                continue;
+            }
+            const bool ordered = a.Key < b.Key;
+            const Entry& first = ordered ? a : b;
+            const Entry& second = ordered ? b : a;
+            m_found.push_back(Contact{first.Key, second.Key, first.Self, second.Self,
+                                      first.Self->GetGameObject(), second.Self->GetGameObject(), trigger});
+        }
+    }
+}
+
+// Whether the two shapes met on the way from where they were at the last step to where
+// they are: a moving sphere sweeps a capsule; other shapes are sampled along the move no
+// further apart than half the thicker shape.
+bool Physics::Touches(const Entry& a, const Entry& b) const {
+    const glm::vec3 relative = a.Moved - b.Moved;
+    const float distance = glm::length(relative);
+    if (distance <= 1e-6f) {
+        return Overlaps(a.Now, b.Now);
+    }
+    if (a.Now.IsSphere()) {
+        return Overlaps(Shape::Capsule(a.Now.A - relative, a.Now.A, a.Now.Radius), b.Now);
+    }
+    if (b.Now.IsSphere()) {
+        return Overlaps(Shape::Capsule(b.Now.A + relative, b.Now.A, b.Now.Radius), a.Now);
+    }
+    const float spacing = std::max(0.5f * std::max(a.Now.Thickness(), b.Now.Thickness()), 1e-3f);
+    const int samples = std::clamp(static_cast<int>(std::ceil(distance / spacing)), 1, MaxSweepSamples);
+    for (int k = 0; k <= samples; ++k) {
+        const float behind = 1.0f - static_cast<float>(k) / static_cast<float>(samples);
+        if (Overlaps(a.Now.Translated(-relative * behind), b.Now)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Contacts that ended send exits (triggers only); new ones send enters. Contacts of a
+// collider reset since the last step end, and start again if they still touch.
+void Physics::Compare() {
+    std::sort(m_found.begin(), m_found.end(),
+              [](const Contact& a, const Contact& b) { return Before(a, b); });
+    const auto wasReset = [](const Contact& c) {
+        const Collider* a = c.A.Get();
+        const Collider* b = c.B.Get();
+        return (a && a->m_resetContacts) || (b && b->m_resetContacts);
+    };
+    const auto contains = [](const std::vector<Contact>& list, const Contact& c) {
+        return std::binary_search(list.begin(), list.end(), c,
+                                  [](const Contact& x, const Contact& y) { return Before(x, y); });
+    };
+    m_pending.clear();
+    for (const Contact& old : m_contacts) {
+        if (old.Trigger && (wasReset(old) || !contains(m_found, old))) {
+            m_pending.push_back(Pending{Event::TriggerExit, old});
+        }
+    }
+    for (const Contact& now : m_found) {
+        if (wasReset(now) || !contains(m_contacts, now)) {
+            m_pending.push_back(Pending{now.Trigger ? Event::TriggerEnter : Event::CollisionEnter, now});
+        }
+    }
+    for (Collider* collider : m_colliders) {
+        collider->m_resetContacts = false;
+    }
+    m_contacts.swap(m_found);
+}
+
+void Physics::Deliver() {
+    for (std::size_t i = 0; i < m_pending.size(); ++i) {
+        const Pending& p = m_pending[i];
+        Send(p.What, p.Pair.ObjectA, p.Pair.B);
+        Send(p.What, p.Pair.ObjectB, p.Pair.A);
+    }
+    m_pending.clear();
+}
+
+// Calls every enabled behaviour of the target object while it is alive (one marked for
+// destruction still hears how its contacts end); the object and the other collider are
+// looked up again before each call, as a callback may deactivate or destroy either.
+// `other` is null when that collider is already freed.
+void Physics::Send(Event what, const Handle<GameObject>& target, const Handle<Collider>& other) {
+    static constexpr std::string_view Names[] = {"OnTriggerEnter", "OnTriggerExit", "OnCollisionEnter"};
+    for (std::size_t i = 0;; ++i) {
+        GameObject* object = target.Get();
+        if (!object || i >= object->Components().size()) {
+            return;
+        }
+        auto* behaviour = dynamic_cast<Behaviour*>(object->Components()[i].get());
+        if (!behaviour || !behaviour->Enabled()) {
+            continue;
+        }
+        Collider* with = other.Get();
+        Guard::Call(behaviour, Names[static_cast<int>(what)], [&] {
+            switch (what) {
+            case Event::TriggerEnter:
+                behaviour->OnTriggerEnter(with);
+                break;
+            case Event::TriggerExit:
+                behaviour->OnTriggerExit(with);
+                break;
+            case Event::CollisionEnter:
+                behaviour->OnCollisionEnter(with);
+                break;
+            }
+        });
+    }
+}
+
+} // namespace engine

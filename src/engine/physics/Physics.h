@@ -1,0 +1,116 @@
+// The physics world of one engine: the colliders and bodies alive in it, gravity, the
+// layer matrix, the fixed step (integration, swept contacts and their events) and ray
+// casts. The engine owns it and steps it after each FixedUpdate pass; game code reaches
+// it through Physics::Get or Engine::GetPhysics.
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Shape.h"
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+struct RaycastHit {
+    glm::vec3 Point{0.0f};
+    glm::vec3 Normal{0.0f};
+    float Distance = 0.0f;
+    engine::Collider* Collider = nullptr;
+};
+
+class Physics {
+public:
+    static constexpr int LayerCount = 32;
+    static constexpr std::uint32_t AllLayers = 0xffffffffu;
+
+    Physics();
+    ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    // The physics world of the running engine.
+    static Physics& Get();
+    // The same, or null when no engine runs.
+    static Physics* Running();
+
+    const glm::vec3& Gravity() const { return m_gravity; }
+    void SetGravity(const glm::vec3& gravity) { m_gravity = gravity; }
+
+    // Whether colliders on these two layers make contacts (all pairs do at first).
+    void SetLayerCollision(int a, int b, bool collide);
+    bool LayersCollide(int a, int b) const;
+
+    // The nearest collider crossed by the ray within maxDistance whose layer is in the mask.
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                 std::uint32_t layerMask, RaycastHit& hit, bool hitTriggers = true) const;
+
+    // For an object moved by a teleport (pools call it): its contacts end at the next step,
+    // and that step does not sweep it from where it was.
+    void ResetContacts(GameObject* object);
+
+    // One fixed step: moves the dynamic bodies, finds the contacts and sends their events.
+    void Step(float dt);
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    enum class Event { TriggerEnter, TriggerExit, CollisionEnter };
+
+    struct Entry {
+        Collider* Self;
+        Shape Now;
+        glm::vec3 Moved;
+        Bounds Swept;
+        Rigidbody* Body;
+        std::uint64_t Key;
+        int Layer;
+    };
+
+    struct Contact {
+        std::uint64_t KeyA;
+        std::uint64_t KeyB;
+        Handle<Collider> A;
+        Handle<Collider> B;
+        Handle<GameObject> ObjectA;
+        Handle<GameObject> ObjectB;
+        bool Trigger;
+    };
+
+    struct Pending {
+        Event What;
+        Contact Pair;
+    };
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+
+    void Integrate(float dt);
+    void Gather();
+    void FindContacts();
+    bool Touches(const Entry& a, const Entry& b) const;
+    void Compare();
+    void Deliver();
+    static void Send(Event what, const Handle<GameObject>& target, const Handle<Collider>& other);
+
+    glm::vec3 m_gravity{0.0f, -9.81f, 0.0f};
+    std::array<std::uint32_t, LayerCount> m_layerMatrix;
+    std::vector<Collider*> m_colliders;
+    std::vector<Rigidbody*> m_bodies;
+    std::vector<Entry> m_entries;
+    std::vector<Contact> m_contacts;
+    std::vector<Contact> m_found;
+    std::vector<Pending> m_pending;
+};
+
+} // namespace engine

@@ -1,0 +1,281 @@
+#include "engine/physics/Shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr float Epsilon = 1e-7f;
+
+glm::vec3 ClosestOnSegment(const glm::vec3& a, const glm::vec3& b, const glm::vec3& p) {
+    const glm::vec3 ab = b - a;
+    const float length2 = glm::dot(ab, ab);
+    if (length2 <= Epsilon) {
+        return a;
+    }
+    return a + ab * std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f);
+}
+
+float SegmentSegmentDistance2(const glm::vec3& p1, const glm::vec3& q1, const glm::vec3& p2,
+                              const glm::vec3& q2) {
+    const glm::vec3 d1 = q1 - p1;
+    const glm::vec3 d2 = q2 - p2;
+    const glm::vec3 r = p1 - p2;
+    const float a = glm::dot(d1, d1);
+    const float e = glm::dot(d2, d2);
+    const float f = glm::dot(d2, r);
+    float s = 0.0f;
+    float t = 0.0f;
+    if (a <= Epsilon && e <= Epsilon) {
+        return glm::dot(r, r);
+    }
+    if (a <= Epsilon) {
+        t = std::clamp(f / e, 0.0f, 1.0f);
+    } else {
+        const float c = glm::dot(d1, r);
+        if (e <= Epsilon) {
+            s = std::clamp(-c / a, 0.0f, 1.0f);
+        } else {
+            const float b = glm::dot(d1, d2);
+            const float denominator = a * e - b * b;
+            s = denominator > Epsilon ? std::clamp((b * f - c * e) / denominator, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0.0f) {
+                t = 0.0f;
+                s = std::clamp(-c / a, 0.0f, 1.0f);
+            } else if (t > 1.0f) {
+                t = 1.0f;
+                s = std::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    const glm::vec3 gap = (p1 + d1 * s) - (p2 + d2 * t);
+    return glm::dot(gap, gap);
+}
+
+glm::vec3 ToBox(const Shape& box, const glm::vec3& world) {
+    return glm::transpose(box.Axes) * (world - box.A);
+}
+
+float PointBoxDistance(const glm::vec3& local, const glm::vec3& half) {
+    return glm::length(local - glm::clamp(local, -half, half));
+}
+
+// The distance from a box to a segment; it is convex along the segment, so a ternary
+// search over the segment's parameter finds its minimum.
+float SegmentBoxDistance(const Shape& box, const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 la = ToBox(box, a);
+    const glm::vec3 lb = ToBox(box, b);
+    float low = 0.0f;
+    float high = 1.0f;
+    for (int i = 0; i < 40 && high - low > 1e-5f; ++i) {
+        const float m1 = low + (high - low) / 3.0f;
+        const float m2 = high - (high - low) / 3.0f;
+        const float d1 = PointBoxDistance(glm::mix(la, lb, m1), box.Half);
+        const float d2 = PointBoxDistance(glm::mix(la, lb, m2), box.Half);
+        if (d1 <= 0.0f || d2 <= 0.0f) {
+            return 0.0f;
+        }
+        if (d1 < d2) {
+            high = m2;
+        } else {
+            low = m1;
+        }
+    }
+    return std::min({PointBoxDistance(la, box.Half), PointBoxDistance(lb, box.Half),
+                     PointBoxDistance(glm::mix(la, lb, (low + high) * 0.5f), box.Half)});
+}
+
+// Separating axes: the three faces of each box and the nine edge crossings.
+bool BoxesOverlap(const Shape& a, const Shape& b) {
+    const glm::vec3 between = b.A - a.A;
+    const auto separates = [&](const glm::vec3& axis) {
+        if (glm::dot(axis, axis) <= 1e-10f) {
+            return false;
+        }
+        float reach = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            reach += std::abs(glm::dot(a.Axes[i], axis)) * a.Half[i];
+            reach += std::abs(glm::dot(b.Axes[i], axis)) * b.Half[i];
+        }
+        return std::abs(glm::dot(between, axis)) > reach;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (separates(a.Axes[i]) || separates(b.Axes[i])) {
+            return false;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (separates(glm::cross(a.Axes[i], b.Axes[j]))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::optional<float> RaySphere(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& center,
+                               float radius) {
+    const glm::vec3 m = origin - center;
+    const float b = glm::dot(m, direction);
+    const float c = glm::dot(m, m) - radius * radius;
+    const float discriminant = b * b - c;
+    if (c <= 0.0f || b > 0.0f || discriminant < 0.0f) {
+        return std::nullopt;
+    }
+    return -b - std::sqrt(discriminant);
+}
+
+std::optional<float> RayCylinder(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& a,
+                                 const glm::vec3& b, float radius) {
+    const float length = glm::length(b - a);
+    const glm::vec3 axis = (b - a) / length;
+    const glm::vec3 m = origin - a;
+    const glm::vec3 dp = direction - axis * glm::dot(direction, axis);
+    const glm::vec3 mp = m - axis * glm::dot(m, axis);
+    const float qa = glm::dot(dp, dp);
+    if (qa <= Epsilon) {
+        return std::nullopt;
+    }
+    const float qb = glm::dot(mp, dp);
+    const float qc = glm::dot(mp, mp) - radius * radius;
+    const float discriminant = qb * qb - qa * qc;
+    if (discriminant < 0.0f) {
+        return std::nullopt;
+    }
+    const float t = (-qb - std::sqrt(discriminant)) / qa;
+    const float along = glm::dot(m + direction * t, axis);
+    if (t < 0.0f || along < 0.0f || along > length) {
+        return std::nullopt;
+    }
+    return t;
+}
+
+} // namespace
+
+Shape Shape::Sphere(const glm::vec3& center, float radius) {
+    return Capsule(center, center, radius);
+}
+
+Shape Shape::Capsule(const glm::vec3& start, const glm::vec3& end, float radius) {
+    Shape shape;
+    shape.A = start;
+    shape.B = end;
+    shape.Radius = radius;
+    return shape;
+}
+
+Shape Shape::Box(const glm::vec3& center, const glm::quat& rotation, const glm::vec3& halfExtents) {
+    Shape shape;
+    shape.Type = Kind::Box;
+    shape.A = center;
+    shape.B = center;
+    shape.Axes = glm::mat3_cast(rotation);
+    shape.Half = halfExtents;
+    return shape;
+}
+
+Bounds Shape::GetBounds() const {
+    if (Type == Kind::Box) {
+        const glm::vec3 reach =
+            glm::abs(Axes[0]) * Half.x + glm::abs(Axes[1]) * Half.y + glm::abs(Axes[2]) * Half.z;
+        return {A - reach, A + reach};
+    }
+    return {glm::min(A, B) - Radius, glm::max(A, B) + Radius};
+}
+
+float Shape::Thickness() const {
+    if (Type == Kind::Box) {
+        return 2.0f * std::min({Half.x, Half.y, Half.z});
+    }
+    return 2.0f * Radius;
+}
+
+Shape Shape::Translated(const glm::vec3& offset) const {
+    Shape moved = *this;
+    moved.A += offset;
+    moved.B += offset;
+    return moved;
+}
+
+glm::vec3 Shape::ClosestPoint(const glm::vec3& point) const {
+    if (Type == Kind::Box) {
+        return A + Axes * glm::clamp(ToBox(*this, point), -Half, Half);
+    }
+    const glm::vec3 core = ClosestOnSegment(A, B, point);
+    const glm::vec3 away = point - core;
+    const float distance = glm::length(away);
+    return distance <= Radius ? point : core + away * (Radius / distance);
+}
+
+std::optional<ShapeHit> Shape::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                       float maxDistance) const {
+    std::optional<float> nearest;
+    glm::vec3 normal{0.0f};
+    if (Type == Kind::Box) {
+        const glm::vec3 o = ToBox(*this, origin);
+        const glm::vec3 d = glm::transpose(Axes) * direction;
+        float enter = -std::numeric_limits<float>::infinity();
+        float leave = std::numeric_limits<float>::infinity();
+        glm::vec3 face{0.0f};
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(d[i]) <= Epsilon) {
+                if (o[i] < -Half[i] || o[i] > Half[i]) {
+                    return std::nullopt;
+                }
+                continue;
+            }
+            const float t1 = (-Half[i] - o[i]) / d[i];
+            const float t2 = (Half[i] - o[i]) / d[i];
+            if (std::min(t1, t2) > enter) {
+                enter = std::min(t1, t2);
+                face = glm::vec3(0.0f);
+                face[i] = d[i] > 0.0f ? -1.0f : 1.0f;
+            }
+            leave = std::min(leave, std::max(t1, t2));
+        }
+        if (enter > leave || enter < 0.0f) {
+            return std::nullopt;
+        }
+        nearest = enter;
+        normal = Axes * face;
+    } else {
+        if (glm::length(origin - ClosestOnSegment(A, B, origin)) <= Radius) {
+            return std::nullopt;
+        }
+        for (const std::optional<float> t :
+             {RaySphere(origin, direction, A, Radius), RaySphere(origin, direction, B, Radius),
+              A == B ? std::nullopt : RayCylinder(origin, direction, A, B, Radius)}) {
+            if (t && (!nearest || *t < *nearest)) {
+                nearest = t;
+            }
+        }
+        if (nearest) {
+            const glm::vec3 point = origin + direction * *nearest;
+            normal = glm::normalize(point - ClosestOnSegment(A, B, point));
+        }
+    }
+    if (!nearest || *nearest > maxDistance) {
+        return std::nullopt;
+    }
+    return ShapeHit{*nearest, normal};
+}
+
+bool Overlaps(const Shape& a, const Shape& b) {
+    if (a.Type == Shape::Kind::Box && b.Type == Shape::Kind::Box) {
+        return BoxesOverlap(a, b);
+    }
+    if (a.Type == Shape::Kind::Box) {
+        return SegmentBoxDistance(a, b.A, b.B) <= b.Radius;
+    }
+    if (b.Type == Shape::Kind::Box) {
+        return SegmentBoxDistance(b, a.A, a.B) <= a.Radius;
+    }
+    const float reach = a.Radius + b.Radius;
+    return SegmentSegmentDistance2(a.A, a.B, b.A, b.B) <= reach * reach;
+}
+
+} // namespace engine

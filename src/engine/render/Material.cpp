@@ -1,0 +1,40 @@
+#include "engine/render/Material.h"
+
+#include "engine/platform/Log.h"
+
+#include <string>
+
+namespace engine {
+
+template <class Self>
+auto Material::Slot(Self& self, std::string_view name) -> decltype(&self.m_color) {
+    if (name == "_Color") {
+        return &self.m_color;
+    }
+    if (name == "_RimColor") {
+        return &self.m_rimColor;
+    }
+    if (name == "_TintColor") {
+        return &self.m_tintColor;
+    }
+    return nullptr;
+}
+
+bool Material::HasColor(std::string_view name) const {
+    return Slot(*this, name) != nullptr;
+}
+
+glm::vec4 Material::GetColor(std::string_view name) const {
+    const glm::vec4* slot = Slot(*this, name);
+    return slot ? *slot : glm::vec4(0.0f);
+}
+
+void Material::SetColor(std::string_view name, const glm::vec4& color) {
+    if (glm::vec4* slot = Slot(*this, name)) {
+        *slot = color;
+    } else {
+        Log::Warning("material has no colour '" + std::string(name) + "'");
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+// Triangle geometry on the CPU side: vertices with normals and texture coordinates, and
+// indices. The primitive shapes are built once and shared by every renderer that uses
+// them; the renderer uploads each mesh to the GPU the first time it draws it.
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Sizes: a 1-unit cube, a sphere of diameter 1, a capsule and a cylinder 2 tall and 1
+// wide along y, a cone 1 tall and 1 wide with its base at y = -0.5, and a 10 x 10 plane
+// in x-z facing +y; all centred on the origin.
+enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Cone, Plane };
+
+struct Vertex {
+    glm::vec3 Position{0.0f};
+    glm::vec3 Normal{0.0f, 1.0f, 0.0f};
+    glm::vec2 Uv{0.0f};
+};
+
+class Mesh {
+public:
+    // Triangles are turned so that each faces the way its vertex normals point.
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+
+    static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+
+    const std::vector<Vertex>& Vertices() const { return m_vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return m_indices; }
+    // Tells meshes apart over the process's life (addresses may be reused).
+    std::uint64_t Id() const { return m_id; }
+
+private:
+    std::vector<Vertex> m_vertices;
+    std::vector<std::uint32_t> m_indices;
+    std::uint64_t m_id;
+};
+
+} // namespace engine

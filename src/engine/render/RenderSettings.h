@@ -1,0 +1,20 @@
+// The scene-wide look: ambient light and linear distance fog. One set serves the
+// process; scenes and game code change it, the renderer reads it every frame.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+struct RenderSettings {
+    glm::vec3 AmbientLight{0.2f, 0.2f, 0.2f};
+    bool Fog = false;
+    glm::vec3 FogColor{0.5f, 0.5f, 0.5f};
+    // The fog starts at FogStart world units from the camera and hides all past FogEnd.
+    float FogStart = 0.0f;
+    float FogEnd = 300.0f;
+
+    static RenderSettings& Current();
+};
+
+} // namespace engine

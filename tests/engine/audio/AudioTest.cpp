@@ -1,0 +1,155 @@
+#include "engine/EngineFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Log.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::AudioDevice;
+using engine::AudioOutput;
+using engine::AudioSource;
+
+// A mono 16-bit PCM WAV file of `frames` frames of a square wave.
+void WriteWav(const std::filesystem::path& file, std::uint32_t rate, std::uint32_t frames) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+        }
+    };
+    auto u16 = [&](std::uint16_t v) {
+        out.put(static_cast<char>(v & 0xff));
+        out.put(static_cast<char>(v >> 8));
+    };
+    const std::uint32_t dataBytes = frames * 2;
+    out << "RIFF";
+    u32(36 + dataBytes);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1); // PCM
+    u16(1); // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out << "data";
+    u32(dataBytes);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        u16((i / 20) % 2 == 0 ? 0x1000 : 0xf000);
+    }
+}
+
+// Runs each test with the output closed and SDL_AUDIODRIVER naming no real driver, so
+// the system's own device never opens.
+class AudioTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        AudioDevice::Close();
+        if (const char* driver = std::getenv("SDL_AUDIODRIVER")) {
+            m_savedDriver = driver;
+        }
+        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+        m_content = Engine().GetResources().Root();
+    }
+    void TearDown() override {
+        AudioDevice::Close();
+        if (m_savedDriver) {
+            setenv("SDL_AUDIODRIVER", m_savedDriver->c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+        EngineTest::TearDown();
+    }
+
+    AudioSource* AddSource(const std::string& name, std::shared_ptr<engine::AudioClip> clip, bool loop) {
+        auto* source = World().CreateGameObject(name)->AddComponent<AudioSource>();
+        source->SetClip(std::move(clip));
+        source->SetLoop(loop);
+        return source;
+    }
+
+    // Plays, pauses, resumes and stops `source`, checking what it reports at each step.
+    static void ExpectControls(AudioSource& source) {
+        struct Case {
+            std::string Label;
+            void (AudioSource::*Call)();
+            bool Playing;
+            bool Paused;
+        };
+        const std::vector<Case> cases = {
+            {"play", &AudioSource::Play, true, false},
+            {"pause", &AudioSource::Pause, false, true},
+            {"pause again", &AudioSource::Pause, false, true},
+            {"resume", &AudioSource::UnPause, true, false},
+            {"play again", &AudioSource::Play, true, false},
+            {"stop", &AudioSource::Stop, false, false},
+            {"resume a stopped one", &AudioSource::UnPause, false, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Label);
+            (source.*c.Call)();
+            EXPECT_EQ(source.IsPlaying(), c.Playing);
+            EXPECT_EQ(source.IsPaused(), c.Paused);
+        }
+    }
+
+    std::filesystem::path m_content;
+
+private:
+    std::optional<std::string> m_savedDriver;
+};
+
+TEST_F(AudioTest, WithoutAnyDriverItRunsSilentAndSourcesKeepTheirState) {
+    EXPECT_EQ(AudioDevice::Open("no-such-fallback"), AudioOutput::Silent);
+    EXPECT_TRUE(engine::Log::Contains("running silent"));
+    EXPECT_FALSE(AudioDevice::IsMixing());
+    WriteWav(m_content / "Audio" / "coin.wav", 8000, 800);
+    const std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load("coin");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Chunk(), nullptr);
+    AudioSource* source = AddSource("Coin", clip, false);
+    ExpectControls(*source);
+    source->Play();
+    source->SetEnabled(false);
+    EXPECT_FALSE(source->IsPlaying()) << "disabling stops the sound";
+}
+
+TEST_F(AudioTest, WithoutADeviceTheDummyDriverPlaysWavClips) {
+    EXPECT_EQ(AudioDevice::Open(), AudioOutput::Dummy);
+    EXPECT_TRUE(engine::Log::Contains("playing through the 'dummy' driver"));
+    WriteWav(m_content / "Audio" / "jump.wav", 22050, 22050 / 4);
+    const std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load("jump");
+    ASSERT_NE(clip, nullptr);
+    ASSERT_NE(clip->Chunk(), nullptr);
+    EXPECT_NEAR(clip->Length(), 0.25f, 0.01f);
+    EXPECT_EQ(engine::AudioClip::Load("missing"), nullptr);
+    EXPECT_TRUE(engine::Log::Contains("audio clip 'missing' not found"));
+
+    AudioSource* music = AddSource("Music", clip, true);
+    ExpectControls(*music);
+    // Two sources play at once on their own channels; stopping one leaves the other.
+    AudioSource* jingle = AddSource("Jingle", clip, true);
+    music->Play();
+    jingle->Play();
+    music->SetVolume(2.0f);
+    EXPECT_EQ(music->Volume(), 1.0f);
+    jingle->Stop();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_FALSE(jingle->IsPlaying());
+    AudioDevice::Close();
+    EXPECT_FALSE(music->IsPlaying()) << "a closed output plays nothing";
+}
+
+} // namespace
