@@ -1,5 +1,5 @@
 // Costs of the player's data: SaveAll of a full profile (every record written, then the
-// frame's commit) and loading all records from the store at start-up.
+// frame's commit) and loading all nine records from the store at start-up.
 #include "data/DataManager.h"
 #include "data/RecordData.h"
 #include "engine/Engine.h"
@@ -62,18 +62,22 @@ void LoadAllRecords(benchmark::State& state) {
     BootedGame game;
     DataManager::Instance()->SaveAll();
     game.Engine->Prefs().EndFrame();
-    const char* paths[] = {"DataConfig/Setting Data Config",   "DataConfig/Theme Data Config",
-                           "DataConfig/Character Data Config", "DataConfig/Record Data Config",
-                           "DataConfig/Game Data Config",      "DataConfig/Version Data Config"};
-    const DataType types[] = {DataType::SettingData, DataType::ThemeData, DataType::CharacterData,
-                              DataType::RecordData,  DataType::GameData,  DataType::VersionData};
-    DataConfigAsset configs[6];
-    for (int i = 0; i < 6; ++i) {
+    constexpr int Records = 9;
+    const char* paths[Records] = {"DataConfig/Setting Data Config",   "DataConfig/Theme Data Config",
+                                  "DataConfig/Character Data Config", "DataConfig/Record Data Config",
+                                  "DataConfig/Party Data Config",     "DataConfig/Popularity Data Config",
+                                  "DataConfig/Game Data Config",      "DataConfig/Mission Data Config",
+                                  "DataConfig/Version Data Config"};
+    const DataType types[Records] = {DataType::SettingData, DataType::ThemeData,   DataType::CharacterData,
+                                     DataType::RecordData,  DataType::PartyData,   DataType::PopularityData,
+                                     DataType::GameData,    DataType::MissionData, DataType::VersionData};
+    DataConfigAsset configs[Records];
+    for (int i = 0; i < Records; ++i) {
         configs[i].Path = paths[i];
         configs[i].Json = &engine::Resources::Get().LoadJson(paths[i]);
     }
     for (auto _ : state) {
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < Records; ++i) {
             benchmark::DoNotOptimize(ClassFactory::CreateData(types[i], &configs[i]));
         }
     }

@@ -3,26 +3,12 @@
 // its mission checks, saves and shows it.
 #pragma once
 
-#include "data/MissionDataGoal.h"
+#include "data/MissionCountingGoal.h"
 
-class MissionIntDataGoal final : public MissionDataGoal {
+class MissionIntDataGoal final : public MissionCountingGoal {
 public:
-    // Counts from the stored start value when the goal's key exists, else from now. A
-    // watched element of the other kind stops with an engine::ContentError.
     MissionIntDataGoal(const MissionDataGoalConfig& config, int belongId, int index);
 
-    bool CheckFinish() override;
-    void RegisterListen() override;
-    void Save() override;
-    void DelSaveDate() override;
-    int GetCurValue() override;
-    int GetGoalValue() override;
-
 private:
-    int WatchedValue() const;
-    std::int64_t Moved() const;
-
-    int m_listenStartValue;
-    int m_goal;
-    bool m_hasSave;
+    int WatchedValue() const override;
 };
