@@ -136,6 +136,16 @@ protected:
         }
         return *m_engine;
     }
+    // The engine's headless backend, so a test can queue input and read what it was told;
+    // makes the engine on first use.
+    engine::HeadlessBackend& Device() {
+        if (!m_device) {
+            auto device = std::make_unique<engine::HeadlessBackend>();
+            m_device = device.get();
+            Engine(std::move(device));
+        }
+        return *m_device;
+    }
     engine::World& World() { return Engine().GetWorld(); }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -160,6 +170,7 @@ protected:
 private:
     std::filesystem::path m_root;
     std::unique_ptr<engine::Engine> m_engine;
+    engine::HeadlessBackend* m_device = nullptr;
 };
 
 } // namespace enginetest

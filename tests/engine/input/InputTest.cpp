@@ -23,21 +23,10 @@ using engine::TouchPhase;
 
 class InputTest : public enginetest::EngineTest {
 protected:
-    engine::HeadlessBackend& Device() {
-        if (!m_device) {
-            auto device = std::make_unique<engine::HeadlessBackend>();
-            m_device = device.get();
-            Engine(std::move(device));
-        }
-        return *m_device;
-    }
     engine::Input& Input() {
         Device();
         return Engine().GetInput();
     }
-
-private:
-    engine::HeadlessBackend* m_device = nullptr;
 };
 
 struct Expected {

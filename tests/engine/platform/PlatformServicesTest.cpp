@@ -45,20 +45,7 @@ TEST(PlatformLanguage, LocalesMapToTheShippedLanguages) {
     }
 }
 
-class PlatformTest : public enginetest::EngineTest {
-protected:
-    engine::HeadlessBackend& Device() {
-        if (!m_device) {
-            auto device = std::make_unique<engine::HeadlessBackend>();
-            m_device = device.get();
-            Engine(std::move(device));
-        }
-        return *m_device;
-    }
-
-private:
-    engine::HeadlessBackend* m_device = nullptr;
-};
+using PlatformTest = enginetest::EngineTest;
 
 TEST_F(PlatformTest, OnlyWebAddressesOpen) {
     struct Case {
