@@ -2,6 +2,7 @@
 // keeps straight alpha and gradients run from top to bottom.
 #include "pictures/Canvas.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>

@@ -264,6 +264,15 @@ INSTANTIATE_TEST_SUITE_P(Areas, ReservedAreaTest,
                                          ReservedArea{"Common", "poster", "TextureCache/PosterView"},
                                          ReservedArea{"Share", "000", "TextureCache/Character"}));
 
+TEST(GeneratedPicturesTest, IslandAndAbilityPicturesShareTheRunsIconSize) {
+    // The run's ability icon shows either an island picture or an ability picture.
+    const auto island = ReadPicture(GeneratedDir(), "TextureCache/Theme/0.png");
+    const auto ability = ReadPicture(GeneratedDir(), "TextureCache/Ability/0.png");
+    ASSERT_TRUE(island && ability);
+    EXPECT_EQ(island->Width(), ability->Width());
+    EXPECT_EQ(island->Height(), ability->Height());
+}
+
 class HeadIconTest : public testing::Test {
 protected:
     void SetUp() override {
