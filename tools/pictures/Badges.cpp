@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -129,10 +130,12 @@ void DrawShareCode(Canvas& canvas, const Box& area) {
             state = state * 1664525u + 1013904223u;
             const std::optional<bool> mark = CornerMark(x, y, Cells);
             if (mark.value_or((state >> 16) % 2 == 0)) {
-                const Box box{grid.Left + cell * static_cast<float>(x),
-                              grid.Top + cell * static_cast<float>(y),
-                              grid.Left + cell * static_cast<float>(x + 1),
-                              grid.Top + cell * static_cast<float>(y + 1)};
+                // Whole pixels, so that neighbouring cells leave no seam between them.
+                const auto edge = [&](float origin, int index) {
+                    return std::round(origin + cell * static_cast<float>(index));
+                };
+                const Box box{edge(grid.Left, x), edge(grid.Top, y), edge(grid.Left, x + 1),
+                              edge(grid.Top, y + 1)};
                 canvas.Fill(RoundedBox(box, 0.0f), Ink);
             }
         }

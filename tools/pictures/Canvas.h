@@ -38,7 +38,6 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     Box Area() const { return {0.0f, 0.0f, static_cast<float>(m_width), static_cast<float>(m_height)}; }
-    Point Centre() const { return {m_width / 2.0f, m_height / 2.0f}; }
 
     // Paints the shape over what is there.
     void Fill(const Shape& shape, const Paint& paint);
