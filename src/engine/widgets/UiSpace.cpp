@@ -14,12 +14,12 @@ UiPlacement LocateOnCanvas(const Transform& transform) {
     // Below a root, its own transform is left out: canvas units are the root's local space.
     for (const Transform* t = &transform; t; t = t->Parent()) {
         const GameObject* object = t->GetGameObject();
+        if (!placement.NearestPanel) {
+            placement.NearestPanel = object->GetComponent<Panel>();
+        }
         if (UiRoot* root = object->GetComponent<UiRoot>()) {
             placement.Root = root;
             break;
-        }
-        if (!placement.NearestPanel) {
-            placement.NearestPanel = object->GetComponent<Panel>();
         }
         placement.ToCanvas = t->LocalMatrix() * placement.ToCanvas;
     }
