@@ -60,17 +60,22 @@ UiCamera* UiCamera::Main(const World& world) {
 }
 
 // Top-most is what the UI renderer draws last: by panel depth, then widget depth, then
-// order of enabling. Cheap rejections come first; clips and alpha only for candidates.
-BoxCollider2D* UiCamera::HitTest(const glm::vec2& canvasPoint) {
+// order of enabling. The rectangle test runs first, on world matrices alone; the walk
+// up for the panel and the canvas, clips and alpha only for the colliders it passes.
+BoxCollider2D* UiCamera::HitTest(const glm::vec2& canvasPoint) const {
+    const UiRoot* canvas = LocateOnCanvas(*GetTransform()).Root;
+    const glm::mat4 worldToCanvas = canvas ? canvas->WorldToCanvas() : glm::mat4(1.0f);
     BoxCollider2D* best = nullptr;
     std::tuple<int, int, std::uint64_t> bestKey{};
     for (BoxCollider2D* collider : Engine::Current().GetUiColliders().All()) {
-        if (!collider->IsActiveAndEnabled()) {
+        if (!collider->IsActiveAndEnabled() ||
+            !collider->BoundsUnder(worldToCanvas * collider->GetTransform()->LocalToWorldMatrix())
+                 .Contains(canvasPoint)) {
             continue;
         }
         const UiPlacement placement = LocateOnCanvas(*collider->GetTransform());
-        if (!collider->BoundsUnder(placement.ToCanvas).Contains(canvasPoint)) {
-            continue;
+        if (placement.Root != canvas) {
+            continue; // on another canvas
         }
         const Widget* widget = collider->GetGameObject()->GetComponent<Widget>();
         const Panel* panel = placement.NearestPanel;

@@ -26,7 +26,8 @@ public:
     static UiCamera* Main(const World& world);
 
     // The object whose collider is top-most at the screen point (pixels from the
-    // bottom-left): active, enabled, inside its panels' clips and not faded out.
+    // bottom-left): on this camera's canvas, active, enabled, inside its panels' clips
+    // and not faded out.
     GameObject* Raycast(const glm::vec2& screenPoint) const;
     bool IsOverUi(const glm::vec2& screenPoint) const { return Raycast(screenPoint) != nullptr; }
     // Whether there is a touch and the first one is over the UI.
@@ -46,7 +47,8 @@ private:
         bool Dragging = false;
     };
 
-    static BoxCollider2D* HitTest(const glm::vec2& canvasPoint);
+    // Among the colliders on this camera's canvas (the root above it).
+    BoxCollider2D* HitTest(const glm::vec2& canvasPoint) const;
     glm::vec2 ScreenSize() const;
     Press* Find(int fingerId);
     void Begin(int fingerId, const glm::vec2& position);

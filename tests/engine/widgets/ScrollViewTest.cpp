@@ -135,8 +135,8 @@ TEST_F(ScrollTest, RecenterPicksTheActiveItemNearestTheCentre) {
     EXPECT_EQ(Centre->CenteredIndex(), 1) << "item 1 is 260 off, item 3 is 340 off";
 }
 
-// A plain list of ten rows, 100 apart, in a clip 400 tall: it rests with its first row
-// at the top of the clip.
+// A plain list of ten rows, 80 tall and 100 apart, in a clip 400 tall: it rests with its
+// first row at the top of the clip, and row 2 under the canvas point (0, 60).
 class PlainList : public ScrollTest {
 protected:
     void SetUp() override {
@@ -155,11 +155,11 @@ TEST_F(PlainList, RestsWithItsFirstRowAtTheTop) {
 }
 
 TEST_F(PlainList, AFlickGlidesOnAfterReleaseAndStopsInsideTheClip) {
-    Down({0, 0});
+    Down({0, 60});
     for (int i = 1; i <= 3; ++i) {
-        MoveTo({0, static_cast<float>(i) * 60.0f});
+        MoveTo({0, 60.0f + static_cast<float>(i) * 60.0f});
     }
-    Up({0, 180});
+    Up({0, 240});
     const float atRelease = Top();
     EXPECT_GT(Scroll->Velocity(), 0.0f);
     Step(5);
@@ -171,7 +171,7 @@ TEST_F(PlainList, AFlickGlidesOnAfterReleaseAndStopsInsideTheClip) {
 }
 
 TEST_F(PlainList, PulledPastItsStartItSpringsBack) {
-    Drag({0, 0}, {0, -200});
+    Drag({0, 60}, {0, -140});
     EXPECT_LT(Top(), ViewTop - 50.0f) << "past the start it follows the finger, at half speed";
     EXPECT_GT(Top(), ViewTop - 200.0f);
     Step(120);
@@ -179,7 +179,7 @@ TEST_F(PlainList, PulledPastItsStartItSpringsBack) {
 }
 
 TEST_F(PlainList, PulledPastItsEndItSpringsBackToTheEnd) {
-    Drag({0, 0}, {0, 700}, 10);
+    Drag({0, 60}, {0, 760}, 10);
     Step(240);
     EXPECT_NEAR(Bottom(), ViewBottom, 1e-3f);
 }
