@@ -44,6 +44,22 @@ void Button::Awake() {
     ApplyLook();
 }
 
+void Button::RefreshNormalColors() {
+    for (Tinted& tinted : m_tinted) {
+        if (const Widget* widget = tinted.Target.Get()) {
+            tinted.Normal = glm::vec3(widget->Color());
+        }
+    }
+}
+
+void Button::OnDisable() {
+    m_down = false;
+    if (m_pressed) {
+        m_pressed = false;
+        ApplyLook();
+    }
+}
+
 void Button::ApplyLook() {
     const glm::vec3 tint = !m_interactable ? glm::vec3(m_disabledColor)
                            : m_pressed     ? glm::vec3(m_pressedColor)

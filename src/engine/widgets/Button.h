@@ -48,6 +48,12 @@ public:
 
     // Takes the tinted widgets and their colours as they are when the object wakes.
     void Awake() override;
+    // Takes the tinted widgets' current colours as their normal ones, after a script
+    // recoloured them (call while the button shows its normal look).
+    void RefreshNormalColors();
+    // A button switched off mid-press forgets the press: it comes back unpressed, and the
+    // finger's release, which it no longer hears, calls nothing.
+    void OnDisable() override;
 
     void OnPointerDown() override;
     void OnPointerUp() override;

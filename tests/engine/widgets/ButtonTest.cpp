@@ -88,6 +88,30 @@ TEST_F(ButtonTest, AFadeOnTheFaceSurvivesTheLookChanges) {
     EXPECT_FLOAT_EQ(Face(button).Alpha(), 0.3f);
 }
 
+TEST_F(ButtonTest, ARecolouredFaceBecomesTheNormalLookOnceRefreshed) {
+    engine::Button* button = FromLayout(true);
+    Face(button).SetColor({0.2f, 0.4f, 0.8f, 1.0f});
+    button->RefreshNormalColors();
+    button->SetEnabled(false);
+    ExpectColor(Face(button), {0.05f, 0.1f, 0.2f, 1.0f}, "disabled tint over the new colour");
+    button->SetEnabled(true);
+    ExpectColor(Face(button), {0.2f, 0.4f, 0.8f, 1.0f}, "the new colour restored");
+}
+
+TEST_F(ButtonTest, AButtonHiddenMidPressComesBackUnpressedAndCallsNothingOnRelease) {
+    engine::Button* button = FromLayout(true);
+    button->SetOnPointerUp([](engine::GameObject& o) { enginetest::Journal().push_back(o.Name() + ".Up"); });
+    Down({0, 0});
+    button->GetGameObject()->SetActive(false);
+    Up({0, 0});
+    button->GetGameObject()->SetActive(true);
+    EXPECT_FALSE(button->IsPressed());
+    ExpectColor(Face(button), {1.0f, 0.8f, 0.6f, 0.9f}, "the normal look");
+    EXPECT_EQ(TakeJournal(), Lines{});
+    Tap({0, 0});
+    EXPECT_EQ(TakeJournal(), (Lines{"PlayButton.Up", "PlayButton.Click"}));
+}
+
 TEST_F(ButtonTest, CallbacksComeInPressOrderAndAClickListenerReplacesTheLastOne) {
     engine::Button* button = MakeButton("Ok", nullptr, {0, 0});
     const auto note = [](const char* what) {
