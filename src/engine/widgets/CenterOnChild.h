@@ -1,7 +1,6 @@
-// Snaps a scrolled list to its items: on the content of a ScrollView (or of any panel),
-// it springs the content so that a chosen child reaches the panel's centre, and after a
-// drag the scroll view asks it for the item nearest the centre. Screens read which item
-// is centred; the spring runs on unscaled time.
+// Snaps a scrolled list to its items: on a scroll view's content, it springs the content
+// (on unscaled time) until a chosen child sits at the panel's centre; the scroll view asks
+// it for the nearest item after a drag, and screens read which item is centred.
 #pragma once
 
 #include "engine/core/Behaviour.h"

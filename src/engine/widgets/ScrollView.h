@@ -1,7 +1,6 @@
-// A scrolled list: on the object of a clipping panel, it moves the panel's child 0 (the
-// content) along one axis as the finger drags anywhere over it, keeps it gliding after
-// release and springs it back inside the clip; with a CenterOnChild on the content the
-// items snap to the centre instead. Runs on unscaled time, so paused screens scroll.
+// A scrolled list on a clipping panel's object: drags anywhere over it move child 0 (the
+// content) along one axis; it glides after release and springs back inside the clip, or,
+// with a CenterOnChild on the content, snaps to an item. Unscaled time: pauses scroll.
 #pragma once
 
 #include "engine/core/Behaviour.h"
