@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/CenterOnChild.h"
 #include "engine/widgets/Grid.h"
+#include "support/Allocations.h"
 
 #include <ostream>
 
@@ -182,6 +183,28 @@ TEST_F(PlainList, PulledPastItsEndItSpringsBackToTheEnd) {
     Drag({0, 60}, {0, 760}, 10);
     Step(240);
     EXPECT_NEAR(Bottom(), ViewBottom, 1e-3f);
+}
+
+TEST_F(ScrollTest, DraggingGlidingAndCentringFramesAllocateNothing) {
+    Build(engine::ScrollAxis::Horizontal, 40, 150, {600, 600}, true);
+    long allocations = 0;
+    const auto frame = [&](engine::TouchPhase phase, float x) {
+        Device().QueueTouch(0, phase, ToScreen({x, 100}));
+        allocations += AllocationsDuring([&] { Step(); });
+    };
+    for (int round = 0; round < 3; ++round) {
+        frame(engine::TouchPhase::Began, 0);
+        for (int i = 1; i <= 20; ++i) {
+            frame(engine::TouchPhase::Moved, static_cast<float>(-15 * i));
+        }
+        frame(engine::TouchPhase::Ended, -300);
+        allocations += AllocationsDuring([&] { Step(30); });
+        if (round == 0) {
+            allocations = 0; // the first round sizes the engine's buffers
+        }
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(Centre->CenteredIndex(), 2) << "the drags moved the list";
 }
 
 } // namespace
