@@ -13,6 +13,7 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "engine/widgets/UiColliders.h"
 #include "engine/widgets/UiRegistry.h"
 
 #include <cstdint>
@@ -68,6 +69,7 @@ public:
     Backend& Device() { return *m_device; }
     Input& GetInput() { return m_input; }
     UiRegistry& GetUi() { return m_ui; }
+    UiColliders& GetUiColliders() { return m_uiColliders; }
     const std::filesystem::path& DataPath() const { return m_dataPath; }
 
 private:
@@ -83,6 +85,7 @@ private:
     RoutineScheduler m_routines;
     Physics m_physics;
     UiRegistry m_ui;
+    UiColliders m_uiColliders;
     std::unique_ptr<World> m_world;
     BackendEvents m_events;
     Input m_input;
