@@ -100,10 +100,18 @@ void Sprite::AddQuads(UiMesh& mesh) {
                                   uvMax.x - m_data->Border.z * texel.x, uvMax.x};
     const std::array<float, 4> vs{uvMin.y, uvMin.y + m_data->Border.y * texel.y,
                                   uvMax.y - m_data->Border.w * texel.y, uvMax.y};
+    // The stretched middle samples from half a texel inside its edges, so that filtering
+    // does not smear the border's colour across it.
+    const glm::vec2 inset = texel * 0.5f;
+    const auto span = [](const std::array<float, 4>& edges, int i, float inset) {
+        return i == 1 ? glm::vec2(edges[1] + inset, edges[2] - inset) : glm::vec2(edges[i], edges[i + 1]);
+    };
     for (int row = 0; row < 3; ++row) {
+        const glm::vec2 v = span(vs, row, inset.y);
         for (int column = 0; column < 3; ++column) {
-            mesh.AddQuad(texture, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
-                         {us[column + 1], vs[row + 1]});
+            const glm::vec2 u = span(us, column, inset.x);
+            mesh.AddQuad(texture, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {u.x, v.x},
+                         {u.y, v.y});
         }
     }
 }
@@ -114,8 +122,8 @@ void Sprite::Load(const FieldReader& fields) {
         m_atlas = Atlas::Get(fields.Get<std::string>("Atlas"));
     }
     m_spriteName = fields.GetOr<std::string>("SpriteName", m_spriteName);
-    if (fields.Has("Type")) {
-        m_type = static_cast<SpriteType>(fields.GetEnum("Type", TypeNames));
+    if (fields.Has("SpriteType")) {
+        m_type = static_cast<SpriteType>(fields.GetEnum("SpriteType", TypeNames));
     }
     SetFillAmount(fields.GetOr("FillAmount", m_fillAmount));
     if (fields.Has("FillDirection")) {

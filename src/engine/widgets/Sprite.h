@@ -36,8 +36,9 @@ public:
     FillDirection Fill() const { return m_fillDirection; }
     void SetFillDirection(FillDirection direction);
 
-    // Widget fields and "Atlas" (asset path), "SpriteName", "Type" (Simple, Sliced,
-    // Filled), "FillAmount", "FillDirection" (Horizontal, Vertical).
+    // Widget fields and "Atlas" (asset path), "SpriteName", "SpriteType" (Simple, Sliced,
+    // Filled; "Type" names the component in scene files), "FillAmount", "FillDirection"
+    // (Horizontal, Vertical).
     void Load(const FieldReader& fields);
 
     void AddQuads(UiMesh& mesh) override;

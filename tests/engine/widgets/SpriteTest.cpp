@@ -76,10 +76,13 @@ TEST_P(SpriteSlices, KeepBordersAndStretchOnlyTheMiddle) {
         const engine::UiVertex* quad = &mesh.Vertices()[column * 4];
         EXPECT_NEAR(quad[0].Position.x, c.Edges[column], 1e-3f) << "column " << column;
         EXPECT_NEAR(quad[2].Position.x, c.Edges[column + 1], 1e-3f) << "column " << column;
-        // Texture columns are always the sprite's own 10 / 10 / 10 pixels.
-        const float first = 16.0f + 10.0f * static_cast<float>(c.SpriteColumns[column]);
-        EXPECT_NEAR(quad[0].Uv.x, first / 64, 1e-4f) << "column " << column;
-        EXPECT_NEAR(quad[2].Uv.x, (first + 10.0f) / 64, 1e-4f) << "column " << column;
+        // Texture columns are always the sprite's own 10 / 10 / 10 pixels, the middle one
+        // sampled from half a texel inside.
+        const int spriteColumn = c.SpriteColumns[column];
+        const float inset = spriteColumn == 1 ? 0.5f : 0.0f;
+        const float first = 16.0f + 10.0f * static_cast<float>(spriteColumn);
+        EXPECT_NEAR(quad[0].Uv.x, (first + inset) / 64, 1e-4f) << "column " << column;
+        EXPECT_NEAR(quad[2].Uv.x, (first + 10.0f - inset) / 64, 1e-4f) << "column " << column;
     }
 }
 
@@ -137,7 +140,7 @@ TEST_F(SpriteTest, RegisteredWidgetsLoadTheirFields) {
     const engine::ComponentRegistry::Entry* entry = engine::ComponentRegistry::Find("Sprite");
     ASSERT_NE(entry->Load, nullptr);
     const nlohmann::json node = nlohmann::json::parse(R"({"Atlas": "Atlas/Test", "SpriteName": "frame",
-        "Type": "Filled", "FillAmount": 0.25, "FillDirection": "Vertical", "Size": [60, 40]})");
+        "SpriteType": "Filled", "FillAmount": 0.25, "FillDirection": "Vertical", "Size": [60, 40]})");
     auto* sprite = World().CreateGameObject("Sprite")->AddComponent<engine::Sprite>();
     entry->Load(*sprite, engine::FieldReader(node, "test"));
     EXPECT_EQ(sprite->GetAtlas(), engine::Atlas::Get("Atlas/Test"));
