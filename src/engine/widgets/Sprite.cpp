@@ -24,7 +24,7 @@ void Sprite::SetAtlas(std::shared_ptr<Atlas> atlas) {
 }
 
 void Sprite::SetSpriteName(std::string_view name) {
-    if (name != m_spriteName || !m_data) {
+    if (name != m_spriteName) {
         m_spriteName = name;
         Resolve();
     }
