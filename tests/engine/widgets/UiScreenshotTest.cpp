@@ -18,6 +18,8 @@ constexpr const char* Screen =
     {"Name": "Hud", "Components": [{"Type": "Panel", "Depth": 1}], "Children": [
         {"Name": "Title", "Transform": {"Position": [0, 300, 0]}, "Components": [{"Type": "Label",
             "Text": "Tagalong Run", "FontSize": 90, "Size": [800, 160], "Color": [1, 1, 0, 1]}]},
+        {"Name": "Best", "Transform": {"Position": [-300, 100, 0]}, "Components": [{"Type": "Label",
+            "Text": "Best 12345 m", "FontSize": 28, "Size": [300, 40], "Alignment": "Left", "Color": [1, 1, 0, 1]}]},
         {"Name": "CoinBar", "Transform": {"Position": [0, 600, 0]}, "Components": [{"Type": "Sprite",
             "Atlas": "Atlas/Test", "SpriteName": "red", "SpriteType": "Filled", "FillAmount": 0.5, "Size": [600, 60]}]},
         {"Name": "StartButton", "Transform": {"Position": [0, -200, 0]}, "Components": [{"Type": "Sprite",
@@ -90,12 +92,15 @@ protected:
 TEST_F(UiScreenshotTest, LabelsShowTheirTextInsideTheirRectanglesOnly) {
     const int title = CountNear({0, 300}, {800, 160}, Yellow, 0.15f);
     EXPECT_GT(title, 400) << "yellow ink of the English title";
-    EXPECT_EQ(CountAround({0, 300}, {800, 160}, {1000, 400}, Yellow), 0);
+    EXPECT_EQ(CountAround({0, 300}, {800, 160}, {1000, 260}, Yellow), 0);
+
+    EXPECT_GT(CountNear({-300, 100}, {300, 40}, Yellow, 0.3f), 40) << "small text still shows";
+    EXPECT_EQ(CountAround({-300, 100}, {300, 40}, {340, 80}, Yellow), 0);
 
     const int start = CountNear({0, -200}, {400, 120}, uitest::White, 0.15f);
     EXPECT_GT(start, 400) << "white ink of the Chinese label";
     EXPECT_EQ(CountAround({0, -200}, {400, 120}, {540, 180}, uitest::White), 0);
-    EXPECT_EQ(m_window->GetUiRenderer().LastStats().Widgets, 7);
+    EXPECT_EQ(m_window->GetUiRenderer().LastStats().Widgets, 8);
 }
 
 TEST_F(UiScreenshotTest, SpritesShowTheirColoursWhereTheyLie) {
