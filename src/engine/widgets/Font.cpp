@@ -25,6 +25,20 @@ std::map<std::string, std::shared_ptr<Font>, std::less<>>& Loaded() {
     return fonts;
 }
 
+// The first of `files` that opens at the base size, or null.
+TTF_Font* OpenFirst(const std::vector<std::filesystem::path>& files, std::filesystem::path& opened) {
+    for (const std::filesystem::path& file : files) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) {
+            if (TTF_Font* font = TTF_OpenFontIndex(file.string().c_str(), Font::BaseSize, 0)) {
+                opened = file;
+                return font;
+            }
+        }
+    }
+    return nullptr;
+}
+
 std::vector<std::filesystem::path> FilesOf(std::string_view name) {
     const std::string asset = "Fonts/" + std::string(name);
     Resources& resources = Resources::Get();
@@ -47,9 +61,9 @@ std::shared_ptr<Font> Font::Get(std::string_view name) {
     if (const auto it = fonts.find(name); it != fonts.end()) {
         return it->second;
     }
-    auto font = std::make_shared<Font>(std::string(name), FilesOf(name));
+    const std::string other = name == "Main" ? "Second" : "Main";
+    auto font = std::make_shared<Font>(std::string(name), FilesOf(name), FilesOf(other));
     if (!font->Valid()) {
-        const std::string other = name == "Main" ? "Second" : "Main";
         font = std::make_shared<Font>(std::string(name), FilesOf(other));
         Log::Warning("font 'Fonts/" + std::string(name) + "': no file of it opens; " +
                      (font->Valid() ? "using the files of 'Fonts/" + other + "'" : "labels stay empty"));
@@ -58,31 +72,29 @@ std::shared_ptr<Font> Font::Get(std::string_view name) {
     return font;
 }
 
-Font::Font(std::string name, const std::vector<std::filesystem::path>& files) : m_name(std::move(name)) {
+Font::Font(std::string name, const std::vector<std::filesystem::path>& files,
+           const std::vector<std::filesystem::path>& fallbackFiles)
+    : m_name(std::move(name)) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Error(std::string("SDL_ttf does not start: ") + TTF_GetError());
         return;
     }
-    for (const std::filesystem::path& file : files) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) {
-            continue;
-        }
-        m_font = TTF_OpenFontIndex(file.string().c_str(), BaseSize, 0);
-        if (m_font) {
-            m_file = file;
-            break;
-        }
-    }
+    m_font = OpenFirst(files, m_file);
     if (m_font) {
+        std::filesystem::path fallbackFile;
+        m_fallback = OpenFirst(fallbackFiles, fallbackFile);
         m_ascent = static_cast<float>(TTF_FontAscent(m_font));
         m_lineHeight = static_cast<float>(TTF_FontLineSkip(m_font));
     }
 }
 
 Font::~Font() {
-    if (m_font && TTF_WasInit()) {
-        TTF_CloseFont(m_font);
+    if (TTF_WasInit()) {
+        for (TTF_Font* face : {m_font, m_fallback}) {
+            if (face) {
+                TTF_CloseFont(face);
+            }
+        }
     }
 }
 
@@ -95,16 +107,20 @@ const Glyph& Font::GetGlyph(char32_t codepoint) {
 
 Glyph Font::Rasterise(char32_t codepoint) {
     Glyph glyph;
+    TTF_Font* face = !TTF_GlyphIsProvided32(m_font, codepoint) && m_fallback &&
+                             TTF_GlyphIsProvided32(m_fallback, codepoint)
+                         ? m_fallback
+                         : m_font;
     int minX = 0;
     int maxX = 0;
     int minY = 0;
     int maxY = 0;
     int advance = 0;
-    if (TTF_GlyphMetrics32(m_font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+    if (TTF_GlyphMetrics32(face, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
         return glyph;
     }
     glyph.Advance = static_cast<float>(advance);
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(m_font, codepoint, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, codepoint, SDL_Color{255, 255, 255, 255});
     SDL_Surface* rgba = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(rendered);
     if (!rgba) {

@@ -1,7 +1,8 @@
 // A typeface for labels: an SDL2_ttf font opened from the first file that opens among
 // those listed by the content asset "Fonts/<Name>", with its glyphs rasterised on first
 // use at one base size into pages of a glyph texture (a new page when one is full).
-// Labels scale the glyphs to their font size. One font per name per engine.
+// Characters its face lacks come from the other font's face. Labels scale the glyphs to
+// their font size. One font per name per engine.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +41,10 @@ public:
     // with neither it is empty and labels lay out nothing.
     static std::shared_ptr<Font> Get(std::string_view name);
 
-    // Opens the first of `files` that opens; empty when none does.
-    Font(std::string name, const std::vector<std::filesystem::path>& files);
+    // Opens the first of `files` that opens (empty when none does), and the first of
+    // `fallbackFiles` for the characters that face lacks.
+    Font(std::string name, const std::vector<std::filesystem::path>& files,
+         const std::vector<std::filesystem::path>& fallbackFiles = {});
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -65,6 +68,7 @@ private:
     std::string m_name;
     std::filesystem::path m_file;
     TTF_Font* m_font = nullptr;
+    TTF_Font* m_fallback = nullptr;
     float m_ascent = 0.0f;
     float m_lineHeight = 0.0f;
     std::unordered_map<char32_t, Glyph> m_glyphs;

@@ -192,6 +192,15 @@ TEST_F(LabelTest, MissingFontFileFallsBackToTheOtherFont) {
     EXPECT_EQ(engine::Font::Get("Second"), second) << "one font per name";
 }
 
+TEST_F(LabelTest, CharactersTheFaceLacksComeFromTheOtherFont) {
+    const std::shared_ptr<engine::Font> latin = engine::Font::Get("Second");
+    ASSERT_EQ(latin->File(), uitest::LatinFontFile);
+    const engine::Glyph& borrowed = latin->GetGlyph(U'开');
+    EXPECT_NE(borrowed.Page, -1);
+    EXPECT_FLOAT_EQ(borrowed.Advance, engine::Font::Get("Main")->GetGlyph(U'开').Advance)
+        << "drawn by the CJK face, not as the Latin face's missing-glyph box";
+}
+
 TEST_F(LabelTest, WithNoFontAtAllLabelsLayOutEmpty) {
     WriteContent("Fonts/Main.json", R"({"Files": ["/no/such/font.ttf"]})");
     WriteContent("Fonts/Second.json", R"({"Files": []})");
