@@ -13,7 +13,8 @@
 namespace engine {
 namespace {
 
-constexpr int Padding = 2;
+// Room between glyphs, so that the smaller mipmaps of a page do not mix neighbours.
+constexpr int Padding = 4;
 
 std::map<std::string, std::shared_ptr<Font>, std::less<>>& Loaded() {
     static std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts;

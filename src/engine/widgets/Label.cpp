@@ -245,8 +245,8 @@ void Label::AddQuads(UiMesh& mesh) {
     EnsureLayout();
     const auto& pages = m_font->Pages();
     for (const Quad& quad : m_quads) {
-        mesh.AddQuad(pages[static_cast<std::size_t>(quad.Page)].get(), quad.Min, quad.Max, quad.UvMin,
-                     quad.UvMax);
+        mesh.AddGlyphQuad(pages[static_cast<std::size_t>(quad.Page)].get(), quad.Min, quad.Max, quad.UvMin,
+                          quad.UvMax);
     }
 }
 

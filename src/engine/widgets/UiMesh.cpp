@@ -30,16 +30,27 @@ void UiMesh::BeginWidget(const glm::mat4& toPixels, const glm::vec4& color, cons
 
 void UiMesh::AddQuad(const Texture* texture, const glm::vec2& min, const glm::vec2& max,
                      const glm::vec2& uvMin, const glm::vec2& uvMax) {
-    AddQuad(texture, min, max, uvMin, uvMax, glm::vec4(1.0f));
+    Add(texture, false, min, max, uvMin, uvMax, glm::vec4(1.0f));
 }
 
 void UiMesh::AddQuad(const Texture* texture, const glm::vec2& min, const glm::vec2& max,
                      const glm::vec2& uvMin, const glm::vec2& uvMax, const glm::vec4& color) {
+    Add(texture, false, min, max, uvMin, uvMax, color);
+}
+
+void UiMesh::AddGlyphQuad(const Texture* page, const glm::vec2& min, const glm::vec2& max,
+                          const glm::vec2& uvMin, const glm::vec2& uvMax) {
+    Add(page, true, min, max, uvMin, uvMax, glm::vec4(1.0f));
+}
+
+void UiMesh::Add(const Texture* texture, bool mipmapped, const glm::vec2& min, const glm::vec2& max,
+                 const glm::vec2& uvMin, const glm::vec2& uvMax, const glm::vec4& color) {
     if (max.x <= min.x || max.y <= min.y) {
         return;
     }
-    if (m_batches.empty() || m_batches.back().Image != texture || !SameClip(m_batches.back().Clip, m_clip)) {
-        m_batches.push_back({texture, m_clip, QuadCount(), 0});
+    if (m_batches.empty() || m_batches.back().Image != texture || m_batches.back().Mipmapped != mipmapped ||
+        !SameClip(m_batches.back().Clip, m_clip)) {
+        m_batches.push_back({texture, mipmapped, m_clip, QuadCount(), 0});
     }
     ++m_batches.back().QuadCount;
     const std::uint32_t packed = PackColor(m_color * color);

@@ -22,6 +22,8 @@ struct UiVertex {
 // Quads [FirstQuad, FirstQuad + QuadCount) drawn with one texture (null: plain colour) and clip.
 struct UiBatch {
     const Texture* Image = nullptr;
+    // Sampled through mipmaps: glyph pages, drawn well below the size they were rasterised at.
+    bool Mipmapped = false;
     PixelRect Clip;
     int FirstQuad = 0;
     int QuadCount = 0;
@@ -40,12 +42,18 @@ public:
     // The same with a colour of its own, multiplied by the widget's tint.
     void AddQuad(const Texture* texture, const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
                  const glm::vec2& uvMax, const glm::vec4& color);
+    // A glyph from a font's page.
+    void AddGlyphQuad(const Texture* page, const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
+                      const glm::vec2& uvMax);
 
     const std::vector<UiVertex>& Vertices() const { return m_vertices; }
     const std::vector<UiBatch>& Batches() const { return m_batches; }
     int QuadCount() const { return static_cast<int>(m_vertices.size() / 4); }
 
 private:
+    void Add(const Texture* texture, bool mipmapped, const glm::vec2& min, const glm::vec2& max,
+             const glm::vec2& uvMin, const glm::vec2& uvMax, const glm::vec4& color);
+
     std::vector<UiVertex> m_vertices;
     std::vector<UiBatch> m_batches;
     glm::mat4 m_toPixels{1.0f};

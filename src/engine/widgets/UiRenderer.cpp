@@ -182,7 +182,7 @@ void UiRenderer::UploadVertices() {
     }
 }
 
-unsigned int UiRenderer::Bind(const Texture* texture) {
+unsigned int UiRenderer::Bind(const Texture* texture, bool mipmapped) {
     if (!texture) {
         return m_whiteTexture;
     }
@@ -192,7 +192,8 @@ unsigned int UiRenderer::Bind(const Texture* texture) {
     if (added) {
         glGenTextures(1, &gpu.Name);
         glBindTexture(GL_TEXTURE_2D, gpu.Name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -209,6 +210,9 @@ unsigned int UiRenderer::Bind(const Texture* texture) {
         } else {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, gpu.Width, gpu.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                             texture->Pixels().data());
+        }
+        if (mipmapped) {
+            glGenerateMipmap(GL_TEXTURE_2D);
         }
         gpu.Version = texture->Version();
         ++m_stats.Uploads;
@@ -248,7 +252,7 @@ void UiRenderer::Render(UiRegistry& ui, RenderTarget& target) {
         UploadVertices();
         glActiveTexture(GL_TEXTURE0);
         for (const UiBatch& batch : m_mesh.Batches()) {
-            Bind(batch.Image);
+            Bind(batch.Image, batch.Mipmapped);
             glScissor(batch.Clip.X, batch.Clip.Y, batch.Clip.Width, batch.Clip.Height);
             glDrawElements(GL_TRIANGLES, batch.QuadCount * 6, GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<std::size_t>(batch.FirstQuad) * 6 *

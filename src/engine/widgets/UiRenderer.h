@@ -48,7 +48,7 @@ private:
 
     void BuildMesh(UiRegistry& ui, const RenderTarget& target);
     void UploadVertices();
-    unsigned int Bind(const Texture* texture);
+    unsigned int Bind(const Texture* texture, bool mipmapped);
     void ForgetUnusedTextures();
 
     unsigned int m_program = 0;
