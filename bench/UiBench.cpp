@@ -89,7 +89,7 @@ Screen Build(engine::World& world) {
     return screen;
 }
 
-void UiFrame(benchmark::State& state, bool retextCounters) {
+void UiFrame(benchmark::State& state, bool withScreen, bool retextCounters) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tagalong-ui-bench";
     WriteContent(folder / "content");
@@ -109,7 +109,7 @@ void UiFrame(benchmark::State& state, bool retextCounters) {
         return;
     }
     engine::Engine engine(std::move(settings));
-    Screen screen = Build(engine.GetWorld());
+    const Screen screen = withScreen ? Build(engine.GetWorld()) : Screen{};
     engine.Step();
     int frame = 0;
     for (auto _ : state) {
@@ -131,12 +131,17 @@ void UiFrame(benchmark::State& state, bool retextCounters) {
     std::filesystem::remove_all(folder);
 }
 
+// The same frame with no widgets: clearing, the copy to the window and the read-back.
+void EmptyUiFrame(benchmark::State& state) {
+    UiFrame(state, false, false);
+}
 void SteadyUiFrame(benchmark::State& state) {
-    UiFrame(state, false);
+    UiFrame(state, true, false);
 }
 void UiFrameWithCountersRetexted(benchmark::State& state) {
-    UiFrame(state, true);
+    UiFrame(state, true, true);
 }
+BENCHMARK(EmptyUiFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(SteadyUiFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(UiFrameWithCountersRetexted)->Unit(benchmark::kMillisecond);
 
