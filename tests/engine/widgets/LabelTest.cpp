@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -199,6 +200,28 @@ TEST_F(LabelTest, CharactersTheFaceLacksComeFromTheOtherFont) {
     EXPECT_NE(borrowed.Page, -1);
     EXPECT_FLOAT_EQ(borrowed.Advance, engine::Font::Get("Main")->GetGlyph(U'开').Advance)
         << "drawn by the CJK face, not as the Latin face's missing-glyph box";
+}
+
+TEST_F(LabelTest, GlyphsFillNewPagesWithoutOverlapping) {
+    const std::shared_ptr<engine::Font> font = engine::Font::Get("Main");
+    std::vector<const engine::Glyph*> glyphs;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 500; ++c) {
+        glyphs.push_back(&font->GetGlyph(c));
+    }
+    ASSERT_GE(font->Pages().size(), 2u) << "500 CJK glyphs at the base size fill more than one page";
+    for (std::size_t a = 0; a < glyphs.size(); ++a) {
+        const engine::Glyph& one = *glyphs[a];
+        ASSERT_GE(one.Page, 0);
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(one.UvMin, glm::vec2(0.0f))) &&
+                    glm::all(glm::lessThanEqual(one.UvMax, glm::vec2(1.0f))));
+        for (std::size_t b = a + 1; b < glyphs.size(); ++b) {
+            const engine::Glyph& other = *glyphs[b];
+            const bool apart = one.Page != other.Page || one.UvMax.x <= other.UvMin.x ||
+                               other.UvMax.x <= one.UvMin.x || one.UvMax.y <= other.UvMin.y ||
+                               other.UvMax.y <= one.UvMin.y;
+            ASSERT_TRUE(apart) << "glyphs " << a << " and " << b << " share pixels";
+        }
+    }
 }
 
 TEST_F(LabelTest, WithNoFontAtAllLabelsLayOutEmpty) {

@@ -3,6 +3,7 @@
 // without allocating.
 #include "engine/widgets/UiRenderer.h"
 
+#include "engine/render/Camera.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -77,6 +78,14 @@ TEST_F(UiRendererTest, SlicedSpriteKeepsItsBorderPixelsWhenStretched) {
     frame->SetType(engine::SpriteType::Simple);
     Step();
     EXPECT_TRUE(Near(PixelAt({-250, 0}), Blue, 0.1f)) << "stretched whole, the border widens";
+}
+
+TEST_F(UiRendererTest, DrawsOverTheThreeDFrame) {
+    World().CreateGameObject("Camera")->AddComponent<engine::Camera>()->SetBackgroundColor(Blue);
+    AddSprite("red", {200, 200});
+    Step();
+    EXPECT_TRUE(Near(PixelAt({0, 0}), Red));
+    EXPECT_TRUE(Near(PixelAt({300, 0}), Blue)) << "the camera's background around the sprite";
 }
 
 TEST_F(UiRendererTest, PanelAlphaMultipliesIntoTheDrawnPixel) {
