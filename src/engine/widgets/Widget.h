@@ -14,6 +14,7 @@ namespace engine {
 
 class FieldReader;
 class Panel;
+class UiMesh;
 class UiRoot;
 
 class Widget : public Behaviour {
@@ -52,6 +53,10 @@ public:
 
     // "Size" [w, h], "Color" [r, g, b, a], "Depth".
     void Load(const FieldReader& fields);
+
+    // Adds the widget's quads, in its object's units, to the frame's UI mesh; the UI
+    // renderer calls it once a frame for every enabled widget. The base draws nothing.
+    virtual void AddQuads(UiMesh& /*mesh*/) {}
 
     // Joining and leaving the UI registry; derived widgets use OnShown / OnHidden.
     void OnEnable() final;

@@ -56,7 +56,9 @@ WindowBackend::WindowBackend(WindowSettings settings) {
     try {
         m_frame = std::make_unique<RenderTarget>(width, height);
         m_renderer = std::make_unique<Renderer>();
+        m_uiRenderer = std::make_unique<UiRenderer>();
     } catch (...) {
+        m_renderer.reset();
         m_frame.reset();
         SDL_GL_DeleteContext(m_context);
         SDL_DestroyWindow(m_window);
@@ -70,6 +72,7 @@ WindowBackend::WindowBackend(WindowSettings settings) {
 
 WindowBackend::~WindowBackend() {
     SDL_GL_MakeCurrent(m_window, m_context);
+    m_uiRenderer.reset();
     m_renderer.reset();
     m_frame.reset();
     SDL_GL_DeleteContext(m_context);
@@ -115,6 +118,7 @@ void WindowBackend::Present() {
     m_frame->Resize(ScreenWidth(), ScreenHeight());
     if (Engine::HasCurrent()) {
         m_renderer->Render(Engine::Current().GetWorld(), *m_frame);
+        m_uiRenderer->Render(Engine::Current().GetUi(), *m_frame);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frame->Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -1,11 +1,13 @@
 // The device on a desktop: a resizable window with a GL 3.3 core context, real frame
 // times, and SDL's events turned into the frame's events. Each Present draws the running
-// engine's world into an off-screen frame of the window's size and copies it to the window.
+// engine's world and then its UI into an off-screen frame of the window's size and
+// copies it to the window.
 #pragma once
 
 #include "engine/Backend.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/UiRenderer.h"
 
 #include <SDL_video.h>
 #include <cstdint>
@@ -45,6 +47,7 @@ public:
     }
     const RenderTarget& Frame() const { return *m_frame; }
     const Renderer& GetRenderer() const { return *m_renderer; }
+    const UiRenderer& GetUiRenderer() const { return *m_uiRenderer; }
     // Whether presenting waits for the display's refresh (a shown window that got vsync).
     bool VSynced() const { return m_vsynced; }
 
@@ -53,6 +56,7 @@ private:
     SDL_GLContext m_context = nullptr;
     std::unique_ptr<RenderTarget> m_frame;
     std::unique_ptr<Renderer> m_renderer;
+    std::unique_ptr<UiRenderer> m_uiRenderer;
     std::uint64_t m_lastCounter = 0;
     bool m_vsynced = false;
 };

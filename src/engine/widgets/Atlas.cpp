@@ -1,0 +1,122 @@
+#include "engine/widgets/Atlas.h"
+
+#include "engine/Engine.h"
+#include "engine/assets/ContentError.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Texture.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+std::map<std::string, std::shared_ptr<Atlas>, std::less<>>& Loaded() {
+    static std::map<std::string, std::shared_ptr<Atlas>, std::less<>> atlases;
+    static std::uint64_t engine = 0;
+    if (engine != Engine::Current().Serial()) {
+        atlases.clear();
+        engine = Engine::Current().Serial();
+    }
+    return atlases;
+}
+
+std::shared_ptr<Atlas> Read(std::string_view assetPath) {
+    Resources& resources = Resources::Get();
+    const FieldReader fields(resources.LoadJson(assetPath), Resources::DisplayName(assetPath));
+    std::string picture = fields.Get<std::string>("Texture");
+    if (picture.ends_with(".png")) {
+        picture.resize(picture.size() - 4);
+    }
+    std::shared_ptr<Texture> texture = resources.LoadTexture(picture);
+    if (!texture) {
+        fields.Fail("Texture", "the picture '" + picture + ".png' cannot be read");
+    }
+    if (texture->Width() != fields.GetOr("Width", texture->Width()) ||
+        texture->Height() != fields.GetOr("Height", texture->Height())) {
+        fields.Fail("Width", "does not match the picture's size");
+    }
+    std::vector<SpriteData> sprites;
+    for (const FieldReader& sprite : fields.Elements("Sprites")) {
+        SpriteData data;
+        data.Name = sprite.Get<std::string>("Name");
+        data.X = sprite.Get<int>("X");
+        data.Y = sprite.Get<int>("Y");
+        data.Width = sprite.Get<int>("Width");
+        data.Height = sprite.Get<int>("Height");
+        if (data.X < 0 || data.Y < 0 || data.Width <= 0 || data.Height <= 0 ||
+            data.X + data.Width > texture->Width() || data.Y + data.Height > texture->Height()) {
+            sprite.Fail("X", "sprite '" + data.Name + "' does not lie inside the picture");
+        }
+        if (sprite.Has("Border")) {
+            const std::vector<int> border = sprite.Get<std::vector<int>>("Border");
+            if (border.size() != 4) {
+                sprite.Fail("Border", "needs four numbers: left, bottom, right, top");
+            }
+            data.Border = {border[0], border[1], border[2], border[3]};
+        }
+        sprites.push_back(std::move(data));
+    }
+    return std::make_shared<Atlas>(std::string(assetPath), std::move(texture), std::move(sprites));
+}
+
+} // namespace
+
+std::shared_ptr<Atlas> Atlas::Get(std::string_view assetPath) {
+    auto& atlases = Loaded();
+    if (const auto it = atlases.find(assetPath); it != atlases.end()) {
+        return it->second;
+    }
+    std::shared_ptr<Atlas> atlas = Read(assetPath);
+    atlases.emplace(std::string(assetPath), atlas);
+    return atlas;
+}
+
+Atlas::Atlas(std::string assetPath, std::shared_ptr<Texture> texture, std::vector<SpriteData> sprites)
+    : m_assetPath(std::move(assetPath)), m_texture(std::move(texture)), m_sprites(std::move(sprites)) {}
+
+const SpriteData* Atlas::FindSprite(std::string_view name) const {
+    for (const SpriteData& sprite : m_sprites) {
+        if (sprite.Name == name) {
+            return &sprite;
+        }
+    }
+    Log::Warning("atlas '" + m_assetPath + "' has no sprite '" + std::string(name) + "'");
+    return nullptr;
+}
+
+bool Atlas::WriteArea(int x, int yFromTop, int width, int height, std::span<const glm::vec4> pixels) {
+    if (width <= 0 || height <= 0 || x < 0 || yFromTop < 0 || x + width > m_texture->Width() ||
+        yFromTop + height > m_texture->Height()) {
+        Log::Warning("atlas '" + m_assetPath + "': area " + std::to_string(width) + "x" +
+                     std::to_string(height) + " at " + std::to_string(x) + "," + std::to_string(yFromTop) +
+                     " lies outside the texture");
+        return false;
+    }
+    if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        Log::Warning("atlas '" + m_assetPath + "': " + std::to_string(pixels.size()) +
+                     " pixels for an area of " + std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    }
+    const int bottom = m_texture->Height() - yFromTop - height;
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            m_texture->SetPixel(x + column, bottom + row,
+                                pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                                       static_cast<std::size_t>(column)]);
+        }
+    }
+    return true;
+}
+
+bool Atlas::WriteSprite(std::string_view spriteName, std::span<const glm::vec4> pixels) {
+    const SpriteData* sprite = FindSprite(spriteName);
+    return sprite && WriteArea(sprite->X, sprite->Y, sprite->Width, sprite->Height, pixels);
+}
+
+void Atlas::Apply() {
+    m_texture->Apply();
+}
+
+} // namespace engine

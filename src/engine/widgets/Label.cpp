@@ -1,0 +1,274 @@
+#include "engine/widgets/Label.h"
+
+#include "engine/assets/FieldReader.h"
+#include "engine/widgets/Font.h"
+#include "engine/widgets/UiMesh.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr char32_t Replacement = 0xFFFD;
+constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+// Malformed bytes each read as U+FFFD.
+void DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
+    out.clear();
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+            out.push_back(Replacement);
+            ++i;
+            continue;
+        }
+        char32_t codepoint = length == 1 ? lead : lead & (0x7F >> length);
+        bool valid = true;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            valid = valid && (next & 0xC0) == 0x80;
+            codepoint = (codepoint << 6) | (next & 0x3F);
+        }
+        out.push_back(valid ? codepoint : Replacement);
+        i += valid ? static_cast<std::size_t>(length) : 1;
+    }
+}
+
+// Scripts written without spaces, where a line may break between any two characters.
+bool IsCjk(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+constexpr std::array<std::string_view, 3> HorizontalNames{"Left", "Center", "Right"};
+constexpr std::array<std::string_view, 3> VerticalNames{"Top", "Middle", "Bottom"};
+constexpr std::array<std::string_view, 3> OverflowNames{"None", "Wrap", "Shrink"};
+
+} // namespace
+
+void Label::SetText(std::string_view text) {
+    if (text != m_text) {
+        m_text = text;
+        m_textChanged = true;
+        MarkChanged();
+    }
+}
+
+const std::shared_ptr<Font>& Label::GetFont() {
+    if (!m_font) {
+        m_font = Font::Get("Main");
+    }
+    return m_font;
+}
+
+void Label::SetFont(std::shared_ptr<Font> font) {
+    if (font != m_font) {
+        m_font = std::move(font);
+        MarkChanged();
+    }
+}
+
+void Label::SetFont(std::string_view name) {
+    SetFont(Font::Get(name));
+}
+
+void Label::SetFontSize(float size) {
+    if (size != m_fontSize) {
+        m_fontSize = size;
+        MarkChanged();
+    }
+}
+
+void Label::SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
+    if (horizontal != m_alignment || vertical != m_verticalAlignment) {
+        m_alignment = horizontal;
+        m_verticalAlignment = vertical;
+        MarkChanged();
+    }
+}
+
+void Label::SetOverflow(TextOverflow overflow) {
+    if (overflow != m_overflow) {
+        m_overflow = overflow;
+        MarkChanged();
+    }
+}
+
+void Label::SetLineSpacing(float spacing) {
+    if (spacing != m_lineSpacing) {
+        m_lineSpacing = spacing;
+        MarkChanged();
+    }
+}
+
+glm::vec2 Label::PrintedSize() {
+    EnsureLayout();
+    return m_printedSize;
+}
+
+int Label::LineCount() {
+    EnsureLayout();
+    return static_cast<int>(m_lines.size());
+}
+
+float Label::ShrinkScale() {
+    EnsureLayout();
+    return m_shrinkScale;
+}
+
+void Label::EnsureLayout() {
+    const Shape now{GetFont().get(), Size(),      m_fontSize,         m_lineSpacing,
+                    m_overflow,      m_alignment, m_verticalAlignment};
+    if (m_textChanged || !(now == m_laidOut)) {
+        m_laidOut = now;
+        m_textChanged = false;
+        Layout();
+    }
+}
+
+float Label::Advance(Font& font, std::size_t begin, std::size_t end, float scale) {
+    float width = 0.0f;
+    for (std::size_t i = begin; i < end; ++i) {
+        width += font.GetGlyph(m_codepoints[i]).Advance * scale;
+    }
+    return width;
+}
+
+void Label::BreakLines(Font& font, float scale, bool wrap) {
+    const auto emit = [&](std::size_t begin, std::size_t end) {
+        std::size_t visibleEnd = end;
+        while (visibleEnd > begin && m_codepoints[visibleEnd - 1] == U' ') {
+            --visibleEnd;
+        }
+        m_lines.push_back({begin, visibleEnd, Advance(font, begin, visibleEnd, scale)});
+    };
+    const float limit = Width();
+    std::size_t begin = 0;
+    while (true) {
+        const auto newline =
+            std::find(m_codepoints.begin() + static_cast<std::ptrdiff_t>(begin), m_codepoints.end(), U'\n');
+        const std::size_t end = static_cast<std::size_t>(newline - m_codepoints.begin());
+        std::size_t lineBegin = begin;
+        if (wrap) {
+            float width = 0.0f;
+            std::size_t breakEnd = None;
+            std::size_t breakNext = None;
+            for (std::size_t i = begin; i < end; ++i) {
+                const char32_t c = m_codepoints[i];
+                const float advance = font.GetGlyph(c).Advance * scale;
+                if (c == U' ') {
+                    breakEnd = i;
+                    breakNext = i + 1;
+                    width += advance;
+                    continue;
+                }
+                if (i > lineBegin && IsCjk(c) && IsCjk(m_codepoints[i - 1])) {
+                    breakEnd = i;
+                    breakNext = i;
+                }
+                if (width + advance > limit && i > lineBegin) {
+                    const bool atBreak = breakEnd != None && breakEnd > lineBegin;
+                    emit(lineBegin, atBreak ? breakEnd : i);
+                    lineBegin = atBreak ? breakNext : i;
+                    breakEnd = None;
+                    width = Advance(font, lineBegin, i, scale);
+                }
+                width += advance;
+            }
+        }
+        emit(lineBegin, end);
+        if (end == m_codepoints.size()) {
+            break;
+        }
+        begin = end + 1;
+    }
+}
+
+void Label::Layout() {
+    ++m_layoutCount;
+    m_quads.clear();
+    m_lines.clear();
+    m_printedSize = glm::vec2(0.0f);
+    m_shrinkScale = 1.0f;
+    DecodeUtf8(m_text, m_codepoints);
+    Font& font = *m_font;
+    if (!font.Valid() || m_codepoints.empty() || m_fontSize <= 0.0f) {
+        return;
+    }
+    float scale = m_fontSize / static_cast<float>(Font::BaseSize);
+    BreakLines(font, scale, m_overflow == TextOverflow::Wrap);
+
+    float widest = 0.0f;
+    for (const Line& line : m_lines) {
+        widest = std::max(widest, line.Width);
+    }
+    const float count = static_cast<float>(m_lines.size());
+    const glm::vec2 block(widest, count * font.LineHeight() * scale + (count - 1.0f) * m_lineSpacing);
+    if (m_overflow == TextOverflow::Shrink && block.x > 0.0f && block.y > 0.0f) {
+        m_shrinkScale = std::min({1.0f, Width() / block.x, Height() / block.y});
+    }
+    const float k = m_shrinkScale;
+    m_printedSize = block * k;
+    scale *= k;
+
+    const glm::vec2 half = Size() * 0.5f;
+    const float top = m_verticalAlignment == VerticalAlignment::Top      ? half.y
+                      : m_verticalAlignment == VerticalAlignment::Middle ? m_printedSize.y * 0.5f
+                                                                         : -half.y + m_printedSize.y;
+    const float step = font.LineHeight() * scale + m_lineSpacing * k;
+    for (std::size_t n = 0; n < m_lines.size(); ++n) {
+        const Line& line = m_lines[n];
+        const float width = line.Width * k;
+        float x = m_alignment == HorizontalAlignment::Left     ? -half.x
+                  : m_alignment == HorizontalAlignment::Center ? -width * 0.5f
+                                                               : half.x - width;
+        const float baseline = top - static_cast<float>(n) * step - font.Ascent() * scale;
+        for (std::size_t i = line.Begin; i < line.End; ++i) {
+            const Glyph& glyph = font.GetGlyph(m_codepoints[i]);
+            if (glyph.Page >= 0) {
+                const glm::vec2 origin(x, baseline);
+                m_quads.push_back({glyph.Page, origin + glyph.Min * scale, origin + glyph.Max * scale,
+                                   glyph.UvMin, glyph.UvMax});
+            }
+            x += glyph.Advance * scale;
+        }
+    }
+}
+
+void Label::AddQuads(UiMesh& mesh) {
+    EnsureLayout();
+    const auto& pages = m_font->Pages();
+    for (const Quad& quad : m_quads) {
+        mesh.AddGlyphQuad(pages[static_cast<std::size_t>(quad.Page)].get(), quad.Min, quad.Max, quad.UvMin,
+                          quad.UvMax);
+    }
+}
+
+void Label::Load(const FieldReader& fields) {
+    Widget::Load(fields);
+    m_text = fields.GetOr<std::string>("Text", m_text);
+    if (fields.Has("Font")) {
+        m_font = Font::Get(fields.Get<std::string>("Font"));
+    }
+    m_fontSize = fields.GetOr("FontSize", m_fontSize);
+    if (fields.Has("Alignment")) {
+        m_alignment = static_cast<HorizontalAlignment>(fields.GetEnum("Alignment", HorizontalNames));
+    }
+    if (fields.Has("VerticalAlignment")) {
+        m_verticalAlignment =
+            static_cast<VerticalAlignment>(fields.GetEnum("VerticalAlignment", VerticalNames));
+    }
+    if (fields.Has("Overflow")) {
+        m_overflow = static_cast<TextOverflow>(fields.GetEnum("Overflow", OverflowNames));
+    }
+    m_lineSpacing = fields.GetOr("LineSpacing", m_lineSpacing);
+    m_textChanged = true;
+}
+
+} // namespace engine

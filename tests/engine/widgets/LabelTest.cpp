@@ -1,0 +1,258 @@
+// Labels without drawing: what makes them lay out again, wrapping and shrinking, alignment
+// in the rectangle, fonts by name and their fallback, and reading labels from content.
+#include "engine/widgets/Label.h"
+
+#include "engine/assets/FieldReader.h"
+#include "engine/platform/Log.h"
+#include "engine/widgets/Font.h"
+#include "engine/widgets/UiFixture.h"
+#include "engine/widgets/UiMesh.h"
+
+#include <functional>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+class LabelTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        uitest::WriteFonts(Engine().GetResources().Root());
+    }
+    engine::Label* AddLabel(std::string_view text, const glm::vec2& size = {2000, 1000}) {
+        auto* label = World().CreateGameObject("Label")->AddComponent<engine::Label>();
+        label->SetSize(size);
+        label->SetText(text);
+        return label;
+    }
+    // The printed size of a text on one line.
+    glm::vec2 Natural(std::string_view text) { return AddLabel(text)->PrintedSize(); }
+    // The quads a label adds, in its own units.
+    engine::UiMesh Quads(engine::Label& label) {
+        engine::UiMesh mesh;
+        mesh.BeginWidget(glm::mat4(1.0f), glm::vec4(1.0f), {});
+        label.AddQuads(mesh);
+        return mesh;
+    }
+};
+
+struct LabelChange {
+    const char* Name;
+    std::function<void(engine::Label&)> Apply;
+    bool LaysOutAgain;
+    friend void PrintTo(const LabelChange& c, std::ostream* os) { *os << c.Name; }
+};
+
+class LabelRelayout : public LabelTest, public ::testing::WithParamInterface<LabelChange> {};
+
+TEST_P(LabelRelayout, LaysOutAgainOnlyWhenTheShapeOfTheTextChanges) {
+    engine::Label* label = AddLabel("Start game");
+    label->PrintedSize();
+    const std::uint64_t before = label->LayoutCount();
+    GetParam().Apply(*label);
+    label->PrintedSize();
+    label->PrintedSize();
+    EXPECT_EQ(label->LayoutCount(), before + (GetParam().LaysOutAgain ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LabelRelayout,
+    ::testing::Values(LabelChange{"SameText", [](engine::Label& l) { l.SetText("Start game"); }, false},
+                      LabelChange{"Moved",
+                                  [](engine::Label& l) {
+                                      l.GetTransform()->SetLocalPosition({30, 40, 0});
+                                  },
+                                  false},
+                      LabelChange{"Recoloured",
+                                  [](engine::Label& l) {
+                                      l.SetColor({1, 0, 0, 0.5f});
+                                  },
+                                  false},
+                      LabelChange{"Deeper", [](engine::Label& l) { l.SetDepth(3); }, false},
+                      LabelChange{"SameFont", [](engine::Label& l) { l.SetFont("Main"); }, false},
+                      LabelChange{"NewText", [](engine::Label& l) { l.SetText("开始游戏"); }, true},
+                      LabelChange{"OtherFont", [](engine::Label& l) { l.SetFont("Second"); }, true},
+                      LabelChange{"FontSize", [](engine::Label& l) { l.SetFontSize(20); }, true},
+                      LabelChange{"Width", [](engine::Label& l) { l.SetWidth(300); }, true},
+                      LabelChange{"Overflow",
+                                  [](engine::Label& l) { l.SetOverflow(engine::TextOverflow::Wrap); }, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct Fit {
+    const char* Name;
+    const char* Text;
+    engine::TextOverflow Overflow;
+    // The width (height) given: the natural printed size of this text, times the factor.
+    const char* WidthOf;
+    float WidthFactor;
+    float HeightFactor;
+    int Lines;
+    float Scale;
+    friend void PrintTo(const Fit& c, std::ostream* os) { *os << c.Name; }
+};
+
+class LabelFit : public LabelTest, public ::testing::WithParamInterface<Fit> {};
+
+TEST_P(LabelFit, WrapsOrShrinksToTheRectangle) {
+    const Fit& c = GetParam();
+    const glm::vec2 natural = Natural(c.Text);
+    const glm::vec2 size(Natural(c.WidthOf).x * c.WidthFactor, natural.y * c.HeightFactor);
+    engine::Label* label = AddLabel(c.Text, size);
+    label->SetOverflow(c.Overflow);
+    EXPECT_EQ(label->LineCount(), c.Lines);
+    EXPECT_NEAR(label->ShrinkScale(), c.Scale, 0.01f);
+    if (c.Overflow != engine::TextOverflow::None) {
+        EXPECT_LE(label->PrintedSize().x, size.x + 0.01f);
+    }
+    if (c.Overflow == engine::TextOverflow::Shrink) {
+        EXPECT_LE(label->PrintedSize().y, size.y + 0.01f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LabelFit,
+    ::testing::Values(
+        Fit{"WrapFitsOnOneLine", "aaa bbb ccc", engine::TextOverflow::Wrap, "aaa bbb ccc", 1.01f, 1, 1, 1.0f},
+        Fit{"WrapAtTheLastSpaceThatFits", "aaa bbb ccc", engine::TextOverflow::Wrap, "aaa bbb", 1.01f, 2, 2,
+            1.0f},
+        Fit{"WrapEachWord", "aaa aaa aaa", engine::TextOverflow::Wrap, "aaa", 1.01f, 3, 3, 1.0f},
+        Fit{"WrapBreaksAWordTooLongForALine", "aaaaaaaa", engine::TextOverflow::Wrap, "aaaa", 1.01f, 2, 2,
+            1.0f},
+        Fit{"WrapBetweenCjkCharacters", "开始游戏开始游戏", engine::TextOverflow::Wrap, "开始游戏", 1.01f, 2,
+            2, 1.0f},
+        Fit{"WrapKeepsLineBreaks", "a\nb", engine::TextOverflow::Wrap, "a\nb", 10.0f, 1, 2, 1.0f},
+        Fit{"NoneRunsOver", "aaa bbb ccc", engine::TextOverflow::None, "aaa", 1.01f, 1, 1, 1.0f},
+        Fit{"ShrinkToHalfTheWidth", "aaa bbb ccc", engine::TextOverflow::Shrink, "aaa bbb ccc", 0.5f, 2, 1,
+            0.5f},
+        Fit{"ShrinkToTheHeight", "a\nb\nc\nd", engine::TextOverflow::Shrink, "a\nb\nc\nd", 4.0f, 0.25f, 4,
+            0.25f},
+        Fit{"ShrinkNeverGrows", "aaa", engine::TextOverflow::Shrink, "aaa", 3.0f, 3, 1, 1.0f}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct Placement {
+    const char* Name;
+    engine::HorizontalAlignment Horizontal;
+    engine::VerticalAlignment Vertical;
+    // Where the inked glyphs must lie inside the 1000 x 400 rectangle centred at 0.
+    float Left;
+    float Right;
+    float Bottom;
+    float Top;
+    friend void PrintTo(const Placement& c, std::ostream* os) { *os << c.Name; }
+};
+
+class LabelAlignment : public LabelTest, public ::testing::WithParamInterface<Placement> {};
+
+TEST_P(LabelAlignment, PlacesTheTextInItsRectangle) {
+    const Placement& c = GetParam();
+    engine::Label* label = AddLabel("Hello", {1000, 400});
+    label->SetAlignment(c.Horizontal, c.Vertical);
+    const engine::UiMesh mesh = Quads(*label);
+    ASSERT_EQ(mesh.QuadCount(), 5);
+    glm::vec2 low(1e9f);
+    glm::vec2 high(-1e9f);
+    for (const engine::UiVertex& v : mesh.Vertices()) {
+        low = glm::min(low, v.Position);
+        high = glm::max(high, v.Position);
+    }
+    EXPECT_GE(low.x, c.Left);
+    EXPECT_LE(high.x, c.Right);
+    EXPECT_GE(low.y, c.Bottom);
+    EXPECT_LE(high.y, c.Top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, LabelAlignment,
+                         ::testing::Values(Placement{"TopLeft", engine::HorizontalAlignment::Left,
+                                                     engine::VerticalAlignment::Top, -510, -300, 50, 200},
+                                           Placement{"Center", engine::HorizontalAlignment::Center,
+                                                     engine::VerticalAlignment::Middle, -200, 200, -60, 60},
+                                           Placement{"BottomRight", engine::HorizontalAlignment::Right,
+                                                     engine::VerticalAlignment::Bottom, 300, 500, -200, -50}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(LabelTest, LineSpacingAddsBetweenLinesAndPrintedSizeFollowsTheFont) {
+    engine::Label* one = AddLabel("Ag");
+    engine::Label* two = AddLabel("Ag\nAg");
+    const float line = one->PrintedSize().y;
+    EXPECT_GT(line, 30.0f) << "40 units a em";
+    EXPECT_NEAR(two->PrintedSize().y, 2 * line, 0.01f);
+    two->SetLineSpacing(10);
+    EXPECT_NEAR(two->PrintedSize().y, 2 * line + 10, 0.01f);
+    one->SetFontSize(80);
+    EXPECT_NEAR(one->PrintedSize().y, 2 * line, 0.5f);
+    EXPECT_EQ(AddLabel("")->PrintedSize(), glm::vec2(0.0f));
+}
+
+TEST_F(LabelTest, MissingFontFileFallsBackToTheOtherFont) {
+    WriteContent("Fonts/Second.json", R"({"Files": ["/no/such/font.ttf"]})");
+    const std::shared_ptr<engine::Font> second = engine::Font::Get("Second");
+    ASSERT_TRUE(second->Valid());
+    EXPECT_EQ(second->File(), uitest::CjkFontFile);
+    EXPECT_EQ(engine::Log::Count("Fonts/Second"), 1u);
+    EXPECT_EQ(engine::Font::Get("Second"), second) << "one font per name";
+}
+
+TEST_F(LabelTest, CharactersTheFaceLacksComeFromTheOtherFont) {
+    const std::shared_ptr<engine::Font> latin = engine::Font::Get("Second");
+    ASSERT_EQ(latin->File(), uitest::LatinFontFile);
+    const engine::Glyph& borrowed = latin->GetGlyph(U'开');
+    EXPECT_NE(borrowed.Page, -1);
+    EXPECT_FLOAT_EQ(borrowed.Advance, engine::Font::Get("Main")->GetGlyph(U'开').Advance)
+        << "drawn by the CJK face, not as the Latin face's missing-glyph box";
+}
+
+TEST_F(LabelTest, GlyphsFillNewPagesWithoutOverlapping) {
+    const std::shared_ptr<engine::Font> font = engine::Font::Get("Main");
+    std::vector<const engine::Glyph*> glyphs;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 500; ++c) {
+        glyphs.push_back(&font->GetGlyph(c));
+    }
+    ASSERT_GE(font->Pages().size(), 2u) << "500 CJK glyphs at the base size fill more than one page";
+    for (std::size_t a = 0; a < glyphs.size(); ++a) {
+        const engine::Glyph& one = *glyphs[a];
+        ASSERT_GE(one.Page, 0);
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(one.UvMin, glm::vec2(0.0f))) &&
+                    glm::all(glm::lessThanEqual(one.UvMax, glm::vec2(1.0f))));
+        for (std::size_t b = a + 1; b < glyphs.size(); ++b) {
+            const engine::Glyph& other = *glyphs[b];
+            const bool apart = one.Page != other.Page || one.UvMax.x <= other.UvMin.x ||
+                               other.UvMax.x <= one.UvMin.x || one.UvMax.y <= other.UvMin.y ||
+                               other.UvMax.y <= one.UvMin.y;
+            ASSERT_TRUE(apart) << "glyphs " << a << " and " << b << " share pixels";
+        }
+    }
+}
+
+TEST_F(LabelTest, WithNoFontAtAllLabelsLayOutEmpty) {
+    WriteContent("Fonts/Main.json", R"({"Files": ["/no/such/font.ttf"]})");
+    WriteContent("Fonts/Second.json", R"({"Files": []})");
+    engine::Label* label = AddLabel("Start");
+    EXPECT_EQ(label->PrintedSize(), glm::vec2(0.0f));
+    EXPECT_EQ(Quads(*label).QuadCount(), 0);
+    EXPECT_EQ(engine::Log::Count("labels stay empty"), 1u);
+}
+
+TEST_F(LabelTest, MalformedUtf8DrawsAReplacementInsteadOfFailing) {
+    engine::Label* label = AddLabel("a\xff\xe5\xbc");
+    EXPECT_GT(label->PrintedSize().x, Natural("a").x);
+}
+
+TEST_F(LabelTest, LoadReadsItsFields) {
+    const nlohmann::json node = nlohmann::json::parse(R"({"Text": "开始", "Font": "Second", "FontSize": 24,
+        "Alignment": "Left", "VerticalAlignment": "Bottom", "Overflow": "Shrink", "LineSpacing": 4,
+        "Size": [300, 80], "Color": [1, 0, 0, 1]})");
+    engine::Label* label = AddLabel("");
+    label->Load(engine::FieldReader(node, "test"));
+    EXPECT_EQ(label->Text(), "开始");
+    EXPECT_EQ(label->GetFont(), engine::Font::Get("Second"));
+    EXPECT_EQ(label->FontSize(), 24.0f);
+    EXPECT_EQ(label->Alignment(), engine::HorizontalAlignment::Left);
+    EXPECT_EQ(label->VerticalAlign(), engine::VerticalAlignment::Bottom);
+    EXPECT_EQ(label->Overflow(), engine::TextOverflow::Shrink);
+    EXPECT_EQ(label->LineSpacing(), 4.0f);
+    EXPECT_EQ(label->Width(), 300.0f);
+    EXPECT_GT(label->PrintedSize().x, 0.0f);
+}
+
+} // namespace
