@@ -3,6 +3,8 @@
 #include "data/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/widgets/WidgetComponents.h"
+#include "engine/widgets/WidgetInputComponents.h"
 #include "frame/CustomTimeManager.h"
 #include "frame/Destroy.h"
 #include "frame/NotificationCenter.h"
@@ -20,6 +22,8 @@
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
+    engine::RegisterWidgetComponents();
+    engine::RegisterWidgetInputComponents();
     ComponentRegistry::Register<TimeManager>("TimeManager");
     ComponentRegistry::Register<SceneManager>("SceneManager");
     ComponentRegistry::Register<StateManager>("StateManager");

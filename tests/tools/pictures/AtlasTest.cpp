@@ -26,16 +26,16 @@ struct BadSprite {
     friend void PrintTo(const BadSprite& c, std::ostream* os) { *os << c.Why; }
 };
 
-class AtlasRefusesTest : public testing::TestWithParam<BadSprite> {};
+class PictureAtlasRefuses : public testing::TestWithParam<BadSprite> {};
 
-TEST_P(AtlasRefusesTest, BadSprite) {
+TEST_P(PictureAtlasRefuses, BadSprite) {
     Atlas atlas("Test");
     atlas.Add("taken", 8, 8, Opaque);
     EXPECT_THROW(GetParam().Add(atlas), std::invalid_argument);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sprites, AtlasRefusesTest,
+    Sprites, PictureAtlasRefuses,
     testing::Values(BadSprite{"a name used twice", [](Atlas& a) { a.Add("taken", 4, 4, Opaque); }},
                     BadSprite{"an empty size", [](Atlas& a) { a.Add("empty", 0, 4, Opaque); }},
                     BadSprite{"borders wider than the sprite",
@@ -50,14 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   a.Add("negative", 8, 8, Opaque, {-1, 0, 0, 0});
                               }}));
 
-TEST(AtlasTest, SpritesBeyondTheLargestTextureAreRefused) {
+TEST(PictureAtlas, SpritesBeyondTheLargestTextureAreRefused) {
     TempDir dir;
     Atlas atlas("Huge");
     atlas.Add("whole", Atlas::MaxSize, Atlas::MaxSize, {});
     EXPECT_THROW(atlas.Write(dir.Path()), std::runtime_error);
 }
 
-TEST(AtlasTest, TableCountsRowsFromTheTop) {
+TEST(PictureAtlas, TableCountsRowsFromTheTop) {
     TempDir dir;
     Atlas atlas("Small");
     atlas.Add("drawn", 10, 6, Opaque);
