@@ -107,7 +107,7 @@ void Tweener::Animate(float /*scaledDelta*/, float unscaledDelta) {
     bool finished = false;
     switch (Style) {
     case TweenStyle::Once:
-        if (factor >= 1.0f || factor <= 0.0f) {
+        if (m_forward ? factor >= 1.0f : factor <= 0.0f) {
             factor = std::clamp(factor, 0.0f, 1.0f);
             finished = true;
         }
