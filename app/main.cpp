@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
         }
         engine::EngineSettings settings;
         settings.ContentRoot = options.Content;
+        settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
         settings.DataPath = engine::PersistentDataPath();
         engine::WindowBackend* window = nullptr;
         settings.Device = MakeDevice(options, window);

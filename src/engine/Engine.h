@@ -14,6 +14,7 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "engine/widgets/UiRegistry.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +26,8 @@ namespace engine {
 
 struct EngineSettings {
     std::filesystem::path ContentRoot;
+    // The pictures the build generates (atlases, icons); searched after ContentRoot.
+    std::filesystem::path GeneratedRoot;
     // Where the player's files live; the store is "prefs.db" in it.
     std::filesystem::path DataPath;
     std::unique_ptr<Backend> Device;
@@ -66,6 +69,7 @@ public:
     const WallClock& Clock() const { return *m_clock; }
     Backend& Device() { return *m_device; }
     Input& GetInput() { return m_input; }
+    UiRegistry& GetUi() { return m_ui; }
     const std::filesystem::path& DataPath() const { return m_dataPath; }
 
 private:
@@ -81,6 +85,7 @@ private:
     RoutineScheduler m_routines;
     Physics m_physics;
     AnimationSystem m_animation;
+    UiRegistry m_ui;
     std::unique_ptr<World> m_world;
     BackendEvents m_events;
     Input m_input;

@@ -18,6 +18,7 @@ GameHarness::GameHarness(Options options)
     }
     engine::EngineSettings settings;
     settings.ContentRoot = TAGALONG_CONTENT_DIR;
+    settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
     settings.DataPath = m_dataDir;
     // 2026-12-18 12:00 local.
     auto clock = std::make_unique<engine::ManualWallClock>(639'331'920'000'000'000);

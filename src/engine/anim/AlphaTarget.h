@@ -1,6 +1,6 @@
 // The alpha that alpha tweens and alpha curves drive: that of the UI widget or panel
-// on a game object. Found once when the tween or animator wakes, then read and
-// written each frame; a target freed since reads as invalid.
+// on a game object. Found once when the tween or animator first needs it, then written
+// each frame; a target freed since reads as invalid and is left alone.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -16,12 +16,10 @@ public:
     static AlphaTarget Find(const GameObject& object);
 
     bool IsValid() const { return m_component.Get() != nullptr; }
-    float Get() const;
     void Set(float alpha) const;
 
 private:
     Handle<Component> m_component;
-    float (*m_get)(Component&) = nullptr;
     void (*m_set)(Component&, float) = nullptr;
 };
 

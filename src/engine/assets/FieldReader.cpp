@@ -94,6 +94,25 @@ glm::vec3 FieldReader::Get<glm::vec3>(std::string_view key) const {
 }
 
 template <>
+glm::vec2 FieldReader::Get<glm::vec2>(std::string_view key) const {
+    const json& v = Field(key);
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
+        Fail(key, "must be an array of two numbers");
+    }
+    return {v[0].get<float>(), v[1].get<float>()};
+}
+
+template <>
+glm::vec4 FieldReader::Get<glm::vec4>(std::string_view key) const {
+    const json& v = Field(key);
+    if (!v.is_array() || v.size() != 4 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number() ||
+        !v[3].is_number()) {
+        Fail(key, "must be an array of four numbers");
+    }
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+}
+
+template <>
 std::vector<int> FieldReader::Get<std::vector<int>>(std::string_view key) const {
     const json& v = Field(key);
     std::vector<int> out;

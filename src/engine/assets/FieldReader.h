@@ -54,7 +54,11 @@ bool FieldReader::Get<bool>(std::string_view key) const;
 template <>
 std::string FieldReader::Get<std::string>(std::string_view key) const;
 template <>
+glm::vec2 FieldReader::Get<glm::vec2>(std::string_view key) const;
+template <>
 glm::vec3 FieldReader::Get<glm::vec3>(std::string_view key) const;
+template <>
+glm::vec4 FieldReader::Get<glm::vec4>(std::string_view key) const;
 template <>
 std::vector<int> FieldReader::Get<std::vector<int>>(std::string_view key) const;
 template <>
