@@ -244,12 +244,12 @@ void Animator::Animate(float scaledDelta, float unscaledDelta) {
     }
     const std::uint64_t generation = m_generation;
     AdvanceClip(delta * m_controller->States[m_state].Speed);
-    if (m_generation != generation || TryTransition()) {
-        if (m_state < 0) {
-            return;
-        }
+    if (m_generation == generation) {
+        TryTransition();
     }
-    ApplyCurves();
+    if (m_state >= 0) {
+        ApplyCurves();
+    }
 }
 
 void Animator::AdvanceClip(double seconds) {
@@ -326,7 +326,7 @@ bool Animator::Satisfied(const AnimatorTransition& transition) const {
 }
 
 // At most one transition per step: those from any state first, then the state's own, in file order.
-bool Animator::TryTransition() {
+void Animator::TryTransition() {
     const AnimatorTransition* chosen = nullptr;
     for (const AnimatorTransition& transition : m_controller->AnyStateTransitions) {
         if ((transition.To != m_state || transition.CanTransitionToSelf) && Satisfied(transition)) {
@@ -343,7 +343,7 @@ bool Animator::TryTransition() {
         }
     }
     if (!chosen) {
-        return false;
+        return;
     }
     for (const TransitionCondition& condition : chosen->Conditions) {
         if (m_controller->Parameters[condition.Parameter].Type == ParameterType::Trigger) {
@@ -351,7 +351,6 @@ bool Animator::TryTransition() {
         }
     }
     SwitchTo(chosen->To);
-    return true;
 }
 
 void Animator::ApplyCurves() {

@@ -94,7 +94,7 @@ private:
     void SwitchTo(int state);
     void AdvanceClip(double seconds);
     void FireEvents(double from, double to, bool includeFrom);
-    bool TryTransition();
+    void TryTransition();
     bool Satisfied(const AnimatorTransition& transition) const;
     void ApplyCurves();
 

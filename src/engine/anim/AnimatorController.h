@@ -1,6 +1,15 @@
 // The shared, read-only description of an animator: parameters, states with their clip
 // (length, speed, looping), transitions, state behaviours, clip events and keyframed
 // curves. Parsed once per engine from "Animators/<Name>" files; animators play it.
+//
+// A file: {"Parameters": [{"Name", "Type": Int|Float|Bool|Trigger, "Default"}],
+//   "DefaultState": name (else the first state), "AnyState": [transition],
+//   "States": [{"Name", "Length" s, "Speed", "Loop", "Transitions": [transition],
+//     "Behaviours": [{"Type", ...fields}], "Events": [{"Time" s, method binding fields}],
+//     "Curves": [{"Path", "Property": Position|Rotation|Scale|Active|Alpha,
+//                 "Keys": [{"Time" s, "Value": [x, y, z] or number or bool}]}]}]}
+// A transition: {"To", "ExitTime" (normalised), "CanTransitionToSelf" (any state only),
+//   "Conditions": [{"Parameter", "Mode": Greater|Less|Equals|NotEqual|If|IfNot, "Value"}]}.
 #pragma once
 
 #include "engine/core/MethodBinding.h"

@@ -15,7 +15,7 @@ std::vector<MethodRegistry::Entry>& Entries() {
 // A second registration of the same name for the same type replaces the first.
 void MethodRegistry::Add(Entry entry) {
     for (Entry& existing : Entries()) {
-        if (existing.Name == entry.Name && existing.Matches == entry.Matches) {
+        if (existing.Name == entry.Name && *existing.Type == *entry.Type) {
             existing = std::move(entry);
             return;
         }

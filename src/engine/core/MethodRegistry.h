@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 namespace engine {
 
@@ -29,6 +30,7 @@ public:
 
     struct Entry {
         std::string Name;
+        const std::type_info* Type = nullptr;
         ArgumentKind Takes = ArgumentKind::None;
         Accepts Matches = nullptr;
         Call Invoke;
@@ -77,6 +79,7 @@ requires(std::is_base_of_v<C, T>&& std::is_base_of_v<Component, T> &&
          sizeof...(A) <= 1) void RegisterMethod(std::string_view name, void (C::*method)(A...)) {
     MethodRegistry::Entry entry;
     entry.Name = std::string(name);
+    entry.Type = &typeid(T);
     entry.Matches = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     if constexpr (sizeof...(A) == 0) {
         entry.Invoke = [method](Component& c, const MethodArgument&) { (static_cast<T&>(c).*method)(); };
