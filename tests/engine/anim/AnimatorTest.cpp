@@ -4,10 +4,13 @@
 #include "engine/anim/Animator.h"
 
 #include "AnimFixture.h"
+#include "engine/assets/ContentError.h"
+#include "engine/assets/SceneBuilder.h"
 #include "engine/core/World.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace enginetest {
 namespace {
@@ -99,6 +102,46 @@ TEST_F(EngineAnimator, ATriggerNoTransitionTestsStaysSetUntilOneDoes) {
     Step();
     EXPECT_THAT(TakeJournal(), ElementsAre("enter Idle@1", "Ping(1)@2", "exit Idle@3", "enter Jump@3",
                                            "exit Jump@5", "enter Idle@5", "exit Idle@6", "enter Jump@6"));
+}
+
+TEST_F(EngineAnimator, ATransitionFromAnyStateMayReenterItsOwnStateWhenAllowed) {
+    WriteContent("Animators/Hit.json", R"({
+      "Parameters": [{"Name": "hit", "Type": "Trigger"}],
+      "States": [{"Name": "Hurt", "Length": 1, "Behaviours": [{"Type": "JournalState", "Label": "Hurt"}]}],
+      "AnyState": [{"To": "Hurt", "CanTransitionToSelf": true,
+                    "Conditions": [{"Parameter": "hit", "Mode": "If"}]}]})");
+    engine::Animator* animator = MakeAnimator("Target", "Animators/Hit");
+    Step(2);
+    animator->SetTrigger("hit");
+    Step(2);
+    EXPECT_THAT(TakeJournal(), ElementsAre("enter Hurt@1", "exit Hurt@3", "enter Hurt@3"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo().NormalizedTime, 0.25f);
+}
+
+TEST_F(EngineAnimator, ASceneFileSetsControllerUpdateModeAndSpeed) {
+    const nlohmann::json prefab = nlohmann::json::parse(R"({"Name": "Splash", "Components": [
+        {"Type": "AnimListener"},
+        {"Type": "Animator", "Controller": "Animators/Hero", "UpdateMode": "UnscaledTime", "Speed": 2}]})");
+    engine::GameObject* splash =
+        engine::SceneBuilder::Instantiate(World(), prefab, "content/Prefab/Splash.json");
+    Engine().GetTime().SetScale(0.0f);
+    Step();
+    auto* animator = splash->GetComponent<engine::Animator>();
+    EXPECT_EQ(animator->ControllerPath(), "Animators/Hero");
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo().NormalizedTime, 0.5f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("enter Idle@1", "Ping(1)@1"));
+}
+
+TEST_F(EngineAnimator, AnUnknownUpdateModeInASceneFileNamesTheField) {
+    const nlohmann::json prefab = nlohmann::json::parse(
+        R"({"Name": "Splash", "Components": [{"Type": "Animator", "UpdateMode": "Sometimes"}]})");
+    try {
+        engine::SceneBuilder::Instantiate(World(), prefab, "content/Prefab/Splash.json");
+        FAIL() << "no content error";
+    } catch (const engine::ContentError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("content/Prefab/Splash.json"));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("'UpdateMode'"));
+    }
 }
 
 TEST_F(EngineAnimator, UnknownParametersAndStatesLogAndChangeNothing) {
