@@ -53,7 +53,8 @@ void Engine::OpenFirstScene(const std::string& name) {
 //              physics step with its trigger and collision callbacks
 //  4 update    Update of every active behaviour, in creation order
 //  5 routines  routines waiting for the next frame or for seconds
-//  6 animation animators and tweens (they join with the animation layer)
+//  6 animation animators (scaled or unscaled time) and tweens (unscaled time), in the
+//              order they were enabled; state behaviours and clip events fire here
 //  7 late      LateUpdate
 //  8 render    the device draws and shows the frame
 //  9 end       routines waiting for the end of the frame
@@ -88,6 +89,8 @@ void Engine::Step() {
     m_world->RunUpdate();
     // 5 routines
     m_routines.ResumeFrame();
+    // 6 animation
+    m_animation.Advance(static_cast<float>(m_time.Delta()), static_cast<float>(m_time.UnscaledDelta()));
     // 7 late
     m_world->RunLateUpdate();
     // 8 render

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Backend.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -61,6 +62,7 @@ public:
 
     World& GetWorld() { return *m_world; }
     Physics& GetPhysics() { return m_physics; }
+    AnimationSystem& GetAnimation() { return m_animation; }
     Time& GetTime() { return m_time; }
     Resources& GetResources() { return m_resources; }
     PrefStore& Prefs() { return *m_prefs; }
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<PrefStore> m_prefs;
     RoutineScheduler m_routines;
     Physics m_physics;
+    AnimationSystem m_animation;
     UiRegistry m_ui;
     UiColliders m_uiColliders;
     std::unique_ptr<World> m_world;

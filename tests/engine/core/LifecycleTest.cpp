@@ -2,6 +2,7 @@
 // starting, deactivation and deferred destruction.
 #include "engine/Backend.h"
 #include "engine/EngineFixture.h"
+#include "engine/anim/TweenScale.h"
 #include "engine/assets/SceneBuilder.h"
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
@@ -49,11 +50,16 @@ std::vector<std::string> LinesOf(const std::vector<std::string>& journal, const 
 
 using EngineFrameOrder = EngineTest;
 
-TEST_F(EngineFrameOrder, OneFrameRunsInputStartFixedUpdateRoutinesLateEndThenCleanup) {
+TEST_F(EngineFrameOrder, OneFrameRunsInputStartFixedUpdateRoutinesAnimationLateEndThenCleanup) {
     Recorder* r = AddRecorder("R");
     EXPECT_THAT(TakeJournal(), ElementsAre("R.Awake", "R.OnEnable"));
     r->StartRoutine(NoteAfter(r, engine::WaitForNextFrame(), "NextFrameRoutine"));
     r->StartRoutine(NoteAfter(r, engine::WaitForEndOfFrame(), "EndOfFrameRoutine"));
+    // A tween that ends on its first step notes the animation phase.
+    auto* tween = r->GetGameObject()->AddComponent<engine::TweenScale>();
+    tween->Duration = 0.0f;
+    tween->AddOnFinished([r] { r->Note("Animation"); });
+    tween->PlayForward();
     // Destroyed late in the frame: it goes only in the cleanup phase, after the end of the frame.
     r->On("LateUpdate", [this](Recorder& self) { World().Destroy(self.GetGameObject()); });
     static_cast<engine::HeadlessBackend&>(Engine().Device()).QueueFocusChange(false);
@@ -61,7 +67,7 @@ TEST_F(EngineFrameOrder, OneFrameRunsInputStartFixedUpdateRoutinesLateEndThenCle
     Step();
 
     EXPECT_THAT(TakeJournal(), ElementsAre("R.OnApplicationFocus(false)", "R.Start", "R.FixedUpdate",
-                                           "R.Update", "R.NextFrameRoutine", "R.LateUpdate",
+                                           "R.Update", "R.NextFrameRoutine", "R.Animation", "R.LateUpdate",
                                            "R.EndOfFrameRoutine", "R.OnDisable", "R.OnDestroy"));
 }
 
