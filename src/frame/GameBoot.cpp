@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "engine/Engine.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/widgets/WidgetComponents.h"
 #include "engine/widgets/WidgetInputComponents.h"
@@ -22,6 +23,7 @@
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
+    engine::RegisterAnimComponents();
     engine::RegisterWidgetComponents();
     engine::RegisterWidgetInputComponents();
     ComponentRegistry::Register<TimeManager>("TimeManager");
