@@ -39,8 +39,6 @@ class RenderScreenshotTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::RenderSettings::Current() = {};
-        engine::RenderSettings::Current().AmbientLight = glm::vec3(0.1f);
         // Without a video driver asked for, draw without a display.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         try {
@@ -53,16 +51,12 @@ protected:
             m_window = window.get();
             Engine(std::move(window));
             PinGlDrivers();
+            engine::RenderSettings::Current().AmbientLight = glm::vec3(0.1f);
         } catch (const std::runtime_error& e) {
             GTEST_SKIP() << "no GL 3.3 core context (" << e.what()
                          << "); run under `xvfb-run -a` with SDL_VIDEODRIVER=x11 to draw";
         }
     }
-    void TearDown() override {
-        engine::RenderSettings::Current() = {};
-        EngineTest::TearDown();
-    }
-
     engine::Camera* AddCamera(const glm::vec4& background) {
         engine::GameObject* object = World().CreateGameObject("Camera");
         engine::Camera* camera = object->AddComponent<engine::Camera>();
