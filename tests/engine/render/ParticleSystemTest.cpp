@@ -131,7 +131,8 @@ struct TimeScaleCase {
     friend void PrintTo(const TimeScaleCase& c, std::ostream* os) { *os << "scale " << c.Scale; }
 };
 
-class ParticleTimeScaleTest : public ParticleSystemTest, public ::testing::WithParamInterface<TimeScaleCase> {};
+class ParticleTimeScaleTest : public ParticleSystemTest,
+                              public ::testing::WithParamInterface<TimeScaleCase> {};
 
 TEST_P(ParticleTimeScaleTest, RunsOnScaledTime) {
     engine::ParticleSystem* system = AddSystem();
