@@ -11,30 +11,14 @@
 #include "engine/window/WindowBackend.h"
 
 #include <cstdlib>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 #include <memory>
 #include <stdexcept>
-#include <string_view>
 
 namespace rendertest {
 
 inline constexpr int Width = 270;
 inline constexpr int Height = 480;
-
-// Keeps the loaded Mesa drivers mapped after the context goes: unloaded, what they keep
-// for the process's life would look leaked to the leak check at exit.
-inline void PinGlDrivers() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (std::string_view(info->dlpi_name).find("/dri/") != std::string_view::npos) {
-                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-}
 
 class RenderScreenshotTest : public enginetest::EngineTest {
 protected:
@@ -51,7 +35,6 @@ protected:
             auto window = std::make_unique<engine::WindowBackend>(settings);
             m_window = window.get();
             Engine(std::move(window));
-            PinGlDrivers();
             engine::RenderSettings::Current().AmbientLight = glm::vec3(0.1f);
         } catch (const std::runtime_error& e) {
             GTEST_SKIP() << "no GL 3.3 core context (" << e.what()
