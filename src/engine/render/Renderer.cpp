@@ -31,6 +31,11 @@ GLint Uniform(GLuint program, const char* name) {
 // Instance data goes in vertex attributes from this location on (a matrix takes four).
 constexpr GLuint ModelAttribute = 3;
 
+// A camera never samples the render texture it is drawing into.
+bool Drawable(const Material* material, const RenderTexture* into) {
+    return !into || !material || material->MainRenderTexture().get() != into;
+}
+
 } // namespace
 
 Renderer::Renderer()
@@ -306,18 +311,8 @@ void Renderer::DrawParticles(const BlendedDraw& draw) {
     ++m_stats.Batches;
 }
 
-void Renderer::DrawCamera(Camera& camera, const RenderTexture* into) {
-    ++m_stats.Cameras;
-    const glm::vec4& background = camera.BackgroundColor();
-    glClearColor(background.x, background.y, background.z, background.w);
-    glClearDepth(1.0);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    // A camera never samples the texture it is drawing into.
-    const auto drawable = [into](const Material* material) {
-        return !into || !material || material->MainRenderTexture().get() != into;
-    };
+void Renderer::Prepare(const Camera& camera, const RenderTexture* into) {
+    const auto drawable = [into](const Material* material) { return Drawable(material, into); };
     const glm::vec3 eye = camera.GetTransform()->Position();
     const glm::vec3 forward = camera.GetTransform()->Forward();
     m_models.clear();
@@ -328,7 +323,6 @@ void Renderer::DrawCamera(Camera& camera, const RenderTexture* into) {
             m_models.push_back(item.Model);
         }
     }
-    const std::size_t opaqueCount = m_models.size();
     for (std::size_t i = 0; i < m_transparent.size(); ++i) {
         const Item& item = m_transparent[i];
         if (drawable(item.Source->SharedMaterial().get())) {
@@ -351,7 +345,7 @@ void Renderer::DrawCamera(Camera& camera, const RenderTexture* into) {
         const float distance = glm::dot(system->GetTransform()->Position() - eye, forward);
         m_blended.push_back({distance, nullptr, system, first, m_particles.size() - first});
     }
-    // Farthest first; ties keep the order they were found in.
+    // Farthest first; at equal distances meshes before particles, each in the order found.
     std::sort(m_blended.begin(), m_blended.end(), [](const BlendedDraw& a, const BlendedDraw& b) {
         if (a.Distance != b.Distance) {
             return a.Distance > b.Distance;
@@ -372,6 +366,16 @@ void Renderer::DrawCamera(Camera& camera, const RenderTexture* into) {
     glBindBuffer(GL_ARRAY_BUFFER, m_particleInstances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_particles.size() * sizeof(ParticleInstance)),
                  m_particles.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::DrawCamera(Camera& camera, const RenderTexture* into) {
+    ++m_stats.Cameras;
+    const glm::vec4& background = camera.BackgroundColor();
+    glClearColor(background.x, background.y, background.z, background.w);
+    glClearDepth(1.0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Prepare(camera, into);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -390,19 +394,23 @@ void Renderer::DrawCamera(Camera& camera, const RenderTexture* into) {
                m_opaque[last].Source->SharedMaterial() == head.SharedMaterial()) {
             ++last;
         }
-        if (drawable(head.SharedMaterial().get())) {
+        if (Drawable(head.SharedMaterial().get(), into)) {
             DrawMeshes(head, model, last - first);
             model += last - first;
         }
         first = last;
     }
-    if (model != opaqueCount) {
-        throw std::logic_error("opaque batches and their models disagree");
-    }
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    DrawBlended();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void Renderer::DrawBlended() {
     GLuint program = m_meshProgram;
     for (std::size_t first = 0; first < m_blended.size();) {
         const BlendedDraw& head = m_blended[first];
@@ -432,9 +440,6 @@ void Renderer::DrawCamera(Camera& camera, const RenderTexture* into) {
         }
         first = last;
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
 }
 
 void Renderer::Render(const World& world, RenderTarget& target) {

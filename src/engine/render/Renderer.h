@@ -88,7 +88,10 @@ private:
     };
 
     void Collect(const World& world);
+    // Fills the frame's instance buffers and the blended pass, farthest first, for a camera.
+    void Prepare(const Camera& camera, const RenderTexture* into);
     void DrawCamera(Camera& camera, const RenderTexture* into);
+    void DrawBlended();
     void DrawMeshes(const MeshRenderer& first, std::size_t firstModel, std::size_t count);
     void DrawParticles(const BlendedDraw& draw);
     void SetSceneUniforms(unsigned int program, const Camera& camera);

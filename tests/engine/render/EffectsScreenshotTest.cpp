@@ -1,7 +1,7 @@
 // One lit, fogged scene of primitives with a playing particle system, a plane showing a
 // texture written pixel by pixel and a half-transparent box before a red one, captured to
-// PNG; then a plane showing what a second camera draws into a render texture, and the
-// GPU copies the renderer lets go of once their meshes and textures are gone.
+// PNG; transparent boxes blended farthest first; a plane showing what a second camera
+// draws into a render texture; and the GPU copies freed once their sources are gone.
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenshotFixture.h"
@@ -137,6 +137,18 @@ TEST_F(EffectsScreenshotTest, PlaneShowsWhatARenderTextureCameraSees) {
     EXPECT_TRUE(IsGreen(Pixel(*camera, plane)));
     EXPECT_TRUE(Near(Pixel(*camera, plane + glm::vec3(-1.8f, 1.8f, 0.0f)), {1.0f, 0.0f, 1.0f}, 0.05f));
     EXPECT_TRUE(Near(Pixel(0, 0), {0.0f, 0.0f, 1.0f}, 0.01f));
+}
+
+TEST_F(EffectsScreenshotTest, TransparentBoxesBlendFarthestFirstWhateverTheirCreationOrder) {
+    engine::Camera* camera = AddCamera({0.0f, 0.0f, 0.0f, 1.0f});
+    engine::RenderSettings::Current().AmbientLight = glm::vec3(1.0f);
+    // The near blue box is made first; the far green one must still go down first.
+    const glm::vec3 nearBox(0.0f, 0.0f, 5.0f);
+    AddBox(nearBox, 1.0f, Solid({0.0f, 0.0f, 1.0f, 0.5f}));
+    AddBox({0.0f, 0.0f, 8.0f}, 3.0f, Solid({0.0f, 1.0f, 0.0f, 0.5f}));
+    Step();
+    // Half the blue over a half of the green over black.
+    EXPECT_TRUE(Near(Pixel(*camera, nearBox - glm::vec3(0.0f, 0.0f, 0.5f)), {0.0f, 0.25f, 0.5f}, 0.03f));
 }
 
 struct ReleaseCase {
