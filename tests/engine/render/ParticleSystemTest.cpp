@@ -333,6 +333,22 @@ TEST_F(ParticleSystemTest, LoadReadsEveryField) {
     EXPECT_EQ(system->MaxParticles(), 64u);
 }
 
+TEST_F(ParticleSystemTest, SceneFileSystemsWakeWithTheirFieldsAndPlayOnAwakeDecides) {
+    engine::ComponentRegistry::Register<engine::ParticleSystem>("ParticleSystem");
+    WriteContent("Scenes/Fx.json", R"({"Objects": [
+        {"Name": "Coins", "Components": [{"Type": "ParticleSystem", "BurstCount": 4, "MaxParticles": 16}]},
+        {"Name": "Idle", "Components": [{"Type": "ParticleSystem", "PlayOnAwake": false, "BurstCount": 4}]}
+    ]})");
+    Engine().OpenFirstScene("Fx");
+    const engine::ParticleSystem* coins = World().Find("Coins")->GetComponent<engine::ParticleSystem>();
+    EXPECT_TRUE(coins->IsPlaying());
+    EXPECT_EQ(coins->ParticleCount(), 4u);
+    EXPECT_EQ(coins->MaxParticles(), 16u);
+    const engine::ParticleSystem* idle = World().Find("Idle")->GetComponent<engine::ParticleSystem>();
+    EXPECT_FALSE(idle->IsPlaying());
+    EXPECT_EQ(idle->ParticleCount(), 0u);
+}
+
 struct BadFieldCase {
     const char* Json;
     const char* Field;
