@@ -39,7 +39,7 @@ void AddBoxes(engine::World& world) {
     }
 }
 
-// Ten systems over the boxes, each holding 200 live particles from the first frame on.
+// Ten systems over the boxes, each holding 200 live particles for the whole run.
 void AddParticles(engine::World& world) {
     for (int i = 0; i < 10; ++i) {
         engine::GameObject* object = world.CreateGameObject("Sparks");
@@ -48,11 +48,13 @@ void AddParticles(engine::World& world) {
         auto* system = object->AddComponent<engine::ParticleSystem>();
         system->Stop();
         system->SetMaxParticles(200);
+        // One burst that lives through the run keeps exactly 200 on screen, drifting slowly.
         system->SetBurstCount(200);
-        system->SetEmissionRate(200.0f);
-        system->SetStartLifetime(1.0f);
-        system->SetDuration(1.0f);
-        system->SetStartSpeed(3.0f);
+        system->SetEmissionRate(0.0f);
+        system->SetStartLifetime(1000.0f);
+        system->SetDuration(1000.0f);
+        system->SetShapeAngle(60.0f);
+        system->SetStartSpeed(0.3f);
         system->SetStartSize(0.4f);
         system->SetStartColor({1.0f, 0.8f, 0.2f, 0.8f});
         system->Play();
