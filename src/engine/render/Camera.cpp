@@ -10,7 +10,7 @@ namespace engine {
 
 Camera* Camera::Main(const World& world) {
     for (Camera* camera : world.FindObjectsOfType<Camera>()) {
-        if (camera->Enabled() && !camera->TargetTexture()) {
+        if (camera->DrawsToScreen()) {
             return camera;
         }
     }

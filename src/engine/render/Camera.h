@@ -21,8 +21,10 @@ class World;
 // camera, in world units, measured along Forward.
 class Camera final : public Behaviour {
 public:
-    // The first active and enabled camera of the world without a target texture, or null.
+    // The first active camera of the world that draws to the screen, or null.
     static Camera* Main(const World& world);
+    // Enabled and without a target texture.
+    bool DrawsToScreen() const { return Enabled() && !m_targetTexture; }
 
     float FieldOfView() const { return m_fieldOfView; }
     // The vertical field of view, in degrees.

@@ -236,7 +236,8 @@ void Renderer::UseMaterial(const Material& material) {
 void Renderer::Collect(const World& world) {
     m_opaque.clear();
     m_transparent.clear();
-    for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>()) {
+    world.FindObjectsOfType(m_found.Renderers);
+    for (const MeshRenderer* renderer : m_found.Renderers) {
         if (renderer->Enabled() && renderer->GetMesh() && renderer->SharedMaterial()) {
             std::vector<Item>& list = renderer->SharedMaterial()->IsTransparent() ? m_transparent : m_opaque;
             list.push_back({renderer, renderer->GetTransform()->LocalToWorldMatrix()});
@@ -247,8 +248,12 @@ void Renderer::Collect(const World& world) {
         const std::uint64_t meshB = b.Source->GetMesh()->Id();
         return meshA != meshB ? meshA < meshB : a.Source->SharedMaterial() < b.Source->SharedMaterial();
     });
+    world.FindObjectsOfType(m_found.Lights);
+    const auto light = std::ranges::find_if(m_found.Lights, &Light::Enabled);
+    m_light = light != m_found.Lights.end() ? *light : nullptr;
     m_systems.clear();
-    for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+    world.FindObjectsOfType(m_found.Systems);
+    for (const ParticleSystem* system : m_found.Systems) {
         if (system->Enabled() && system->ParticleCount() > 0) {
             m_systems.push_back(system);
         }
@@ -263,7 +268,7 @@ void Renderer::SetSceneUniforms(unsigned int program, const Camera& camera) {
     glUniform3fv(Uniform(program, "uCameraPosition"), 1, glm::value_ptr(eye.Position()));
     glUniform3fv(Uniform(program, "uCameraRight"), 1, glm::value_ptr(eye.Rotation() * glm::vec3(1, 0, 0)));
     glUniform3fv(Uniform(program, "uCameraUp"), 1, glm::value_ptr(eye.Rotation() * glm::vec3(0, 1, 0)));
-    const Light* light = Light::Main(*m_world);
+    const Light* light = m_light;
     const glm::vec3 lightColor = light ? light->Color() * light->Intensity() : glm::vec3(0.0f);
     const glm::vec3 lightDirection = light ? light->Direction() : glm::vec3(0.0f, -1.0f, 0.0f);
     glUniform3fv(Uniform(program, "uLightColor"), 1, glm::value_ptr(lightColor));
@@ -444,10 +449,10 @@ void Renderer::DrawBlended() {
 
 void Renderer::Render(const World& world, RenderTarget& target) {
     m_stats = {};
-    m_world = &world;
     ReleaseGone();
     Collect(world);
-    for (Camera* camera : world.FindObjectsOfType<Camera>()) {
+    world.FindObjectsOfType(m_found.Cameras);
+    for (Camera* camera : m_found.Cameras) {
         if (camera->Enabled() && camera->TargetTexture()) {
             const std::shared_ptr<RenderTexture>& texture = camera->TargetTexture();
             glBindFramebuffer(GL_FRAMEBUFFER, Upload(texture).Framebuffer);
@@ -457,14 +462,14 @@ void Renderer::Render(const World& world, RenderTarget& target) {
         }
     }
     target.Bind();
-    if (Camera* camera = Camera::Main(world)) {
-        camera->SetPixelSize(target.Width(), target.Height());
-        DrawCamera(*camera, nullptr);
+    const auto main = std::ranges::find_if(m_found.Cameras, &Camera::DrawsToScreen);
+    if (main != m_found.Cameras.end()) {
+        (*main)->SetPixelSize(target.Width(), target.Height());
+        DrawCamera(**main, nullptr);
     } else {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    m_world = nullptr;
 }
 
 } // namespace engine

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Camera;
+class Light;
 class Material;
 class Mesh;
 class MeshRenderer;
@@ -109,7 +110,15 @@ private:
     unsigned int m_particleCorners = 0;
     unsigned int m_particleInstances = 0;
     unsigned int m_whiteTexture = 0;
-    const World* m_world = nullptr;
+    // The world's components, found again each frame into lists kept between frames.
+    struct Found {
+        std::vector<MeshRenderer*> Renderers;
+        std::vector<ParticleSystem*> Systems;
+        std::vector<Camera*> Cameras;
+        std::vector<Light*> Lights;
+    };
+    Found m_found;
+    const Light* m_light = nullptr;
     std::unordered_map<std::uint64_t, GpuMesh> m_meshes;
     std::unordered_map<std::uint64_t, GpuTexture> m_textures;
     std::unordered_map<std::uint64_t, GpuRenderTexture> m_renderTextures;

@@ -1,10 +1,12 @@
 // One lit, fogged scene of primitives with a playing particle system, a plane showing a
 // texture written pixel by pixel and a half-transparent box before a red one, captured to
 // PNG; transparent boxes blended farthest first; a plane showing what a second camera
-// draws into a render texture; and the GPU copies freed once their sources are gone.
+// draws into a render texture; a warm frame drawn without allocating; and the GPU copies
+// freed once their sources are gone.
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenshotFixture.h"
+#include "support/Allocations.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -149,6 +151,19 @@ TEST_F(EffectsScreenshotTest, TransparentBoxesBlendFarthestFirstWhateverTheirCre
     Step();
     // Half the blue over a half of the green over black.
     EXPECT_TRUE(Near(Pixel(*camera, nearBox - glm::vec3(0.0f, 0.0f, 0.5f)), {0.0f, 0.25f, 0.5f}, 0.03f));
+}
+
+TEST_F(EffectsScreenshotTest, DrawingAFrameAllocatesNothingOnceWarm) {
+    AddCamera({0.0f, 0.0f, 0.0f, 1.0f});
+    AddLight();
+    AddBox({0.0f, 0.0f, 5.0f}, 1.0f, Solid({1.0f, 1.0f, 1.0f, 0.5f}));
+    AddBox({0.0f, 0.0f, 7.0f}, 1.0f, Solid({1.0f, 0.0f, 0.0f, 1.0f}));
+    engine::Camera* viewer = AddCamera({0.0f, 0.0f, 0.0f, 1.0f});
+    viewer->SetTargetTexture(std::make_shared<engine::RenderTexture>(32, 32));
+    World().CreateGameObject("Sparks")->AddComponent<engine::ParticleSystem>()->SetBurstCount(20);
+    Step(3);
+    EXPECT_EQ(AllocationsDuring([&] { m_window->Present(); }), 0);
+    EXPECT_EQ(m_window->GetRenderer().LastStats().Cameras, 2);
 }
 
 struct ReleaseCase {
