@@ -1,9 +1,11 @@
-// The cost of one drawn frame: 2,000 boxes in four materials at 540 x 960, through the
-// window backend on a hidden window (SDL's offscreen driver unless another is asked for).
+// The cost of one drawn frame at 540 x 960 through the window backend on a hidden window
+// (SDL's offscreen driver unless another is asked for): 2,000 boxes in four materials,
+// and the same boxes with 10 playing particle systems of 200 particles each.
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/window/WindowBackend.h"
 
 #include <array>
@@ -15,26 +17,7 @@
 
 namespace {
 
-void FrameOfTwoThousandBoxes(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tagalong-render-bench";
-    engine::EngineSettings settings;
-    settings.ContentRoot = TAGALONG_CONTENT_DIR;
-    settings.DataPath = data;
-    engine::WindowBackend* window = nullptr;
-    try {
-        engine::WindowSettings windowSettings;
-        windowSettings.Hidden = true;
-        windowSettings.VSync = false;
-        auto device = std::make_unique<engine::WindowBackend>(windowSettings);
-        window = device.get();
-        settings.Device = std::move(device);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
-    engine::Engine engine(std::move(settings));
-    engine::World& world = engine.GetWorld();
+void AddBoxes(engine::World& world) {
     engine::GameObject* eye = world.CreateGameObject("Camera");
     eye->GetTransform().SetPosition({0.0f, 12.0f, -20.0f});
     eye->GetTransform().SetEulerAngles({30.0f, 0.0f, 0.0f});
@@ -54,6 +37,53 @@ void FrameOfTwoThousandBoxes(benchmark::State& state) {
         renderer->SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cube));
         renderer->SetSharedMaterial(materials[static_cast<std::size_t>(i) % materials.size()]);
     }
+}
+
+// Ten systems over the boxes, each holding 200 live particles for the whole run.
+void AddParticles(engine::World& world) {
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject* object = world.CreateGameObject("Sparks");
+        object->GetTransform().SetPosition({static_cast<float>(i * 4 - 18), 2.0f, 10.0f});
+        object->GetTransform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+        auto* system = object->AddComponent<engine::ParticleSystem>();
+        system->Stop();
+        system->SetMaxParticles(200);
+        // One burst that lives through the run keeps exactly 200 on screen, drifting slowly.
+        system->SetBurstCount(200);
+        system->SetEmissionRate(0.0f);
+        system->SetStartLifetime(1000.0f);
+        system->SetDuration(1000.0f);
+        system->SetShapeAngle(60.0f);
+        system->SetStartSpeed(0.3f);
+        system->SetStartSize(0.4f);
+        system->SetStartColor({1.0f, 0.8f, 0.2f, 0.8f});
+        system->Play();
+    }
+}
+
+void DrawFrames(benchmark::State& state, bool particles) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tagalong-render-bench";
+    engine::EngineSettings settings;
+    settings.ContentRoot = TAGALONG_CONTENT_DIR;
+    settings.DataPath = data;
+    engine::WindowBackend* window = nullptr;
+    try {
+        engine::WindowSettings windowSettings;
+        windowSettings.Hidden = true;
+        windowSettings.VSync = false;
+        auto device = std::make_unique<engine::WindowBackend>(windowSettings);
+        window = device.get();
+        settings.Device = std::move(device);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    engine::Engine engine(std::move(settings));
+    AddBoxes(engine.GetWorld());
+    if (particles) {
+        AddParticles(engine.GetWorld());
+    }
     engine.Step();
     for (auto _ : state) {
         engine.Step();
@@ -61,8 +91,18 @@ void FrameOfTwoThousandBoxes(benchmark::State& state) {
         benchmark::DoNotOptimize(window->Capture({0, 0, 1, 1}));
     }
     state.counters["batches"] = window->GetRenderer().LastStats().Batches;
+    state.counters["particles"] = window->GetRenderer().LastStats().Particles;
     std::filesystem::remove_all(data);
 }
+
+void FrameOfTwoThousandBoxes(benchmark::State& state) {
+    DrawFrames(state, false);
+}
 BENCHMARK(FrameOfTwoThousandBoxes)->Unit(benchmark::kMillisecond);
+
+void FrameOfTwoThousandBoxesAndTenParticleSystems(benchmark::State& state) {
+    DrawFrames(state, true);
+}
+BENCHMARK(FrameOfTwoThousandBoxesAndTenParticleSystems)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,7 +15,7 @@ Engine::Engine(EngineSettings settings)
     : m_dataPath(std::move(settings.DataPath)),
       m_device(settings.Device ? std::move(settings.Device) : std::make_unique<HeadlessBackend>()),
       m_clock(settings.Clock ? std::move(settings.Clock) : std::make_unique<SystemWallClock>()),
-      m_random(settings.Seed),
+      m_random(settings.Seed), m_effectsRandom(~settings.Seed),
       m_resources(std::move(settings.ContentRoot), std::move(settings.GeneratedRoot)),
       m_prefs(std::make_unique<PrefStore>(m_dataPath / "prefs.db")), m_routines(m_time),
       m_previous(g_current), m_serial(++g_engines) {

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -67,6 +68,9 @@ public:
     Resources& GetResources() { return m_resources; }
     PrefStore& Prefs() { return *m_prefs; }
     Random& GetRandom() { return m_random; }
+    // A second stream for looks only (particle scatter), so effects never shift the game's draws.
+    Random& GetEffectsRandom() { return m_effectsRandom; }
+    RenderSettings& GetRenderSettings() { return m_renderSettings; }
     const WallClock& Clock() const { return *m_clock; }
     Backend& Device() { return *m_device; }
     Input& GetInput() { return m_input; }
@@ -81,6 +85,8 @@ private:
     std::unique_ptr<Backend> m_device;
     std::unique_ptr<WallClock> m_clock;
     Random m_random;
+    Random m_effectsRandom;
+    RenderSettings m_renderSettings;
     Time m_time;
     Resources m_resources;
     std::unique_ptr<PrefStore> m_prefs;

@@ -1,12 +1,15 @@
 // The game binary as a player starts it: broken content stops it with a message that
-// names the file and the field, a damaged store is moved aside, progress carries over.
+// names the file and the field, a damaged store is moved aside, progress carries over,
+// and a screenshot drawn off-screen is saved with nothing leaked at exit.
 #include "engine/platform/PrefStore.h"
+#include "engine/render/Texture.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -107,6 +110,21 @@ TEST(GameBinary, FinishedTutorialWrittenBeforeOpensTheHubOnTheNextStart) {
     EXPECT_EQ(run.ExitStatus, 0) << run.Output;
     EXPECT_NE(run.Output.find("start-up step 12 (frame 22): SceneManager.FirstInit"), std::string::npos);
     EXPECT_NE(run.Output.find("scene 'EduScene' loaded"), std::string::npos) << run.Output;
+}
+
+TEST(GameBinary, ScreenshotDrawnOffscreenIsSavedAndTheGameExitsCleanly) {
+    TempDir data;
+    const fs::path shot = data.Path() / "shot.png";
+    const GameRun run = RunGame({"--frames", "5", "--screenshot", shot, "--data-dir", data.Path()});
+    if (run.Output.find("no GL 3.3 core context") != std::string::npos) {
+        GTEST_SKIP() << run.Output;
+    }
+    // Under the sanitizers a leak at exit, the GL driver's included, fails the run.
+    EXPECT_EQ(run.ExitStatus, 0) << run.Output;
+    const std::shared_ptr<engine::Texture> image = engine::Texture::Load(shot);
+    ASSERT_NE(image, nullptr) << run.Output;
+    EXPECT_EQ(image->Width(), 540);
+    EXPECT_EQ(image->Height(), 960);
 }
 
 TEST(GameBinary, HelpDescribesTheOptionsAndBadOptionsAreRefused) {

@@ -66,6 +66,13 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
+        FindObjectsOfType(found, includeInactive);
+        return found;
+    }
+    // The same into a list the caller keeps, so that a per-frame search need not allocate.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const {
+        found.clear();
         for (const auto& object : m_objects) {
             if (Findable(object.get(), includeInactive, false)) {
                 if (T* t = object->GetComponent<T>()) {
@@ -73,7 +80,6 @@ public:
                 }
             }
         }
-        return found;
     }
     std::size_t ObjectCount() const;
 

@@ -10,7 +10,7 @@ namespace engine {
 
 Camera* Camera::Main(const World& world) {
     for (Camera* camera : world.FindObjectsOfType<Camera>()) {
-        if (camera->Enabled()) {
+        if (camera->DrawsToScreen()) {
             return camera;
         }
     }
@@ -20,6 +20,13 @@ Camera* Camera::Main(const World& world) {
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     m_near = std::max(nearPlane, 1e-4f);
     m_far = std::max(farPlane, m_near * 1.001f);
+}
+
+void Camera::SetTargetTexture(std::shared_ptr<RenderTexture> texture) {
+    m_targetTexture = std::move(texture);
+    if (m_targetTexture) {
+        SetPixelSize(m_targetTexture->Width(), m_targetTexture->Height());
+    }
 }
 
 void Camera::SetPixelSize(int width, int height) {

@@ -1,12 +1,15 @@
 // A perspective camera component: field of view, clip planes, clear colour, and the
 // mapping between world points and screen pixels. The renderer draws each frame through
-// the first active camera and tells it the frame's size; game code asks it for rays.
+// the first active camera without a target texture and tells it the frame's size;
+// cameras with a target texture draw into it first. Game code asks cameras for rays.
 #pragma once
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/Ray.h"
+#include "engine/render/RenderTexture.h"
 
 #include <glm/glm.hpp>
+#include <memory>
 
 namespace engine {
 
@@ -18,8 +21,10 @@ class World;
 // camera, in world units, measured along Forward.
 class Camera final : public Behaviour {
 public:
-    // The first active and enabled camera of the world, or null.
+    // The first active camera of the world that draws to the screen, or null.
     static Camera* Main(const World& world);
+    // Enabled and without a target texture.
+    bool DrawsToScreen() const { return Enabled() && !m_targetTexture; }
 
     float FieldOfView() const { return m_fieldOfView; }
     // The vertical field of view, in degrees.
@@ -29,6 +34,11 @@ public:
     void SetClipPlanes(float nearPlane, float farPlane);
     const glm::vec4& BackgroundColor() const { return m_backgroundColor; }
     void SetBackgroundColor(const glm::vec4& color) { m_backgroundColor = color; }
+
+    // Where this camera draws: null for the screen. A camera with a target texture takes
+    // the texture's size.
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return m_targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture);
 
     int PixelWidth() const { return m_pixelWidth; }
     int PixelHeight() const { return m_pixelHeight; }
@@ -51,6 +61,7 @@ private:
     glm::vec4 m_backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
     int m_pixelWidth = 1080;
     int m_pixelHeight = 1920;
+    std::shared_ptr<RenderTexture> m_targetTexture;
 };
 
 } // namespace engine

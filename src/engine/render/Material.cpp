@@ -37,4 +37,14 @@ void Material::SetColor(std::string_view name, const glm::vec4& color) {
     }
 }
 
+void Material::SetMainTexture(std::shared_ptr<Texture> texture) {
+    m_mainTexture = std::move(texture);
+    m_renderTexture.reset();
+}
+
+void Material::SetMainTexture(std::shared_ptr<RenderTexture> texture) {
+    m_renderTexture = std::move(texture);
+    m_mainTexture.reset();
+}
+
 } // namespace engine

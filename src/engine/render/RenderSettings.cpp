@@ -1,10 +1,11 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/Engine.h"
+
 namespace engine {
 
 RenderSettings& RenderSettings::Current() {
-    static RenderSettings settings;
-    return settings;
+    return Engine::Current().GetRenderSettings();
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
-// The scene-wide look: ambient light and linear distance fog. One set serves the
-// process; scenes and game code change it, the renderer reads it every frame.
+// The scene-wide look: ambient light and linear distance fog. Each running engine has
+// its own set (a new engine starts with these defaults); scenes and game code change it,
+// the renderer reads it every frame.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -14,6 +15,7 @@ struct RenderSettings {
     float FogStart = 0.0f;
     float FogEnd = 300.0f;
 
+    // The running engine's set; throws when no engine runs.
     static RenderSettings& Current();
 };
 

@@ -3,115 +3,44 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
-#include <string>
 
 namespace engine {
 namespace {
-
-constexpr const char* VertexSource = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 aModel;
-uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-    vec4 world = aModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
-    vUv = aUv;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-constexpr const char* FragmentSource = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform vec4 uRimColor;
-uniform vec4 uTintColor;
-uniform sampler2D uTexture;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-out vec4 oColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    vec4 base = uColor * texture(uTexture, vUv);
-    vec3 toCamera = normalize(uCameraPosition - vWorld);
-    vec3 lit = base.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0));
-    lit += uRimColor.rgb * uRimColor.a * pow(1.0 - max(dot(n, toCamera), 0.0), 3.0);
-    lit *= uTintColor.rgb;
-    if (uFog != 0) {
-        float visible = clamp((uFogRange.y - distance(uCameraPosition, vWorld)) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-        lit = mix(uFogColor, lit, visible);
-    }
-    oColor = vec4(lit, base.a * uTintColor.a);
-}
-)";
-
-GLuint Compile(GLenum stage, const char* source) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("shader did not compile: ") + log);
-    }
-    return shader;
-}
-
-GLuint Link() {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, VertexSource);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, FragmentSource);
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        glDeleteProgram(program);
-        throw std::runtime_error(std::string("shader did not link: ") + log);
-    }
-    return program;
-}
 
 GLint Uniform(GLuint program, const char* name) {
     return glGetUniformLocation(program, name);
 }
 
+// Instance data goes in vertex attributes from this location on (a matrix takes four).
+constexpr GLuint ModelAttribute = 3;
+
+// A camera never samples the render texture it is drawing into.
+bool Drawable(const Material* material, const RenderTexture* into) {
+    return !into || !material || material->MainRenderTexture().get() != into;
+}
+
 } // namespace
 
-Renderer::Renderer() : m_program(Link()) {
+Renderer::Renderer()
+    : m_meshProgram(gl::LinkProgram(gl::MeshVertexShader, gl::MeshFragmentShader)),
+      m_particleProgram(gl::LinkProgram(gl::ParticleVertexShader, gl::ParticleFragmentShader)) {
     glGenBuffers(1, &m_instances);
     const std::uint32_t white = 0xffffffffu;
     glGenTextures(1, &m_whiteTexture);
@@ -119,8 +48,27 @@ Renderer::Renderer() : m_program(Link()) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glUseProgram(m_program);
-    glUniform1i(Uniform(m_program, "uTexture"), 0);
+    for (const GLuint program : {m_meshProgram, m_particleProgram}) {
+        glUseProgram(program);
+        glUniform1i(Uniform(program, "uTexture"), 0);
+    }
+
+    // A particle is a unit quad drawn as a strip, placed and sized by its instance data.
+    const std::array<glm::vec2, 4> corners{glm::vec2(-0.5f, -0.5f), glm::vec2(0.5f, -0.5f),
+                                           glm::vec2(-0.5f, 0.5f), glm::vec2(0.5f, 0.5f)};
+    glGenVertexArrays(1, &m_particleVao);
+    glBindVertexArray(m_particleVao);
+    glGenBuffers(1, &m_particleCorners);
+    glBindBuffer(GL_ARRAY_BUFFER, m_particleCorners);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    glGenBuffers(1, &m_particleInstances);
+    for (GLuint attribute = 1; attribute <= 2; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
+    }
+    glBindVertexArray(0);
 }
 
 Renderer::~Renderer() {
@@ -132,23 +80,63 @@ Renderer::~Renderer() {
     for (auto& [id, texture] : m_textures) {
         glDeleteTextures(1, &texture.Name);
     }
+    for (auto& [id, target] : m_renderTextures) {
+        glDeleteFramebuffers(1, &target.Framebuffer);
+        glDeleteTextures(1, &target.Color);
+        glDeleteRenderbuffers(1, &target.Depth);
+    }
+    glDeleteVertexArrays(1, &m_particleVao);
+    glDeleteBuffers(1, &m_particleCorners);
+    glDeleteBuffers(1, &m_particleInstances);
     glDeleteTextures(1, &m_whiteTexture);
     glDeleteBuffers(1, &m_instances);
-    glDeleteProgram(m_program);
+    glDeleteProgram(m_meshProgram);
+    glDeleteProgram(m_particleProgram);
 }
 
-const Renderer::GpuMesh& Renderer::Upload(const Mesh& mesh) {
-    if (const auto found = m_meshes.find(mesh.Id()); found != m_meshes.end()) {
+void Renderer::ReleaseGone() {
+    std::erase_if(m_meshes, [](const auto& entry) {
+        const GpuMesh& mesh = entry.second;
+        if (!mesh.Source.expired()) {
+            return false;
+        }
+        glDeleteVertexArrays(1, &mesh.Vao);
+        glDeleteBuffers(1, &mesh.Vertices);
+        glDeleteBuffers(1, &mesh.Indices);
+        return true;
+    });
+    std::erase_if(m_textures, [](const auto& entry) {
+        if (!entry.second.Source.expired()) {
+            return false;
+        }
+        glDeleteTextures(1, &entry.second.Name);
+        return true;
+    });
+    std::erase_if(m_renderTextures, [](const auto& entry) {
+        const GpuRenderTexture& target = entry.second;
+        if (!target.Source.expired()) {
+            return false;
+        }
+        glDeleteFramebuffers(1, &target.Framebuffer);
+        glDeleteTextures(1, &target.Color);
+        glDeleteRenderbuffers(1, &target.Depth);
+        return true;
+    });
+}
+
+const Renderer::GpuMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
+    if (const auto found = m_meshes.find(mesh->Id()); found != m_meshes.end()) {
         return found->second;
     }
     GpuMesh gpu;
-    gpu.IndexCount = static_cast<int>(mesh.Indices().size());
+    gpu.Source = mesh;
+    gpu.IndexCount = static_cast<int>(mesh->Indices().size());
     glGenVertexArrays(1, &gpu.Vao);
     glBindVertexArray(gpu.Vao);
     glGenBuffers(1, &gpu.Vertices);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.Vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(Vertex)),
-                 mesh.Vertices().data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Vertices().size() * sizeof(Vertex)),
+                 mesh->Vertices().data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, Position)));
@@ -159,73 +147,240 @@ const Renderer::GpuMesh& Renderer::Upload(const Mesh& mesh) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, Uv)));
     for (GLuint column = 0; column < 4; ++column) {
-        glEnableVertexAttribArray(3 + column);
-        glVertexAttribDivisor(3 + column, 1);
+        glEnableVertexAttribArray(ModelAttribute + column);
+        glVertexAttribDivisor(ModelAttribute + column, 1);
     }
     glGenBuffers(1, &gpu.Indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.Indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
-                 mesh.Indices().data(), GL_STATIC_DRAW);
-    return m_meshes.emplace(mesh.Id(), gpu).first->second;
+                 static_cast<GLsizeiptr>(mesh->Indices().size() * sizeof(std::uint32_t)),
+                 mesh->Indices().data(), GL_STATIC_DRAW);
+    return m_meshes.emplace(mesh->Id(), std::move(gpu)).first->second;
 }
 
-unsigned int Renderer::Upload(const Texture& texture) {
-    GpuTexture& gpu = m_textures[texture.Id()];
-    if (gpu.Name != 0 && gpu.Version == texture.Version()) {
+unsigned int Renderer::Upload(const std::shared_ptr<Texture>& texture) {
+    GpuTexture& gpu = m_textures[texture->Id()];
+    if (gpu.Name != 0 && gpu.Version == texture->Version()) {
         return gpu.Name;
     }
     if (gpu.Name == 0) {
         glGenTextures(1, &gpu.Name);
+        gpu.Source = texture;
     }
     glBindTexture(GL_TEXTURE_2D, gpu.Name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.Pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture->Pixels().data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gpu.Version = texture.Version();
+    gpu.Version = texture->Version();
     return gpu.Name;
 }
 
-void Renderer::UseMaterial(const Material& material) {
-    glUniform4fv(Uniform(m_program, "uColor"), 1, glm::value_ptr(material.Color()));
-    glUniform4fv(Uniform(m_program, "uRimColor"), 1, glm::value_ptr(material.RimColor()));
-    glUniform4fv(Uniform(m_program, "uTintColor"), 1, glm::value_ptr(material.TintColor()));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, material.MainTexture() ? Upload(*material.MainTexture()) : m_whiteTexture);
+const Renderer::GpuRenderTexture& Renderer::Upload(const std::shared_ptr<RenderTexture>& texture) {
+    if (const auto found = m_renderTextures.find(texture->Id()); found != m_renderTextures.end()) {
+        return found->second;
+    }
+    GpuRenderTexture gpu;
+    gpu.Source = texture;
+    glGenTextures(1, &gpu.Color);
+    glBindTexture(GL_TEXTURE_2D, gpu.Color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &gpu.Depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, gpu.Depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture->Width(), texture->Height());
+    GLint drawing = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGenFramebuffers(1, &gpu.Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.Framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.Color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.Depth);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    // Shown before its camera first draws, it is see-through black.
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        glDeleteFramebuffers(1, &gpu.Framebuffer);
+        glDeleteTextures(1, &gpu.Color);
+        glDeleteRenderbuffers(1, &gpu.Depth);
+        throw std::runtime_error("the GL driver refused a render texture");
+    }
+    return m_renderTextures.emplace(texture->Id(), std::move(gpu)).first->second;
 }
 
-void Renderer::Render(const World& world, RenderTarget& target) {
-    m_stats = {};
-    target.Bind();
-    Camera* camera = Camera::Main(world);
-    const glm::vec4 background = camera ? camera->BackgroundColor() : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
-    glClearColor(background.x, background.y, background.z, background.w);
-    glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!camera) {
-        return;
+unsigned int Renderer::TextureOf(const Material& material) {
+    if (material.MainTexture()) {
+        return Upload(material.MainTexture());
     }
-    camera->SetPixelSize(target.Width(), target.Height());
+    if (material.MainRenderTexture()) {
+        return Upload(material.MainRenderTexture()).Color;
+    }
+    return m_whiteTexture;
+}
 
-    m_items.clear();
-    for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>()) {
+void Renderer::UseMaterial(const Material& material) {
+    glUniform4fv(Uniform(m_meshProgram, "uColor"), 1, glm::value_ptr(material.Color()));
+    glUniform4fv(Uniform(m_meshProgram, "uRimColor"), 1, glm::value_ptr(material.RimColor()));
+    glUniform4fv(Uniform(m_meshProgram, "uTintColor"), 1, glm::value_ptr(material.TintColor()));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, TextureOf(material));
+}
+
+void Renderer::Collect(const World& world) {
+    m_opaque.clear();
+    m_transparent.clear();
+    world.FindObjectsOfType(m_found.Renderers);
+    for (const MeshRenderer* renderer : m_found.Renderers) {
         if (renderer->Enabled() && renderer->GetMesh() && renderer->SharedMaterial()) {
-            m_items.push_back({renderer->GetMesh().get(), renderer->SharedMaterial().get(),
-                               renderer->GetTransform()->LocalToWorldMatrix()});
+            std::vector<Item>& list = renderer->SharedMaterial()->IsTransparent() ? m_transparent : m_opaque;
+            list.push_back({renderer, renderer->GetTransform()->LocalToWorldMatrix()});
         }
     }
-    std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
-        return a.MeshData->Id() != b.MeshData->Id() ? a.MeshData->Id() < b.MeshData->Id()
-                                                    : a.Surface < b.Surface;
+    std::sort(m_opaque.begin(), m_opaque.end(), [](const Item& a, const Item& b) {
+        const std::uint64_t meshA = a.Source->GetMesh()->Id();
+        const std::uint64_t meshB = b.Source->GetMesh()->Id();
+        return meshA != meshB ? meshA < meshB : a.Source->SharedMaterial() < b.Source->SharedMaterial();
     });
-    m_models.clear();
-    for (const Item& item : m_items) {
-        m_models.push_back(item.Model);
+    world.FindObjectsOfType(m_found.Lights);
+    const auto light = std::ranges::find_if(m_found.Lights, &Light::Enabled);
+    m_light = light != m_found.Lights.end() ? *light : nullptr;
+    m_systems.clear();
+    world.FindObjectsOfType(m_found.Systems);
+    for (const ParticleSystem* system : m_found.Systems) {
+        if (system->Enabled() && system->ParticleCount() > 0) {
+            m_systems.push_back(system);
+        }
     }
-    m_stats.Objects = static_cast<int>(m_items.size());
+}
+
+void Renderer::SetSceneUniforms(unsigned int program, const Camera& camera) {
+    glUseProgram(program);
+    const Transform& eye = *camera.GetTransform();
+    glUniformMatrix4fv(Uniform(program, "uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(camera.ViewProjectionMatrix()));
+    glUniform3fv(Uniform(program, "uCameraPosition"), 1, glm::value_ptr(eye.Position()));
+    glUniform3fv(Uniform(program, "uCameraRight"), 1, glm::value_ptr(eye.Rotation() * glm::vec3(1, 0, 0)));
+    glUniform3fv(Uniform(program, "uCameraUp"), 1, glm::value_ptr(eye.Rotation() * glm::vec3(0, 1, 0)));
+    const Light* light = m_light;
+    const glm::vec3 lightColor = light ? light->Color() * light->Intensity() : glm::vec3(0.0f);
+    const glm::vec3 lightDirection = light ? light->Direction() : glm::vec3(0.0f, -1.0f, 0.0f);
+    glUniform3fv(Uniform(program, "uLightColor"), 1, glm::value_ptr(lightColor));
+    glUniform3fv(Uniform(program, "uLightDirection"), 1, glm::value_ptr(lightDirection));
+    const RenderSettings& settings = RenderSettings::Current();
+    glUniform3fv(Uniform(program, "uAmbient"), 1, glm::value_ptr(settings.AmbientLight));
+    glUniform1i(Uniform(program, "uFog"), settings.Fog ? 1 : 0);
+    glUniform3fv(Uniform(program, "uFogColor"), 1, glm::value_ptr(settings.FogColor));
+    glUniform2f(Uniform(program, "uFogRange"), settings.FogStart, settings.FogEnd);
+}
+
+void Renderer::DrawMeshes(const MeshRenderer& first, std::size_t firstModel, std::size_t count) {
+    const GpuMesh& mesh = Upload(first.GetMesh());
+    UseMaterial(*first.SharedMaterial());
+    glBindVertexArray(mesh.Vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_instances);
+    for (GLuint column = 0; column < 4; ++column) {
+        const std::size_t offset = firstModel * sizeof(glm::mat4) + column * sizeof(glm::vec4);
+        glVertexAttribPointer(ModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<const void*>(offset));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
+    m_stats.Objects += static_cast<int>(count);
+    ++m_stats.Batches;
+}
+
+void Renderer::DrawParticles(const BlendedDraw& draw) {
+    const Material* material = draw.Particles->GetMaterial().get();
+    const glm::vec4 tint = material ? material->Color() * material->TintColor() : glm::vec4(1.0f);
+    glUniform4fv(Uniform(m_particleProgram, "uTint"), 1, glm::value_ptr(tint));
+    const bool textured = material && (material->MainTexture() || material->MainRenderTexture());
+    glUniform1i(Uniform(m_particleProgram, "uRound"), textured ? 0 : 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, material ? TextureOf(*material) : m_whiteTexture);
+    glBindVertexArray(m_particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_particleInstances);
+    const std::size_t offset = draw.First * sizeof(ParticleInstance);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                          reinterpret_cast<const void*>(offset + offsetof(ParticleInstance, CentreAndSize)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                          reinterpret_cast<const void*>(offset + offsetof(ParticleInstance, Color)));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(draw.Count));
+    m_stats.Particles += static_cast<int>(draw.Count);
+    ++m_stats.Batches;
+}
+
+void Renderer::Prepare(const Camera& camera, const RenderTexture* into) {
+    const auto drawable = [into](const Material* material) { return Drawable(material, into); };
+    const glm::vec3 eye = camera.GetTransform()->Position();
+    const glm::vec3 forward = camera.GetTransform()->Forward();
+    m_models.clear();
+    m_blended.clear();
+    m_particles.clear();
+    for (const Item& item : m_opaque) {
+        if (drawable(item.Source->SharedMaterial().get())) {
+            m_models.push_back(item.Model);
+        }
+    }
+    for (std::size_t i = 0; i < m_transparent.size(); ++i) {
+        const Item& item = m_transparent[i];
+        if (drawable(item.Source->SharedMaterial().get())) {
+            const float distance = glm::dot(glm::vec3(item.Model[3]) - eye, forward);
+            m_blended.push_back({distance, item.Source, nullptr, i, 1});
+        }
+    }
+    for (const ParticleSystem* system : m_systems) {
+        if (!drawable(system->GetMaterial().get())) {
+            continue;
+        }
+        const glm::mat4 toWorld =
+            system->WorldSpace() ? glm::mat4(1.0f) : system->GetTransform()->LocalToWorldMatrix();
+        const std::size_t first = m_particles.size();
+        for (const ParticleSystem::Particle& particle : system->Particles()) {
+            m_particles.push_back(
+                {glm::vec4(glm::vec3(toWorld * glm::vec4(particle.Position, 1.0f)), particle.Size),
+                 particle.Color});
+        }
+        const float distance = glm::dot(system->GetTransform()->Position() - eye, forward);
+        m_blended.push_back({distance, nullptr, system, first, m_particles.size() - first});
+    }
+    // Farthest first; at equal distances meshes before particles, each in the order found.
+    std::sort(m_blended.begin(), m_blended.end(), [](const BlendedDraw& a, const BlendedDraw& b) {
+        if (a.Distance != b.Distance) {
+            return a.Distance > b.Distance;
+        }
+        return (a.Mesh != nullptr) != (b.Mesh != nullptr) ? a.Mesh != nullptr : a.First < b.First;
+    });
+    // Transparent models follow the opaque ones, in drawing order.
+    for (BlendedDraw& draw : m_blended) {
+        if (draw.Mesh) {
+            const std::size_t transparentIndex = draw.First;
+            draw.First = m_models.size();
+            m_models.push_back(m_transparent[transparentIndex].Model);
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m_instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_models.size() * sizeof(glm::mat4)),
+                 m_models.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, m_particleInstances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_particles.size() * sizeof(ParticleInstance)),
+                 m_particles.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::DrawCamera(Camera& camera, const RenderTexture* into) {
+    ++m_stats.Cameras;
+    const glm::vec4& background = camera.BackgroundColor();
+    glClearColor(background.x, background.y, background.z, background.w);
+    glClearDepth(1.0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Prepare(camera, into);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -234,46 +389,87 @@ void Renderer::Render(const World& world, RenderTarget& target) {
     // The view mirrors z (the camera looks along +z), which turns outward faces clockwise.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    glUseProgram(m_program);
-    glUniformMatrix4fv(Uniform(m_program, "uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(camera->ViewProjectionMatrix()));
-    glUniform3fv(Uniform(m_program, "uCameraPosition"), 1,
-                 glm::value_ptr(camera->GetTransform()->Position()));
-    const Light* light = Light::Main(world);
-    const glm::vec3 lightColor = light ? light->Color() * light->Intensity() : glm::vec3(0.0f);
-    const glm::vec3 lightDirection = light ? light->Direction() : glm::vec3(0.0f, -1.0f, 0.0f);
-    glUniform3fv(Uniform(m_program, "uLightColor"), 1, glm::value_ptr(lightColor));
-    glUniform3fv(Uniform(m_program, "uLightDirection"), 1, glm::value_ptr(lightDirection));
-    const RenderSettings& settings = RenderSettings::Current();
-    glUniform3fv(Uniform(m_program, "uAmbient"), 1, glm::value_ptr(settings.AmbientLight));
-    glUniform1i(Uniform(m_program, "uFog"), settings.Fog ? 1 : 0);
-    glUniform3fv(Uniform(m_program, "uFogColor"), 1, glm::value_ptr(settings.FogColor));
-    glUniform2f(Uniform(m_program, "uFogRange"), settings.FogStart, settings.FogEnd);
-
-    glBindBuffer(GL_ARRAY_BUFFER, m_instances);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_models.size() * sizeof(glm::mat4)),
-                 m_models.data(), GL_STREAM_DRAW);
-    for (std::size_t first = 0; first < m_items.size();) {
+    SetSceneUniforms(m_particleProgram, camera);
+    SetSceneUniforms(m_meshProgram, camera);
+    std::size_t model = 0;
+    for (std::size_t first = 0; first < m_opaque.size();) {
+        const MeshRenderer& head = *m_opaque[first].Source;
         std::size_t last = first + 1;
-        while (last < m_items.size() && m_items[last].MeshData == m_items[first].MeshData &&
-               m_items[last].Surface == m_items[first].Surface) {
+        while (last < m_opaque.size() && m_opaque[last].Source->GetMesh() == head.GetMesh() &&
+               m_opaque[last].Source->SharedMaterial() == head.SharedMaterial()) {
             ++last;
         }
-        const GpuMesh& mesh = Upload(*m_items[first].MeshData);
-        UseMaterial(*m_items[first].Surface);
-        glBindVertexArray(mesh.Vao);
-        glBindBuffer(GL_ARRAY_BUFFER, m_instances);
-        for (GLuint column = 0; column < 4; ++column) {
-            const std::size_t offset = first * sizeof(glm::mat4) + column * sizeof(glm::vec4);
-            glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                                  reinterpret_cast<const void*>(offset));
+        if (Drawable(head.SharedMaterial().get(), into)) {
+            DrawMeshes(head, model, last - first);
+            model += last - first;
         }
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(last - first));
-        ++m_stats.Batches;
         first = last;
     }
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawBlended();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void Renderer::DrawBlended() {
+    GLuint program = m_meshProgram;
+    for (std::size_t first = 0; first < m_blended.size();) {
+        const BlendedDraw& head = m_blended[first];
+        std::size_t last = first + 1;
+        if (head.Mesh) {
+            while (last < m_blended.size() && m_blended[last].Mesh &&
+                   m_blended[last].Mesh->GetMesh() == head.Mesh->GetMesh() &&
+                   m_blended[last].Mesh->SharedMaterial() == head.Mesh->SharedMaterial()) {
+                ++last;
+            }
+        }
+        const GLuint wanted = head.Mesh ? m_meshProgram : m_particleProgram;
+        if (wanted != program) {
+            program = wanted;
+            glUseProgram(program);
+            // Particles face the camera from both sides.
+            if (head.Mesh) {
+                glEnable(GL_CULL_FACE);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+        }
+        if (head.Mesh) {
+            DrawMeshes(*head.Mesh, head.First, last - first);
+        } else {
+            DrawParticles(head);
+        }
+        first = last;
+    }
+}
+
+void Renderer::Render(const World& world, RenderTarget& target) {
+    m_stats = {};
+    ReleaseGone();
+    Collect(world);
+    world.FindObjectsOfType(m_found.Cameras);
+    for (Camera* camera : m_found.Cameras) {
+        if (camera->Enabled() && camera->TargetTexture()) {
+            const std::shared_ptr<RenderTexture>& texture = camera->TargetTexture();
+            glBindFramebuffer(GL_FRAMEBUFFER, Upload(texture).Framebuffer);
+            glViewport(0, 0, texture->Width(), texture->Height());
+            camera->SetPixelSize(texture->Width(), texture->Height());
+            DrawCamera(*camera, texture.get());
+        }
+    }
+    target.Bind();
+    const auto main = std::ranges::find_if(m_found.Cameras, &Camera::DrawsToScreen);
+    if (main != m_found.Cameras.end()) {
+        (*main)->SetPixelSize(target.Width(), target.Height());
+        DrawCamera(**main, nullptr);
+    } else {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 }
 
 } // namespace engine

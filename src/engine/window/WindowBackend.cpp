@@ -8,12 +8,34 @@
 #include <epoxy/gl.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#if defined(__linux__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace engine {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// Keeps the GL drivers that the context loaded (Mesa's, under a "dri" folder) mapped
+// until the process ends. Unloaded when SDL's video quits, the memory they keep for
+// the process's life would be left without an owner and look leaked to the leak check.
+void KeepGlDriversLoaded() {
+#if defined(__linux__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (std::string_view(info->dlpi_name).find("/dri/") != std::string_view::npos) {
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 } // namespace
@@ -44,6 +66,7 @@ WindowBackend::WindowBackend(WindowSettings settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Fail("no GL 3.3 core context");
     }
+    KeepGlDriversLoaded();
     const bool swapWaits = SDL_GL_SetSwapInterval(settings.VSync ? 1 : 0) == 0;
     m_vsynced = settings.VSync && swapWaits && !settings.Hidden;
     if (settings.VSync && !swapWaits) {

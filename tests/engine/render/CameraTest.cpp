@@ -1,10 +1,13 @@
 // The camera's screen mapping, without GL: world points land where the rays through
-// their pixels pass, and the screen's origin is its bottom-left corner.
+// their pixels pass, the screen's origin is its bottom-left corner, and the main camera
+// is the first that draws to the screen.
 #include "engine/render/Camera.h"
 
 #include "engine/EngineFixture.h"
+#include "engine/render/RenderTexture.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -55,6 +58,20 @@ TEST_F(RenderCameraTest, ScreenOriginIsBottomLeftAndForwardIsPlusZ) {
     EXPECT_LT(corner.Direction.y, 0.0f);
     EXPECT_GT(corner.Direction.z, 0.0f);
     EXPECT_NEAR(corner.Origin.z, camera->NearClipPlane(), 1e-4f);
+}
+
+TEST_F(RenderCameraTest, MainCameraIsTheFirstEnabledOneThatDrawsToTheScreen) {
+    engine::Camera* toTexture = World().CreateGameObject("View")->AddComponent<engine::Camera>();
+    toTexture->SetTargetTexture(std::make_shared<engine::RenderTexture>(500, 500));
+    EXPECT_EQ(toTexture->PixelWidth(), 500);
+    EXPECT_EQ(toTexture->PixelHeight(), 500);
+    engine::Camera* disabled = World().CreateGameObject("Off")->AddComponent<engine::Camera>();
+    disabled->SetEnabled(false);
+    EXPECT_EQ(engine::Camera::Main(World()), nullptr);
+    engine::Camera* screen = World().CreateGameObject("Main")->AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::Main(World()), screen);
+    toTexture->SetTargetTexture(nullptr);
+    EXPECT_EQ(engine::Camera::Main(World()), toTexture);
 }
 
 } // namespace

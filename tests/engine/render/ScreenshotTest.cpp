@@ -1,103 +1,17 @@
-// Renders small scenes through the window backend on a hidden window (SDL's offscreen
-// video driver when nothing else is asked for) and checks chosen pixels of the captures.
-#include "engine/EngineFixture.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/window/WindowBackend.h"
+// Renders small scenes through the window backend and checks chosen pixels of the captures.
+#include "engine/render/ScreenshotFixture.h"
 
-#include <cstdlib>
-#include <dlfcn.h>
+#include <filesystem>
 #include <gtest/gtest.h>
-#include <link.h>
-#include <memory>
-#include <stdexcept>
-#include <string_view>
 
 namespace {
 
-using enginetest::EngineTest;
-
-constexpr int Width = 270;
-constexpr int Height = 480;
-
-// Keeps the loaded Mesa drivers mapped after the context goes: unloaded, what they keep
-// for the process's life would look leaked to the leak check at exit.
-void PinGlDrivers() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (std::string_view(info->dlpi_name).find("/dri/") != std::string_view::npos) {
-                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-}
-
-class RenderScreenshotTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::RenderSettings::Current() = {};
-        engine::RenderSettings::Current().AmbientLight = glm::vec3(0.1f);
-        // Without a video driver asked for, draw without a display.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        try {
-            engine::WindowSettings settings;
-            settings.Width = Width;
-            settings.Height = Height;
-            settings.Hidden = true;
-            settings.VSync = false;
-            auto window = std::make_unique<engine::WindowBackend>(settings);
-            m_window = window.get();
-            Engine(std::move(window));
-            PinGlDrivers();
-        } catch (const std::runtime_error& e) {
-            GTEST_SKIP() << "no GL 3.3 core context (" << e.what()
-                         << "); run under `xvfb-run -a` with SDL_VIDEODRIVER=x11 to draw";
-        }
-    }
-    void TearDown() override {
-        engine::RenderSettings::Current() = {};
-        EngineTest::TearDown();
-    }
-
-    engine::Camera* AddCamera(const glm::vec4& background) {
-        engine::GameObject* object = World().CreateGameObject("Camera");
-        engine::Camera* camera = object->AddComponent<engine::Camera>();
-        camera->SetBackgroundColor(background);
-        return camera;
-    }
-    void AddLight() {
-        engine::GameObject* object = World().CreateGameObject("Sun");
-        engine::Light* light = object->AddComponent<engine::Light>();
-        light->SetColor(glm::vec3(1.0f));
-        light->SetIntensity(0.8f);
-    }
-    engine::GameObject* AddBox(const glm::vec3& position, float size,
-                               std::shared_ptr<engine::Material> material) {
-        engine::GameObject* object = World().CreateGameObject("Box");
-        object->GetTransform().SetPosition(position);
-        object->GetTransform().SetLocalScale(glm::vec3(size));
-        engine::MeshRenderer* renderer = object->AddComponent<engine::MeshRenderer>();
-        renderer->SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cube));
-        renderer->SetSharedMaterial(std::move(material));
-        return object;
-    }
-
-    engine::WindowBackend* m_window = nullptr;
-};
-
-bool IsRed(const glm::vec4& c) {
-    return c.x > 0.7f && c.y < 0.1f && c.z < 0.1f;
-}
-bool IsBlue(const glm::vec4& c) {
-    return c.x < 0.1f && c.y < 0.1f && c.z > 0.9f;
-}
-bool IsGreen(const glm::vec4& c) {
-    return c.x < 0.1f && c.y > 0.7f && c.z < 0.1f;
-}
+using rendertest::Height;
+using rendertest::IsBlue;
+using rendertest::IsGreen;
+using rendertest::IsRed;
+using rendertest::RenderScreenshotTest;
+using rendertest::Width;
 
 TEST_F(RenderScreenshotTest, LitRedBoxBeforeBlueBackgroundLandsInThePng) {
     engine::Camera* camera = AddCamera({0.0f, 0.0f, 1.0f, 1.0f});

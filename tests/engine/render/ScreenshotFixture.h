@@ -1,0 +1,86 @@
+// The screenshot tests' fixture: a headless engine drawing through the window backend on
+// a hidden window (SDL's offscreen video driver when nothing else is asked for), helpers
+// that build cameras, lights and boxes, and colour checks on captured pixels.
+#pragma once
+
+#include "engine/EngineFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/window/WindowBackend.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+
+namespace rendertest {
+
+inline constexpr int Width = 270;
+inline constexpr int Height = 480;
+
+class RenderScreenshotTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // Without a video driver asked for, draw without a display.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        try {
+            engine::WindowSettings settings;
+            settings.Width = Width;
+            settings.Height = Height;
+            settings.Hidden = true;
+            settings.VSync = false;
+            auto window = std::make_unique<engine::WindowBackend>(settings);
+            m_window = window.get();
+            Engine(std::move(window));
+            engine::RenderSettings::Current().AmbientLight = glm::vec3(0.1f);
+        } catch (const std::runtime_error& e) {
+            GTEST_SKIP() << "no GL 3.3 core context (" << e.what()
+                         << "); run under `xvfb-run -a` with SDL_VIDEODRIVER=x11 to draw";
+        }
+    }
+    engine::Camera* AddCamera(const glm::vec4& background) {
+        engine::GameObject* object = World().CreateGameObject("Camera");
+        engine::Camera* camera = object->AddComponent<engine::Camera>();
+        camera->SetBackgroundColor(background);
+        return camera;
+    }
+    void AddLight() {
+        engine::GameObject* object = World().CreateGameObject("Sun");
+        engine::Light* light = object->AddComponent<engine::Light>();
+        light->SetColor(glm::vec3(1.0f));
+        light->SetIntensity(0.8f);
+    }
+    engine::GameObject* AddBox(const glm::vec3& position, float size,
+                               std::shared_ptr<engine::Material> material) {
+        engine::GameObject* object = World().CreateGameObject("Box");
+        object->GetTransform().SetPosition(position);
+        object->GetTransform().SetLocalScale(glm::vec3(size));
+        engine::MeshRenderer* renderer = object->AddComponent<engine::MeshRenderer>();
+        renderer->SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cube));
+        renderer->SetSharedMaterial(std::move(material));
+        return object;
+    }
+    // The last frame's colour at a pixel, or where a world point lands through `camera`.
+    glm::vec4 Pixel(int x, int y) const { return m_window->Capture({x, y, 1, 1})->GetPixel(0, 0); }
+    glm::vec4 Pixel(const engine::Camera& camera, const glm::vec3& world) const {
+        const glm::vec3 screen = camera.WorldToScreenPoint(world);
+        return Pixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+
+    engine::WindowBackend* m_window = nullptr;
+};
+
+inline bool IsRed(const glm::vec4& c) {
+    return c.x > 0.7f && c.y < 0.1f && c.z < 0.1f;
+}
+inline bool IsBlue(const glm::vec4& c) {
+    return c.x < 0.1f && c.y < 0.1f && c.z > 0.9f;
+}
+inline bool IsGreen(const glm::vec4& c) {
+    return c.x < 0.1f && c.y > 0.7f && c.z < 0.1f;
+}
+
+} // namespace rendertest
