@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "engine/Engine.h"
+#include "engine/assets/EngineComponents.h"
 #include "engine/core/ComponentRegistry.h"
 #include "frame/CustomTimeManager.h"
 #include "frame/Destroy.h"
@@ -20,6 +21,7 @@
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
+    engine::RegisterEngineComponents();
     ComponentRegistry::Register<TimeManager>("TimeManager");
     ComponentRegistry::Register<SceneManager>("SceneManager");
     ComponentRegistry::Register<StateManager>("StateManager");

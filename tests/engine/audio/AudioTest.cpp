@@ -1,4 +1,6 @@
 #include "engine/EngineFixture.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/SceneBuilder.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -228,6 +230,37 @@ TEST_F(AudioTest, WithoutADeviceTheDummyDriverPlaysWavClips) {
     EXPECT_FALSE(jingle->IsPlaying());
     AudioDevice::Close();
     EXPECT_FALSE(music->IsPlaying()) << "a closed output plays nothing";
+}
+
+struct SceneSourceCase {
+    const char* Name;
+    const char* Clip;
+    bool PlayOnAwake;
+    bool Playing;
+    bool HasClip;
+};
+
+TEST_F(AudioTest, SceneSourcesFindTheirClipAndMayPlayAtOnce) {
+    const SceneSourceCase cases[] = {
+        {"plays on awake", "blip", true, true, true},
+        {"waits to be played", "blip", false, false, true},
+        {"missing clip", "nothing-here", true, false, false},
+    };
+    ASSERT_EQ(AudioDevice::Open("no-such-fallback"), AudioOutput::Silent);
+    WriteWav(m_content / "Audio" / "blip.wav", 8000, 8000);
+    engine::RegisterEngineComponents();
+    for (const SceneSourceCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const nlohmann::json tree = {
+            {"Name", c.Name},
+            {"Components", {{{"Type", "AudioSource"}, {"Clip", c.Clip}, {"PlayOnAwake", c.PlayOnAwake}}}}};
+        engine::GameObject* object =
+            engine::SceneBuilder::Instantiate(World(), tree, "content/Prefab/Sound.json");
+        const auto* source = object->GetComponent<AudioSource>();
+        EXPECT_EQ(source->IsPlaying(), c.Playing);
+        EXPECT_EQ(source->Clip() != nullptr, c.HasClip);
+    }
+    EXPECT_TRUE(engine::Log::Contains("audio clip 'nothing-here' not found"));
 }
 
 } // namespace
