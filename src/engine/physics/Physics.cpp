@@ -256,9 +256,11 @@ bool Physics::Touches(const Entry& a, const Entry& b) const {
 }
 
 void Physics::Resolve() {
-    for (int pass = 0; pass < SolverPasses && !m_solid.empty(); ++pass) {
+    bool moved = true;
+    for (int pass = 0; pass < SolverPasses && moved; ++pass) {
+        moved = false;
         for (const SolidPair& pair : m_solid) {
-            Separate(m_entries[pair.A], m_entries[pair.B]);
+            moved = Separate(m_entries[pair.A], m_entries[pair.B]) || moved;
         }
     }
 }
@@ -266,10 +268,10 @@ void Physics::Resolve() {
 // Pushes the dynamic side (or both, shared by inverse mass) out of the other along the
 // shortest way and takes away the speed at which they close; nothing bounces. Frozen
 // axes keep their place. The entries follow so that later passes see the new places.
-void Physics::Separate(Entry& a, Entry& b) {
+bool Physics::Separate(Entry& a, Entry& b) {
     const std::optional<Penetration> p = Penetrate(a.Now, b.Now);
     if (!p || p->Depth <= Slop) {
-        return;
+        return false;
     }
     Rigidbody* bodyA = IsDynamic(a.Body) ? a.Body : nullptr;
     Rigidbody* bodyB = IsDynamic(b.Body) ? b.Body : nullptr;
@@ -277,7 +279,7 @@ void Physics::Separate(Entry& a, Entry& b) {
     const float weightB = bodyB ? 1.0f / bodyB->m_mass : 0.0f;
     const float total = weightA + weightB;
     if (total <= 0.0f) {
-        return;
+        return false;
     }
     const glm::vec3 push = p->Normal * ((p->Depth - Slop) / total);
     const glm::vec3 velocityA = bodyA ? bodyA->m_velocity : glm::vec3(0.0f);
@@ -304,6 +306,7 @@ void Physics::Separate(Entry& a, Entry& b) {
     if (bodyB) {
         move(*bodyB, b, -push * weightB, -impulse * weightB);
     }
+    return true;
 }
 
 // Contacts that ended send exits (triggers only); new ones send enters. Contacts of a

@@ -107,7 +107,8 @@ private:
     void FindContacts();
     bool Touches(const Entry& a, const Entry& b) const;
     void Resolve();
-    static void Separate(Entry& a, Entry& b);
+    // Whether it moved either.
+    static bool Separate(Entry& a, Entry& b);
     void Compare();
     void Deliver();
     static void Send(Event what, const Handle<GameObject>& target, const Handle<Collider>& other);

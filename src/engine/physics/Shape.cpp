@@ -68,10 +68,14 @@ float PointBoxDistance(const glm::vec3& local, const glm::vec3& half) {
     return glm::length(local - glm::clamp(local, -half, half));
 }
 
-// The point of segment a-b, in the box's space, nearest the box. The distance to a box
-// is convex along the segment, so a ternary search over the segment's parameter finds it.
-glm::vec3 NearestToBox(const Shape& box, const glm::vec3& a, const glm::vec3& b) {
+// The point of segment a-b, in the box's space, nearest the box, or the first point found
+// within `enough` of it. The distance to a box is convex along the segment, so a ternary
+// search over the segment's parameter finds it.
+glm::vec3 NearestToBox(const Shape& box, const glm::vec3& a, const glm::vec3& b, float enough = 0.0f) {
     const glm::vec3 la = ToBox(box, a);
+    if (a == b) {
+        return la;
+    }
     const glm::vec3 lb = ToBox(box, b);
     float low = 0.0f;
     float high = 1.0f;
@@ -80,10 +84,10 @@ glm::vec3 NearestToBox(const Shape& box, const glm::vec3& a, const glm::vec3& b)
         const float m2 = high - (high - low) / 3.0f;
         const float d1 = PointBoxDistance(glm::mix(la, lb, m1), box.Half);
         const float d2 = PointBoxDistance(glm::mix(la, lb, m2), box.Half);
-        if (d1 <= 0.0f) {
+        if (d1 <= enough) {
             return glm::mix(la, lb, m1);
         }
-        if (d2 <= 0.0f) {
+        if (d2 <= enough) {
             return glm::mix(la, lb, m2);
         }
         if (d1 < d2) {
@@ -101,8 +105,8 @@ glm::vec3 NearestToBox(const Shape& box, const glm::vec3& a, const glm::vec3& b)
     return nearest;
 }
 
-float SegmentBoxDistance(const Shape& box, const glm::vec3& a, const glm::vec3& b) {
-    return PointBoxDistance(NearestToBox(box, a, b), box.Half);
+bool SegmentReachesBox(const Shape& box, const glm::vec3& a, const glm::vec3& b, float radius) {
+    return PointBoxDistance(NearestToBox(box, a, b, radius), box.Half) <= radius;
 }
 
 // A segment grown by `radius` in a box: out along the gap to the nearest box point, or,
@@ -349,10 +353,10 @@ bool Overlaps(const Shape& a, const Shape& b) {
         return BoxesOverlap(a, b);
     }
     if (a.Type == Shape::Kind::Box) {
-        return SegmentBoxDistance(a, b.A, b.B) <= b.Radius;
+        return SegmentReachesBox(a, b.A, b.B, b.Radius);
     }
     if (b.Type == Shape::Kind::Box) {
-        return SegmentBoxDistance(b, a.A, a.B) <= a.Radius;
+        return SegmentReachesBox(b, a.A, a.B, a.Radius);
     }
     const float reach = a.Radius + b.Radius;
     const SegmentPoints closest = ClosestBetweenSegments(a.A, a.B, b.A, b.B);

@@ -7,6 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/Allocations.h"
 
 #include <algorithm>
 #include <functional>
@@ -494,4 +495,23 @@ TEST_F(PhysicsTest, PhysicsKinematicBodyPushesADynamicOne) {
     EXPECT_NEAR(pusher->GetTransform().Position().x, 4.0f, 1e-4f) << "the pusher keeps its path";
     EXPECT_NEAR(crate->GetTransform().Position().x, 5.0f, 0.06f) << "the crate is ahead of the pusher";
     EXPECT_NEAR(crate->GetTransform().Position().y, 0.5f, 0.01f);
+}
+
+TEST_F(PhysicsTest, PhysicsSteadyStepsWithRestingBodiesAllocateNothing) {
+    Object("Floor", {0, -0.5f, 0})->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject* crate = Object("Crate", {static_cast<float>(i) * 1.5f - 7.0f, 0.6f, 0});
+        crate->AddComponent<engine::BoxCollider>();
+        crate->AddComponent<engine::Rigidbody>();
+    }
+    engine::Physics& physics = Engine().GetPhysics();
+    for (int i = 0; i < 30; ++i) {
+        physics.Step(1.0f / 60.0f);
+    }
+    EXPECT_EQ(AllocationsDuring([&] {
+                  for (int i = 0; i < 60; ++i) {
+                      physics.Step(1.0f / 60.0f);
+                  }
+              }),
+              0);
 }
