@@ -57,16 +57,16 @@ float FileLength(const std::filesystem::path& file) {
     if (file.extension() == ".ogg") {
         return OggLength(file);
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &wav, &buffer, &bytes)) {
         return 0.0f;
     }
     SDL_FreeWAV(buffer);
-    const int frameBytes = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-    return frameBytes > 0 && spec.freq > 0
-               ? static_cast<float>(bytes) / static_cast<float>(frameBytes * spec.freq)
+    const int frameBytes = wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
+    return frameBytes > 0 && wav.freq > 0
+               ? static_cast<float>(bytes) / static_cast<float>(frameBytes * wav.freq)
                : 0.0f;
 }
 
