@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/assets/EngineComponents.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/widgets/WidgetComponents.h"
 #include "engine/widgets/WidgetInputComponents.h"
@@ -23,6 +24,7 @@
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
+    engine::RegisterEngineComponents();
     engine::RegisterAnimComponents();
     engine::RegisterWidgetComponents();
     engine::RegisterWidgetInputComponents();

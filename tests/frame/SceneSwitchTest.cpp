@@ -1,4 +1,6 @@
 // The three scene switches and their shared sequence.
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "frame/CustomTimeManager.h"
 #include "frame/SceneManager.h"
 #include "frame/StateManager.h"
@@ -53,6 +55,8 @@ TEST_P(SceneSwitch, ResetsTheBusReRegistersTheServicesAndLoadsByName) {
 
     game.Step();
     EXPECT_EQ(game.World().ActiveScene().Name(), c.SceneName);
+    EXPECT_NE(engine::Camera::Main(game.World()), nullptr) << "every scene has a camera";
+    EXPECT_NE(engine::Light::Main(game.World()), nullptr) << "and a light";
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SceneSwitch,

@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "frame/SceneManager.h"
 #include "frame/StateManager.h"
 #include "frame/TimeManager.h"
@@ -19,6 +20,7 @@ namespace {
 // runs ten frames after its number.
 TEST(StartUp, RunsOneStepPerFrameAndOpensTheTutorialOnAFreshStore) {
     GameHarness game;
+    EXPECT_NE(engine::Camera::Main(game.World()), nullptr) << "the start-up scene has a camera";
     for (int frame = 1; frame <= 21; ++frame) {
         game.Step();
         ASSERT_FALSE(TimeManager::Instance()->FirstInitFinish) << "frame " << frame;

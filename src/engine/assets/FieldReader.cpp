@@ -2,6 +2,7 @@
 
 #include "engine/assets/ContentError.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -14,6 +15,21 @@ bool IsInt(const json& v) {
 }
 
 } // namespace
+
+template <int N>
+glm::vec<N, float> FieldReader::Vector(std::string_view key) const {
+    static constexpr const char* Counts[] = {"", "one", "two", "three", "four"};
+    const json& v = Field(key);
+    if (!v.is_array() || v.size() != N ||
+        !std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); })) {
+        Fail(key, std::string("must be an array of ") + Counts[N] + " numbers");
+    }
+    glm::vec<N, float> out{0.0f};
+    for (int i = 0; i < N; ++i) {
+        out[i] = v[static_cast<std::size_t>(i)].get<float>();
+    }
+    return out;
+}
 
 FieldReader::FieldReader(const json& node, std::string context)
     : m_node(node), m_context(std::move(context)) {
@@ -85,31 +101,18 @@ std::string FieldReader::Get<std::string>(std::string_view key) const {
 }
 
 template <>
-glm::vec3 FieldReader::Get<glm::vec3>(std::string_view key) const {
-    const json& v = Field(key);
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
-        Fail(key, "must be an array of three numbers");
-    }
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+glm::vec2 FieldReader::Get<glm::vec2>(std::string_view key) const {
+    return Vector<2>(key);
 }
 
 template <>
-glm::vec2 FieldReader::Get<glm::vec2>(std::string_view key) const {
-    const json& v = Field(key);
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
-        Fail(key, "must be an array of two numbers");
-    }
-    return {v[0].get<float>(), v[1].get<float>()};
+glm::vec3 FieldReader::Get<glm::vec3>(std::string_view key) const {
+    return Vector<3>(key);
 }
 
 template <>
 glm::vec4 FieldReader::Get<glm::vec4>(std::string_view key) const {
-    const json& v = Field(key);
-    if (!v.is_array() || v.size() != 4 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number() ||
-        !v[3].is_number()) {
-        Fail(key, "must be an array of four numbers");
-    }
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+    return Vector<4>(key);
 }
 
 template <>

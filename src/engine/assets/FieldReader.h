@@ -38,6 +38,8 @@ public:
 
 private:
     const nlohmann::json& Field(std::string_view key) const;
+    template <int N>
+    glm::vec<N, float> Vector(std::string_view key) const;
 
     const nlohmann::json& m_node;
     std::string m_context;
@@ -57,6 +59,7 @@ template <>
 glm::vec2 FieldReader::Get<glm::vec2>(std::string_view key) const;
 template <>
 glm::vec3 FieldReader::Get<glm::vec3>(std::string_view key) const;
+// Also colours, written [r, g, b, a].
 template <>
 glm::vec4 FieldReader::Get<glm::vec4>(std::string_view key) const;
 template <>

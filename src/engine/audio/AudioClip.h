@@ -25,12 +25,14 @@ public:
     static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file, std::string id);
 
     const std::string& Id() const { return m_id; }
-    // In seconds; 0 when the output is silent and nothing was decoded.
+    // In seconds, from the decoded sound or, when the output is silent, from the file's
+    // header (0 when it cannot be read).
     float Length() const { return m_length; }
     // The decoded sound; null when the output is silent.
     Mix_Chunk* Chunk() const { return m_chunk; }
 
 private:
+    AudioClip(std::string id, Mix_Chunk* chunk, float length);
     AudioClip(std::string id, Mix_Chunk* chunk);
 
     std::string m_id;

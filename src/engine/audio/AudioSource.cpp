@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/Engine.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -15,10 +17,34 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+double RealNow() {
+    return Engine::HasCurrent() ? Engine::Current().GetTime().RealTime() : 0.0;
+}
+
 } // namespace
 
 AudioSource::~AudioSource() {
     Stop();
+}
+
+void AudioSource::Load(const FieldReader& fields) {
+    const std::string clip = fields.GetOr<std::string>("Clip", "");
+    m_loop = fields.GetOr<bool>("Loop", m_loop);
+    const float volume = fields.GetOr<float>("Volume", m_volume);
+    if (volume < 0.0f || volume > 1.0f) {
+        fields.Fail("Volume", "must be between 0 and 1");
+    }
+    m_volume = volume;
+    m_playOnAwake = fields.GetOr<bool>("PlayOnAwake", m_playOnAwake);
+    if (!clip.empty()) {
+        m_clip = AudioClip::Load(clip);
+    }
+}
+
+void AudioSource::OnEnable() {
+    if (m_playOnAwake && m_clip) {
+        Play();
+    }
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
@@ -53,6 +79,9 @@ void AudioSource::Play() {
         Mix_Volume(m_channel, MixerVolume(m_volume));
     }
     m_state = State::Playing;
+    m_playsLooped = m_loop;
+    m_playedBeforePause = 0.0;
+    m_resumedAt = RealNow();
 }
 
 void AudioSource::Stop() {
@@ -70,6 +99,7 @@ void AudioSource::Pause() {
     if (HasChannel()) {
         Mix_Pause(m_channel);
     }
+    m_playedBeforePause = Played();
     m_state = State::Paused;
 }
 
@@ -80,6 +110,7 @@ void AudioSource::UnPause() {
     if (HasChannel()) {
         Mix_Resume(m_channel);
     }
+    m_resumedAt = RealNow();
     m_state = State::Playing;
 }
 
@@ -87,11 +118,15 @@ bool AudioSource::IsPlaying() const {
     if (m_state != State::Playing) {
         return false;
     }
-    // Silent output: the state is all there is.
+    // Silent output: the clip's length on the real clock.
     if (m_channel < 0) {
-        return true;
+        return m_playsLooped || Played() < static_cast<double>(m_clip->Length());
     }
     return HasChannel() && Mix_Playing(m_channel) != 0;
+}
+
+double AudioSource::Played() const {
+    return m_playedBeforePause + (m_state == State::Playing ? RealNow() - m_resumedAt : 0.0);
 }
 
 bool AudioSource::HasChannel() const {

@@ -1,6 +1,7 @@
 // A component that plays one clip: loop, volume, Play, Stop, Pause and UnPause. When
-// the output runs silent it still keeps its state, so game logic reads the same either
-// way. Scripts add it to objects and drive it; it plays through AudioDevice.
+// the output runs silent it keeps its state and times the clip on the engine's real
+// clock, so game logic reads the same either way. Scenes and scripts add it to objects;
+// it plays through AudioDevice.
 #pragma once
 
 #include "engine/audio/AudioClip.h"
@@ -10,6 +11,8 @@
 #include <memory>
 
 namespace engine {
+
+class FieldReader;
 
 class AudioSource : public Behaviour {
 public:
@@ -34,6 +37,12 @@ public:
     bool IsPlaying() const;
     bool IsPaused() const { return m_state == State::Paused; }
 
+    // Scene fields: Clip (a clip id; empty for none), Loop, Volume (0 to 1), PlayOnAwake.
+    void Load(const FieldReader& fields);
+    bool PlayOnAwake() const { return m_playOnAwake; }
+    void SetPlayOnAwake(bool play) { m_playOnAwake = play; }
+
+    void OnEnable() override;
     void OnDisable() override { Stop(); }
 
 private:
@@ -41,10 +50,16 @@ private:
 
     // Whether this source still has its channel in the mixer.
     bool HasChannel() const;
+    // Seconds played since Play, pauses left out.
+    double Played() const;
 
     std::shared_ptr<AudioClip> m_clip;
     bool m_loop = false;
     float m_volume = 1.0f;
+    bool m_playOnAwake = false;
+    bool m_playsLooped = false; // the loop flag of the last Play
+    double m_playedBeforePause = 0.0;
+    double m_resumedAt = 0.0;
     State m_state = State::Stopped;
     int m_channel = -1;
     std::uint64_t m_ticket = 0;

@@ -1,6 +1,7 @@
 // Component types by name, so that scene and prefab files can name them.
 // Each game subsystem registers its types at boot; a type with a
-// `void Load(const FieldReader&)` member reads its fields from the file.
+// `void Load(const FieldReader&)` member reads its fields from the file, and a type
+// that cannot carry one may be registered with a loader function instead.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -30,6 +31,12 @@ public:
     static void Register(std::string_view name) {
         Add(
             typeid(T), name, [] { return std::unique_ptr<Component>(new T()); }, LoaderOf<T>());
+    }
+
+    template <class T>
+    static void Register(std::string_view name, Loader load) {
+        Add(
+            typeid(T), name, [] { return std::unique_ptr<Component>(new T()); }, load);
     }
 
     static const Entry* Find(std::string_view name);

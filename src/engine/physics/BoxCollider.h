@@ -12,6 +12,8 @@ public:
     void SetSize(const glm::vec3& size) { m_size = size; }
 
     Shape WorldShape() const override;
+    // Scene fields: Size, and the shared Center, IsTrigger, Enabled.
+    void Load(const FieldReader& fields);
 
 private:
     glm::vec3 m_size{1.0f};

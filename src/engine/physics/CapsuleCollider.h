@@ -16,6 +16,9 @@ public:
     void SetAxis(int axis) { m_axis = axis; }
 
     Shape WorldShape() const override;
+    // Scene fields: Radius, Height, Direction (0 to 2 or "X", "Y", "Z"), and the shared
+    // Center, IsTrigger, Enabled.
+    void Load(const FieldReader& fields);
 
 private:
     float m_radius = 0.5f;

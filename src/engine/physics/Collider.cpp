@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -25,6 +26,20 @@ Rigidbody* Collider::AttachedRigidbody() const {
         }
     }
     return nullptr;
+}
+
+void Collider::LoadShared(const FieldReader& fields) {
+    m_center = fields.GetOr<glm::vec3>("Center", m_center);
+    m_isTrigger = fields.GetOr<bool>("IsTrigger", m_isTrigger);
+    m_enabled = fields.GetOr<bool>("Enabled", m_enabled);
+}
+
+float Collider::NonNegative(const FieldReader& fields, std::string_view key, float fallback) {
+    const float value = fields.GetOr<float>(key, fallback);
+    if (value < 0.0f) {
+        fields.Fail(key, "must not be negative");
+    }
+    return value;
 }
 
 bool Collider::IsLive() const {

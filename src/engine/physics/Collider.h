@@ -9,9 +9,11 @@
 
 #include <cstddef>
 #include <glm/glm.hpp>
+#include <string_view>
 
 namespace engine {
 
+class FieldReader;
 class Physics;
 class Rigidbody;
 
@@ -37,6 +39,10 @@ public:
 
 protected:
     Collider();
+    // The fields every collider reads from scene files: Center, IsTrigger, Enabled.
+    void LoadShared(const FieldReader& fields);
+    // A size field of a collider, which may not be negative.
+    static float NonNegative(const FieldReader& fields, std::string_view key, float fallback);
 
 private:
     friend class Physics;

@@ -1,12 +1,37 @@
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
+
+void BoxCollider::Load(const FieldReader& fields) {
+    LoadShared(fields);
+    m_size = fields.GetOr<glm::vec3>("Size", m_size);
+    if (glm::any(glm::lessThan(m_size, glm::vec3(0.0f)))) {
+        fields.Fail("Size", "must not be negative");
+    }
+}
+
+void SphereCollider::Load(const FieldReader& fields) {
+    LoadShared(fields);
+    m_radius = NonNegative(fields, "Radius", m_radius);
+}
+
+void CapsuleCollider::Load(const FieldReader& fields) {
+    static constexpr std::array<std::string_view, 3> Axes{"X", "Y", "Z"};
+    LoadShared(fields);
+    m_radius = NonNegative(fields, "Radius", m_radius);
+    m_height = NonNegative(fields, "Height", m_height);
+    if (fields.Has("Direction")) {
+        m_axis = fields.GetEnum("Direction", Axes);
+    }
+}
 
 Shape BoxCollider::WorldShape() const {
     const Transform& t = *GetTransform();

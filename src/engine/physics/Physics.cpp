@@ -9,12 +9,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace engine {
 namespace {
 
 constexpr int MaxSweepSamples = 64;
+// Passes over the solid contacts per step, so that a body pushed into a second one by the
+// first is pushed out again (small stacks settle).
+constexpr int SolverPasses = 4;
+// Sinking this deep is left alone, so that a body at rest stays in its contact.
+constexpr float Slop = 0.001f;
 
 std::uint64_t KeyOf(const Collider& collider) {
     return (static_cast<std::uint64_t>(collider.Slot()) << 32) | collider.Generation();
@@ -22,6 +28,15 @@ std::uint64_t KeyOf(const Collider& collider) {
 
 int LayerOf(const GameObject& object) {
     return object.Layer() & (Physics::LayerCount - 1);
+}
+
+// A body the step moves: not kinematic, on a live object.
+bool IsDynamic(const Rigidbody* body) {
+    if (!body || body->IsKinematic() || body->IsDestroyRequested()) {
+        return false;
+    }
+    const GameObject* object = body->GetGameObject();
+    return object->ActiveInHierarchy() && !object->IsDestroyRequested();
 }
 
 bool Before(const auto& a, const auto& b) {
@@ -133,6 +148,7 @@ void Physics::Step(float dt) {
     Integrate(dt);
     Gather();
     FindContacts();
+    Resolve();
     Compare();
     Deliver();
 }
@@ -172,6 +188,7 @@ void Physics::Gather() {
 // Sort and sweep along the axis on which the colliders spread the most.
 void Physics::FindContacts() {
     m_found.clear();
+    m_solid.clear();
     if (m_entries.size() < 2) {
         return;
     }
@@ -205,6 +222,9 @@ void Physics::FindContacts() {
             const Entry& second = ordered ? b : a;
             m_found.push_back(Contact{first.Key, second.Key, first.Self, second.Self,
                                       first.Self->GetGameObject(), second.Self->GetGameObject(), trigger});
+            if (!trigger && (IsDynamic(a.Body) || IsDynamic(b.Body))) {
+                m_solid.push_back(SolidPair{i, j});
+            }
         }
     }
 }
@@ -233,6 +253,60 @@ bool Physics::Touches(const Entry& a, const Entry& b) const {
         }
     }
     return false;
+}
+
+void Physics::Resolve() {
+    bool moved = true;
+    for (int pass = 0; pass < SolverPasses && moved; ++pass) {
+        moved = false;
+        for (const SolidPair& pair : m_solid) {
+            moved = Separate(m_entries[pair.A], m_entries[pair.B]) || moved;
+        }
+    }
+}
+
+// Pushes the dynamic side (or both, shared by inverse mass) out of the other along the
+// shortest way and takes away the speed at which they close; nothing bounces. Frozen
+// axes keep their place. The entries follow so that later passes see the new places.
+bool Physics::Separate(Entry& a, Entry& b) {
+    const std::optional<Penetration> p = Penetrate(a.Now, b.Now);
+    if (!p || p->Depth <= Slop) {
+        return false;
+    }
+    Rigidbody* bodyA = IsDynamic(a.Body) ? a.Body : nullptr;
+    Rigidbody* bodyB = IsDynamic(b.Body) ? b.Body : nullptr;
+    const float weightA = bodyA ? 1.0f / bodyA->m_mass : 0.0f;
+    const float weightB = bodyB ? 1.0f / bodyB->m_mass : 0.0f;
+    const float total = weightA + weightB;
+    if (total <= 0.0f) {
+        return false;
+    }
+    const glm::vec3 push = p->Normal * ((p->Depth - Slop) / total);
+    const glm::vec3 velocityA = bodyA ? bodyA->m_velocity : glm::vec3(0.0f);
+    const glm::vec3 velocityB = bodyB ? bodyB->m_velocity : glm::vec3(0.0f);
+    const float closing = glm::dot(velocityA - velocityB, p->Normal);
+    const glm::vec3 impulse = closing < 0.0f ? p->Normal * (-closing / total) : glm::vec3(0.0f);
+    const auto move = [](Rigidbody& body, Entry& entry, const glm::vec3& offset, const glm::vec3& change) {
+        glm::vec3 shift = offset;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (body.m_constraints & (FreezePositionX << axis)) {
+                shift[axis] = 0.0f;
+            }
+        }
+        Transform& transform = *body.GetTransform();
+        transform.SetPosition(transform.Position() + shift);
+        entry.Now = entry.Now.Translated(shift);
+        entry.Self->m_previousCenter += shift;
+        body.m_velocity += change;
+        body.ApplyConstraints();
+    };
+    if (bodyA) {
+        move(*bodyA, a, push * weightA, impulse * weightA);
+    }
+    if (bodyB) {
+        move(*bodyB, b, -push * weightB, -impulse * weightB);
+    }
+    return true;
 }
 
 // Contacts that ended send exits (triggers only); new ones send enters. Contacts of a

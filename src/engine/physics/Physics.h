@@ -1,7 +1,7 @@
 // The physics world of one engine: the colliders and bodies alive in it, gravity, the
-// layer matrix, the fixed step (integration, swept contacts and their events) and ray
-// casts. The engine owns it and steps it after each FixedUpdate pass; game code reaches
-// it through Physics::Get or Engine::GetPhysics.
+// layer matrix, the fixed step (integration, swept contacts, pushing dynamic bodies out
+// of solid colliders, contact events) and ray casts. The engine owns it and steps it after each FixedUpdate
+// pass; game code reaches it through Physics::Get or Engine::GetPhysics.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -56,7 +56,8 @@ public:
     // and that step does not sweep it from where it was.
     void ResetContacts(GameObject* object);
 
-    // One fixed step: moves the dynamic bodies, finds the contacts and sends their events.
+    // One fixed step: moves the dynamic bodies, finds the contacts, pushes dynamic bodies
+    // out of the solid colliders they sink into and sends the contact events.
     void Step(float dt);
 
 private:
@@ -85,6 +86,12 @@ private:
         bool Trigger;
     };
 
+    // Two entries in solid contact, at least one on a dynamic body.
+    struct SolidPair {
+        std::size_t A;
+        std::size_t B;
+    };
+
     struct Pending {
         Event What;
         Contact Pair;
@@ -99,6 +106,9 @@ private:
     void Gather();
     void FindContacts();
     bool Touches(const Entry& a, const Entry& b) const;
+    void Resolve();
+    // Whether it moved either.
+    static bool Separate(Entry& a, Entry& b);
     void Compare();
     void Deliver();
     static void Send(Event what, const Handle<GameObject>& target, const Handle<Collider>& other);
@@ -110,6 +120,7 @@ private:
     std::vector<Entry> m_entries;
     std::vector<Contact> m_contacts;
     std::vector<Contact> m_found;
+    std::vector<SolidPair> m_solid;
     std::vector<Pending> m_pending;
 };
 

@@ -1,8 +1,15 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +23,37 @@ Rigidbody::~Rigidbody() {
     if (m_physics) {
         m_physics->Remove(*this);
     }
+}
+
+void Rigidbody::Load(const FieldReader& fields) {
+    static constexpr std::array<std::string_view, 4> Names{"FreezePositionX", "FreezePositionY",
+                                                           "FreezePositionZ", "FreezeRotation"};
+    const float mass = fields.GetOr<float>("Mass", m_mass);
+    if (!(mass > 0.0f)) {
+        fields.Fail("Mass", "must be above 0");
+    }
+    SetMass(mass);
+    m_useGravity = fields.GetOr<bool>("UseGravity", m_useGravity);
+    m_isKinematic = fields.GetOr<bool>("IsKinematic", m_isKinematic);
+    if (!fields.Has("Constraints")) {
+        return;
+    }
+    if (fields.Node().at("Constraints").is_array()) {
+        m_constraints = FreezeNone;
+        for (const std::string& name : fields.Get<std::vector<std::string>>("Constraints")) {
+            const auto it = std::find(Names.begin(), Names.end(), name);
+            if (it == Names.end()) {
+                fields.Fail("Constraints", "names an unknown constraint '" + name + "'");
+            }
+            m_constraints |= 1u << (it - Names.begin());
+        }
+        return;
+    }
+    const int mask = fields.Get<int>("Constraints");
+    if (mask < 0 || mask >= (1 << Names.size())) {
+        fields.Fail("Constraints", "is out of range");
+    }
+    m_constraints = static_cast<std::uint32_t>(mask);
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {

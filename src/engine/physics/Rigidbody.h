@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class FieldReader;
 class Physics;
 
 enum class ForceMode { Force, Impulse };
@@ -42,6 +43,10 @@ public:
     void SetAngularVelocity(const glm::vec3& velocity) { m_angularVelocity = velocity; }
     std::uint32_t Constraints() const { return m_constraints; }
     void SetConstraints(std::uint32_t constraints) { m_constraints = constraints; }
+
+    // Scene fields: Mass (above 0), UseGravity, IsKinematic, and Constraints as a bit mask
+    // or a list of the names below ("FreezePositionX" ... "FreezeRotation").
+    void Load(const FieldReader& fields);
 
     // A force for the next fixed step (Force), or a change of momentum now (Impulse).
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);

@@ -18,8 +18,14 @@ glm::vec3 ClosestOnSegment(const glm::vec3& a, const glm::vec3& b, const glm::ve
     return a + ab * std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f);
 }
 
-float SegmentSegmentDistance2(const glm::vec3& p1, const glm::vec3& q1, const glm::vec3& p2,
-                              const glm::vec3& q2) {
+struct SegmentPoints {
+    glm::vec3 OnFirst;
+    glm::vec3 OnSecond;
+};
+
+// The closest points of two segments p1-q1 and p2-q2 (either may be a single point).
+SegmentPoints ClosestBetweenSegments(const glm::vec3& p1, const glm::vec3& q1, const glm::vec3& p2,
+                                     const glm::vec3& q2) {
     const glm::vec3 d1 = q1 - p1;
     const glm::vec3 d2 = q2 - p2;
     const glm::vec3 r = p1 - p2;
@@ -29,7 +35,7 @@ float SegmentSegmentDistance2(const glm::vec3& p1, const glm::vec3& q1, const gl
     float s = 0.0f;
     float t = 0.0f;
     if (a <= Epsilon && e <= Epsilon) {
-        return glm::dot(r, r);
+        return {p1, p2};
     }
     if (a <= Epsilon) {
         t = std::clamp(f / e, 0.0f, 1.0f);
@@ -51,8 +57,7 @@ float SegmentSegmentDistance2(const glm::vec3& p1, const glm::vec3& q1, const gl
             }
         }
     }
-    const glm::vec3 gap = (p1 + d1 * s) - (p2 + d2 * t);
-    return glm::dot(gap, gap);
+    return {p1 + d1 * s, p2 + d2 * t};
 }
 
 glm::vec3 ToBox(const Shape& box, const glm::vec3& world) {
@@ -63,10 +68,14 @@ float PointBoxDistance(const glm::vec3& local, const glm::vec3& half) {
     return glm::length(local - glm::clamp(local, -half, half));
 }
 
-// The distance from a box to a segment; it is convex along the segment, so a ternary
-// search over the segment's parameter finds its minimum.
-float SegmentBoxDistance(const Shape& box, const glm::vec3& a, const glm::vec3& b) {
+// The point of segment a-b, in the box's space, nearest the box, or the first point found
+// within `enough` of it. The distance to a box is convex along the segment, so a ternary
+// search over the segment's parameter finds it.
+glm::vec3 NearestToBox(const Shape& box, const glm::vec3& a, const glm::vec3& b, float enough = 0.0f) {
     const glm::vec3 la = ToBox(box, a);
+    if (a == b) {
+        return la;
+    }
     const glm::vec3 lb = ToBox(box, b);
     float low = 0.0f;
     float high = 1.0f;
@@ -75,8 +84,11 @@ float SegmentBoxDistance(const Shape& box, const glm::vec3& a, const glm::vec3& 
         const float m2 = high - (high - low) / 3.0f;
         const float d1 = PointBoxDistance(glm::mix(la, lb, m1), box.Half);
         const float d2 = PointBoxDistance(glm::mix(la, lb, m2), box.Half);
-        if (d1 <= 0.0f || d2 <= 0.0f) {
-            return 0.0f;
+        if (d1 <= enough) {
+            return glm::mix(la, lb, m1);
+        }
+        if (d2 <= enough) {
+            return glm::mix(la, lb, m2);
         }
         if (d1 < d2) {
             high = m2;
@@ -84,8 +96,80 @@ float SegmentBoxDistance(const Shape& box, const glm::vec3& a, const glm::vec3& 
             low = m1;
         }
     }
-    return std::min({PointBoxDistance(la, box.Half), PointBoxDistance(lb, box.Half),
-                     PointBoxDistance(glm::mix(la, lb, (low + high) * 0.5f), box.Half)});
+    glm::vec3 nearest = glm::mix(la, lb, (low + high) * 0.5f);
+    for (const glm::vec3& end : {la, lb}) {
+        if (PointBoxDistance(end, box.Half) < PointBoxDistance(nearest, box.Half)) {
+            nearest = end;
+        }
+    }
+    return nearest;
+}
+
+bool SegmentReachesBox(const Shape& box, const glm::vec3& a, const glm::vec3& b, float radius) {
+    return PointBoxDistance(NearestToBox(box, a, b, radius), box.Half) <= radius;
+}
+
+// A segment grown by `radius` in a box: out along the gap to the nearest box point, or,
+// when the segment reaches inside, out through the nearest face.
+std::optional<Penetration> SegmentInBox(const glm::vec3& a, const glm::vec3& b, float radius,
+                                        const Shape& box) {
+    const glm::vec3 local = NearestToBox(box, a, b);
+    const glm::vec3 gap = local - glm::clamp(local, -box.Half, box.Half);
+    const float distance = glm::length(gap);
+    if (distance > radius) {
+        return std::nullopt;
+    }
+    if (distance > 1e-6f) {
+        return Penetration{box.Axes * (gap / distance), radius - distance};
+    }
+    int face = 0;
+    for (int i = 1; i < 3; ++i) {
+        if (box.Half[i] - std::abs(local[i]) < box.Half[face] - std::abs(local[face])) {
+            face = i;
+        }
+    }
+    const float side = local[face] >= 0.0f ? 1.0f : -1.0f;
+    return Penetration{box.Axes[face] * side, radius + box.Half[face] - std::abs(local[face])};
+}
+
+// The axis of least overlap among the faces of each box and the nine edge crossings.
+std::optional<Penetration> BoxInBox(const Shape& a, const Shape& b) {
+    const glm::vec3 between = a.A - b.A;
+    Penetration best{glm::vec3(0.0f, 1.0f, 0.0f), std::numeric_limits<float>::infinity()};
+    const auto test = [&](glm::vec3 axis) {
+        const float length = glm::length(axis);
+        if (length <= 1e-5f) {
+            return true;
+        }
+        axis /= length;
+        float reach = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            reach += std::abs(glm::dot(a.Axes[i], axis)) * a.Half[i];
+            reach += std::abs(glm::dot(b.Axes[i], axis)) * b.Half[i];
+        }
+        const float along = glm::dot(between, axis);
+        const float overlap = reach - std::abs(along);
+        if (overlap < 0.0f) {
+            return false;
+        }
+        if (overlap < best.Depth) {
+            best = Penetration{along >= 0.0f ? axis : -axis, overlap};
+        }
+        return true;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (!test(a.Axes[i]) || !test(b.Axes[i])) {
+            return std::nullopt;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (!test(glm::cross(a.Axes[i], b.Axes[j]))) {
+                return std::nullopt;
+            }
+        }
+    }
+    return best;
 }
 
 // Separating axes: the three faces of each box and the nine edge crossings.
@@ -269,13 +353,45 @@ bool Overlaps(const Shape& a, const Shape& b) {
         return BoxesOverlap(a, b);
     }
     if (a.Type == Shape::Kind::Box) {
-        return SegmentBoxDistance(a, b.A, b.B) <= b.Radius;
+        return SegmentReachesBox(a, b.A, b.B, b.Radius);
     }
     if (b.Type == Shape::Kind::Box) {
-        return SegmentBoxDistance(b, a.A, a.B) <= a.Radius;
+        return SegmentReachesBox(b, a.A, a.B, a.Radius);
     }
     const float reach = a.Radius + b.Radius;
-    return SegmentSegmentDistance2(a.A, a.B, b.A, b.B) <= reach * reach;
+    const SegmentPoints closest = ClosestBetweenSegments(a.A, a.B, b.A, b.B);
+    const glm::vec3 gap = closest.OnFirst - closest.OnSecond;
+    return glm::dot(gap, gap) <= reach * reach;
+}
+
+std::optional<Penetration> Penetrate(const Shape& a, const Shape& b) {
+    if (a.Type == Shape::Kind::Box && b.Type == Shape::Kind::Box) {
+        return BoxInBox(a, b);
+    }
+    if (a.Type == Shape::Kind::Box) {
+        std::optional<Penetration> p = SegmentInBox(b.A, b.B, b.Radius, a);
+        if (p) {
+            p->Normal = -p->Normal;
+        }
+        return p;
+    }
+    if (b.Type == Shape::Kind::Box) {
+        return SegmentInBox(a.A, a.B, a.Radius, b);
+    }
+    const SegmentPoints closest = ClosestBetweenSegments(a.A, a.B, b.A, b.B);
+    const glm::vec3 gap = closest.OnFirst - closest.OnSecond;
+    const float distance = glm::length(gap);
+    const float depth = a.Radius + b.Radius - distance;
+    if (depth < 0.0f) {
+        return std::nullopt;
+    }
+    if (distance > 1e-6f) {
+        return Penetration{gap / distance, depth};
+    }
+    // Cores that cross: out along the line between the centres, or up when they coincide.
+    const glm::vec3 between = a.Center() - b.Center();
+    const float apart = glm::length(between);
+    return Penetration{apart > 1e-6f ? between / apart : glm::vec3(0.0f, 1.0f, 0.0f), depth};
 }
 
 } // namespace engine

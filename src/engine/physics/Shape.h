@@ -16,6 +16,12 @@ struct ShapeHit {
     glm::vec3 Normal{0.0f};
 };
 
+// How deep one shape sits in another, and the unit direction that moves the first out.
+struct Penetration {
+    glm::vec3 Normal{0.0f, 1.0f, 0.0f};
+    float Depth = 0.0f;
+};
+
 struct Shape {
     enum class Kind { Segment, Box };
 
@@ -44,5 +50,8 @@ struct Shape {
 };
 
 bool Overlaps(const Shape& a, const Shape& b);
+// For overlapping shapes, the shortest move of `a` (along Normal, by Depth) that leaves
+// it touching `b`; nothing when they are apart.
+std::optional<Penetration> Penetrate(const Shape& a, const Shape& b);
 
 } // namespace engine

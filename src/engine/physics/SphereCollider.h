@@ -12,6 +12,8 @@ public:
     void SetRadius(float radius) { m_radius = radius; }
 
     Shape WorldShape() const override;
+    // Scene fields: Radius, and the shared Center, IsTrigger, Enabled.
+    void Load(const FieldReader& fields);
 
 private:
     float m_radius = 0.5f;

@@ -1,4 +1,6 @@
 #include "engine/EngineFixture.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/SceneBuilder.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -48,6 +50,39 @@ void WriteWav(const std::filesystem::path& file, std::uint32_t rate, std::uint32
     for (std::uint32_t i = 0; i < frames; ++i) {
         u16((i / 20) % 2 == 0 ? 0x1000 : 0xf000);
     }
+}
+
+// A stand-in Ogg Vorbis file: the identification header on the first page and a last
+// page whose sample position ends the stream; no sound data, which the silent output
+// never decodes.
+void WriteOgg(const std::filesystem::path& file, std::uint32_t rate, std::uint64_t samples) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    const auto bytes = [&](std::uint64_t v, int count) {
+        for (int i = 0; i < count; ++i) {
+            out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+        }
+    };
+    const auto page = [&](std::uint64_t granule, const std::string& packet) {
+        out << "OggS";
+        bytes(0, 1);       // version
+        bytes(0, 1);       // flags
+        bytes(granule, 8); // sample position at the page's end
+        bytes(1, 4);       // stream
+        bytes(0, 4);       // page number
+        bytes(0, 4);       // checksum
+        bytes(1, 1);       // one segment
+        bytes(packet.size(), 1);
+        out << packet;
+    };
+    std::string identification = std::string("\x01vorbis", 7) + std::string(4, '\0') + '\x01';
+    for (int i = 0; i < 4; ++i) {
+        identification += static_cast<char>((rate >> (8 * i)) & 0xff);
+    }
+    identification += std::string(15, '\0');
+    page(0, identification);
+    page(samples / 2, std::string(40, 'x'));
+    page(samples, std::string(40, 'x'));
 }
 
 // Runs each test with the output closed and SDL_AUDIODRIVER naming no real driver, so
@@ -126,6 +161,51 @@ TEST_F(AudioTest, WithoutAnyDriverItRunsSilentAndSourcesKeepTheirState) {
     EXPECT_FALSE(source->IsPlaying()) << "disabling stops the sound";
 }
 
+struct SilentCase {
+    const char* Name;
+    const char* File;
+    bool Loop;
+    int PausedFrames;     // paused for this many frames after the third
+    int LastPlayingFrame; // of the 60 after Play; -1: plays throughout
+    friend void PrintTo(const SilentCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+// Clips of 0.11 s: a frame is 1/60 s, so a sound that does not loop plays through frame 6.
+TEST_F(AudioTest, OnTheSilentOutputASoundEndsWhenItsLengthHasPassed) {
+    const SilentCase cases[] = {
+        {"wav once", "blip.wav", false, 0, 6},
+        {"ogg once", "blip.ogg", false, 0, 6},
+        {"wav looped", "blip.wav", true, 0, -1},
+        {"paused time does not count", "blip.wav", false, 20, 26},
+    };
+    ASSERT_EQ(AudioDevice::Open("no-such-fallback"), AudioOutput::Silent);
+    WriteWav(m_content / "Audio" / "blip.wav", 8000, 880);
+    WriteOgg(m_content / "Audio" / "blip.ogg", 44100, 4851);
+    for (const SilentCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::shared_ptr<engine::AudioClip> clip =
+            engine::AudioClip::LoadFile(m_content / "Audio" / c.File, c.File);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_NEAR(clip->Length(), 0.11f, 1e-4f);
+        AudioSource* source = AddSource(c.Name, clip, c.Loop);
+        source->Play();
+        int lastPlaying = -1;
+        for (int frame = 1; frame <= 60; ++frame) {
+            Step();
+            if (frame == 3 && c.PausedFrames > 0) {
+                source->Pause();
+            }
+            if (frame == 3 + c.PausedFrames && c.PausedFrames > 0) {
+                source->UnPause();
+            }
+            if (source->IsPlaying()) {
+                lastPlaying = frame;
+            }
+        }
+        EXPECT_EQ(lastPlaying, c.LastPlayingFrame < 0 ? 60 : c.LastPlayingFrame);
+    }
+}
+
 TEST_F(AudioTest, WithoutADeviceTheDummyDriverPlaysWavClips) {
     EXPECT_EQ(AudioDevice::Open(), AudioOutput::Dummy);
     EXPECT_TRUE(engine::Log::Contains("playing through the 'dummy' driver"));
@@ -150,6 +230,37 @@ TEST_F(AudioTest, WithoutADeviceTheDummyDriverPlaysWavClips) {
     EXPECT_FALSE(jingle->IsPlaying());
     AudioDevice::Close();
     EXPECT_FALSE(music->IsPlaying()) << "a closed output plays nothing";
+}
+
+struct SceneSourceCase {
+    const char* Name;
+    const char* Clip;
+    bool PlayOnAwake;
+    bool Playing;
+    bool HasClip;
+};
+
+TEST_F(AudioTest, SceneSourcesFindTheirClipAndMayPlayAtOnce) {
+    const SceneSourceCase cases[] = {
+        {"plays on awake", "blip", true, true, true},
+        {"waits to be played", "blip", false, false, true},
+        {"missing clip", "nothing-here", true, false, false},
+    };
+    ASSERT_EQ(AudioDevice::Open("no-such-fallback"), AudioOutput::Silent);
+    WriteWav(m_content / "Audio" / "blip.wav", 8000, 8000);
+    engine::RegisterEngineComponents();
+    for (const SceneSourceCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const nlohmann::json tree = {
+            {"Name", c.Name},
+            {"Components", {{{"Type", "AudioSource"}, {"Clip", c.Clip}, {"PlayOnAwake", c.PlayOnAwake}}}}};
+        engine::GameObject* object =
+            engine::SceneBuilder::Instantiate(World(), tree, "content/Prefab/Sound.json");
+        const auto* source = object->GetComponent<AudioSource>();
+        EXPECT_EQ(source->IsPlaying(), c.Playing);
+        EXPECT_EQ(source->Clip() != nullptr, c.HasClip);
+    }
+    EXPECT_TRUE(engine::Log::Contains("audio clip 'nothing-here' not found"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/Allocations.h"
 
 #include <algorithm>
 #include <functional>
@@ -384,3 +385,133 @@ TEST_F(PhysicsTest, PhysicsCollidersFollowTheirTransform) {
 }
 
 } // namespace
+
+struct RestCase {
+    const char* Name;
+    Shape Kind;
+    float DropHeight;
+    float RestY; // the centre's height when it lies on the floor, whose top is y = 0
+};
+
+TEST_F(PhysicsTest, PhysicsDroppedBodiesComeToRestOnTheFloor) {
+    const RestCase cases[] = {
+        {"box", Shape::Box, 3.0f, 0.5f},
+        {"sphere", Shape::Sphere, 3.0f, 0.5f},
+        {"standing capsule", Shape::Capsule, 3.0f, 1.0f},
+        {"box from high up", Shape::Box, 12.0f, 0.5f},
+    };
+    for (const RestCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        World().ReplaceActiveScene(c.Name);
+        engine::GameObject* floor = Object("Floor", {0, -0.5f, 0});
+        floor->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
+        floor->AddComponent<ContactRecorder>();
+        engine::GameObject* body = Object("Body", {0, c.DropHeight, 0});
+        switch (c.Kind) {
+        case Shape::Sphere:
+            body->AddComponent<engine::SphereCollider>();
+            break;
+        case Shape::Capsule:
+            body->AddComponent<engine::CapsuleCollider>();
+            break;
+        case Shape::Box:
+            body->AddComponent<engine::BoxCollider>();
+            break;
+        }
+        auto* rigidbody = body->AddComponent<engine::Rigidbody>();
+        enginetest::TakeJournal();
+        Step(150);
+        EXPECT_NEAR(body->GetTransform().Position().y, c.RestY, 0.01f);
+        Step(120);
+        EXPECT_NEAR(body->GetTransform().Position().y, c.RestY, 0.01f) << "it stays on top";
+        EXPECT_NEAR(body->GetTransform().Position().x, 0.0f, 1e-4f);
+        EXPECT_LT(std::abs(rigidbody->Velocity().y), 0.2f);
+        EXPECT_EQ(floor->GetTransform().Position(), glm::vec3(0, -0.5f, 0));
+        EXPECT_EQ(enginetest::TakeJournal(), std::vector<std::string>{"Floor.OnCollisionEnter(Body)"})
+            << "a body at rest keeps its one contact";
+    }
+}
+
+enum class Other { Static, Kinematic, Dynamic };
+
+struct PairCase {
+    const char* Name;
+    Other Kind;
+    float OtherMass;
+    std::uint32_t Constraints; // of the dynamic box
+    float ExpectedX;           // where the dynamic box ends, pushed along -x
+    float ExpectedOtherX;
+};
+
+// A dynamic box at x = 0 sinks 0.2 into a unit box at x = 0.8: one step parts them.
+TEST_F(PhysicsTest, PhysicsOverlapsArePartedByInverseMass) {
+    const PairCase cases[] = {
+        {"static other stays", Other::Static, 1, engine::FreezeNone, -0.2f, 0.8f},
+        {"kinematic other stays", Other::Kinematic, 1, engine::FreezeNone, -0.2f, 0.8f},
+        {"equal masses share", Other::Dynamic, 1, engine::FreezeNone, -0.1f, 0.9f},
+        {"the heavier moves less", Other::Dynamic, 3, engine::FreezeNone, -0.15f, 0.85f},
+        {"a frozen axis is kept", Other::Static, 1, engine::FreezePositionX, 0.0f, 0.8f},
+    };
+    for (const PairCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        World().ReplaceActiveScene(c.Name);
+        engine::GameObject* box = Object("Box", {0, 0, 0});
+        box->AddComponent<engine::BoxCollider>();
+        auto* body = box->AddComponent<engine::Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetConstraints(c.Constraints);
+        body->SetVelocity({1, 0, 0});
+        engine::GameObject* other = Object("Other", {0.8f, 0, 0});
+        other->AddComponent<engine::BoxCollider>();
+        engine::Rigidbody* otherBody = nullptr;
+        if (c.Kind != Other::Static) {
+            otherBody = other->AddComponent<engine::Rigidbody>();
+            otherBody->SetUseGravity(false);
+            otherBody->SetKinematic(c.Kind == Other::Kinematic);
+            otherBody->SetMass(c.OtherMass);
+        }
+        Engine().GetPhysics().Step(0.0f);
+        EXPECT_NEAR(box->GetTransform().Position().x, c.ExpectedX, 0.002f);
+        EXPECT_NEAR(other->GetTransform().Position().x, c.ExpectedOtherX, 0.002f);
+        const float otherSpeed = otherBody ? otherBody->Velocity().x : 0.0f;
+        EXPECT_LE(body->Velocity().x - otherSpeed, 1e-5f) << "no closing speed is left";
+        EXPECT_EQ(box->GetTransform().Position().y, 0.0f);
+    }
+}
+
+TEST_F(PhysicsTest, PhysicsKinematicBodyPushesADynamicOne) {
+    engine::GameObject* floor = Object("Floor", {0, -0.5f, 0});
+    floor->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 4});
+    engine::GameObject* pusher = Object("Pusher", {-2, 0.5f, 0});
+    pusher->AddComponent<engine::BoxCollider>();
+    pusher->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    engine::GameObject* crate = Object("Crate", {0, 0.5f, 0});
+    crate->AddComponent<engine::BoxCollider>();
+    crate->AddComponent<engine::Rigidbody>();
+    for (int frame = 1; frame <= 120; ++frame) {
+        pusher->GetTransform().SetPosition({-2.0f + 0.05f * static_cast<float>(frame), 0.5f, 0});
+        Step();
+    }
+    EXPECT_NEAR(pusher->GetTransform().Position().x, 4.0f, 1e-4f) << "the pusher keeps its path";
+    EXPECT_NEAR(crate->GetTransform().Position().x, 5.0f, 0.06f) << "the crate is ahead of the pusher";
+    EXPECT_NEAR(crate->GetTransform().Position().y, 0.5f, 0.01f);
+}
+
+TEST_F(PhysicsTest, PhysicsSteadyStepsWithRestingBodiesAllocateNothing) {
+    Object("Floor", {0, -0.5f, 0})->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject* crate = Object("Crate", {static_cast<float>(i) * 1.5f - 7.0f, 0.6f, 0});
+        crate->AddComponent<engine::BoxCollider>();
+        crate->AddComponent<engine::Rigidbody>();
+    }
+    engine::Physics& physics = Engine().GetPhysics();
+    for (int i = 0; i < 30; ++i) {
+        physics.Step(1.0f / 60.0f);
+    }
+    EXPECT_EQ(AllocationsDuring([&] {
+                  for (int i = 0; i < 60; ++i) {
+                      physics.Step(1.0f / 60.0f);
+                  }
+              }),
+              0);
+}

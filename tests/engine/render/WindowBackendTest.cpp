@@ -1,10 +1,13 @@
 // The window backend's events: a quit request, focus changes and the Escape key pumped
-// from SDL reach the frame's events, and frame times are real, positive seconds.
+// from SDL reach the frame's events, and frame times are real, positive seconds; through
+// the engine, Escape reaches the game as the back key and a quit ends the frame loop.
 #include "engine/window/WindowBackend.h"
 
 #include "engine/Backend.h"
+#include "engine/EngineFixture.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -12,19 +15,36 @@
 
 namespace {
 
-TEST(WindowBackendTest, SdlEventsBecomeTheFramesEvents) {
-    // Without a video driver asked for, run without a display.
+// A hidden window on SDL's offscreen driver (unless another is asked for); null when no
+// GL 3.3 core context can be made.
+std::unique_ptr<engine::WindowBackend> HiddenWindow(std::string& why) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::unique_ptr<engine::WindowBackend> window;
     try {
         engine::WindowSettings settings;
         settings.Width = 120;
         settings.Height = 200;
         settings.Hidden = true;
         settings.VSync = false;
-        window = std::make_unique<engine::WindowBackend>(settings);
+        return std::make_unique<engine::WindowBackend>(settings);
     } catch (const std::runtime_error& e) {
-        GTEST_SKIP() << "no GL 3.3 core context (" << e.what() << ")";
+        why = e.what();
+        return nullptr;
+    }
+}
+
+void PushKey(SDL_EventType type, SDL_Keycode key, SDL_Scancode code) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = code;
+    SDL_PushEvent(&event);
+}
+
+TEST(WindowBackendTest, SdlEventsBecomeTheFramesEvents) {
+    std::string why;
+    const std::unique_ptr<engine::WindowBackend> window = HiddenWindow(why);
+    if (!window) {
+        GTEST_SKIP() << "no GL 3.3 core context (" << why << ")";
     }
     EXPECT_EQ(window->ScreenWidth(), 120);
     EXPECT_EQ(window->ScreenHeight(), 200);
@@ -54,6 +74,46 @@ TEST(WindowBackendTest, SdlEventsBecomeTheFramesEvents) {
     ASSERT_EQ(events.Input.size(), 1u);
     EXPECT_EQ(events.Input[0].Kind, engine::InputEventKind::KeyDown);
     EXPECT_EQ(events.Input[0].Key, engine::KeyCode::Escape);
+}
+
+class WindowEngineTest : public enginetest::EngineTest {
+protected:
+    static long Backs(const std::vector<std::string>& lines) {
+        return std::count(lines.begin(), lines.end(), "Game.Back");
+    }
+};
+
+TEST_F(WindowEngineTest, EscapeIsTheBackKeyForOneFrameAndAQuitEndsTheLoop) {
+    std::string why;
+    std::unique_ptr<engine::WindowBackend> window = HiddenWindow(why);
+    if (!window) {
+        GTEST_SKIP() << "no GL 3.3 core context (" << why << ")";
+    }
+    Engine(std::move(window));
+    enginetest::Recorder* game = AddRecorder("Game");
+    game->On("Update", [this](enginetest::Recorder& r) {
+        if (Engine().GetInput().GetKeyDown(engine::KeyCode::Escape)) {
+            r.Note("Back");
+        }
+    });
+    Step();
+    enginetest::TakeJournal();
+
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    Step();
+    EXPECT_EQ(Backs(enginetest::TakeJournal()), 1);
+    PushKey(SDL_KEYUP, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    Step();
+    EXPECT_EQ(Backs(enginetest::TakeJournal()), 0) << "down for one frame only";
+    EXPECT_FALSE(Engine().QuitRequested());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    const std::uint64_t frame = Engine().GetTime().FrameCount();
+    Engine().Run();
+    EXPECT_TRUE(Engine().QuitRequested());
+    EXPECT_EQ(Engine().GetTime().FrameCount(), frame + 1) << "the frame that saw the quit is the last";
 }
 
 } // namespace

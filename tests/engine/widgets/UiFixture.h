@@ -12,9 +12,7 @@
 #include "engine/window/WindowBackend.h"
 
 #include <cstdlib>
-#include <dlfcn.h>
 #include <fstream>
-#include <link.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -64,19 +62,6 @@ inline void WriteFonts(const std::filesystem::path& contentRoot) {
     std::ofstream(contentRoot / "Fonts/Second.json") << R"({"Files": [")" << LatinFontFile << R"("]})";
 }
 
-// Keeps the loaded Mesa drivers mapped after the context goes: unloaded, what they keep
-// for the process's life would look leaked to the leak check at exit.
-inline void PinGlDrivers() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (std::string_view(info->dlpi_name).find("/dri/") != std::string_view::npos) {
-                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-}
-
 class UiDrawTest : public enginetest::EngineTest {
 protected:
     static constexpr int Width = 540;
@@ -94,7 +79,6 @@ protected:
             auto window = std::make_unique<engine::WindowBackend>(settings);
             m_window = window.get();
             Engine(std::move(window));
-            PinGlDrivers();
         } catch (const std::runtime_error& e) {
             GTEST_SKIP() << "no GL 3.3 core context (" << e.what()
                          << "); run under `xvfb-run -a` with SDL_VIDEODRIVER=x11 to draw";

@@ -1,0 +1,126 @@
+#include "engine/assets/EngineComponents.h"
+
+#include "engine/assets/FieldReader.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+// A colour field: [r, g, b, a] (or [r, g, b] where `N` is 3) with every part from 0 to 1.
+template <int N>
+glm::vec<N, float> GetColor(const FieldReader& fields, std::string_view key,
+                            const glm::vec<N, float>& fallback) {
+    const glm::vec<N, float> color = fields.GetOr<glm::vec<N, float>>(key, fallback);
+    for (int i = 0; i < N; ++i) {
+        if (!(color[i] >= 0.0f && color[i] <= 1.0f)) {
+            fields.Fail(key, "must hold parts from 0 to 1");
+        }
+    }
+    return color;
+}
+
+void LoadCamera(Component& component, const FieldReader& fields) {
+    auto& camera = static_cast<Camera&>(component);
+    const float fieldOfView = fields.GetOr<float>("FieldOfView", camera.FieldOfView());
+    if (!(fieldOfView > 0.0f && fieldOfView < 180.0f)) {
+        fields.Fail("FieldOfView", "must be between 0 and 180 degrees");
+    }
+    const float nearPlane = fields.GetOr<float>("NearClipPlane", camera.NearClipPlane());
+    if (!(nearPlane > 0.0f)) {
+        fields.Fail("NearClipPlane", "must be above 0");
+    }
+    const float farPlane = fields.GetOr<float>("FarClipPlane", camera.FarClipPlane());
+    if (!(farPlane > nearPlane)) {
+        fields.Fail("FarClipPlane", "must be beyond NearClipPlane");
+    }
+    camera.SetFieldOfView(fieldOfView);
+    camera.SetClipPlanes(nearPlane, farPlane);
+    camera.SetBackgroundColor(GetColor<4>(fields, "BackgroundColor", camera.BackgroundColor()));
+}
+
+void LoadLight(Component& component, const FieldReader& fields) {
+    auto& light = static_cast<Light&>(component);
+    light.SetColor(GetColor<3>(fields, "Color", light.Color()));
+    const float intensity = fields.GetOr<float>("Intensity", light.Intensity());
+    if (!(intensity >= 0.0f)) {
+        fields.Fail("Intensity", "must not be negative");
+    }
+    light.SetIntensity(intensity);
+}
+
+// Renderers whose colours are equal share one material, so the renderer draws them in one
+// batch; a material lives while a renderer holds it.
+std::shared_ptr<Material> SharedMaterial(const glm::vec4& color, const glm::vec4& rim,
+                                         const glm::vec4& tint) {
+    using Key = std::array<float, 12>;
+    static std::map<Key, std::weak_ptr<Material>> materials;
+    Key key{};
+    for (int i = 0; i < 4; ++i) {
+        key[static_cast<std::size_t>(i)] = color[i];
+        key[static_cast<std::size_t>(i + 4)] = rim[i];
+        key[static_cast<std::size_t>(i + 8)] = tint[i];
+    }
+    std::weak_ptr<Material>& slot = materials[key];
+    if (std::shared_ptr<Material> material = slot.lock()) {
+        return material;
+    }
+    auto material = std::make_shared<Material>(color);
+    material->SetColor("_RimColor", rim);
+    material->SetColor("_TintColor", tint);
+    slot = material;
+    return material;
+}
+
+void LoadMeshRenderer(Component& component, const FieldReader& fields) {
+    static constexpr std::array<std::string_view, 6> Meshes{"Box",      "Sphere", "Capsule",
+                                                            "Cylinder", "Cone",   "Plane"};
+    static constexpr std::array<PrimitiveType, 6> Types{PrimitiveType::Cube,    PrimitiveType::Sphere,
+                                                        PrimitiveType::Capsule, PrimitiveType::Cylinder,
+                                                        PrimitiveType::Cone,    PrimitiveType::Plane};
+    auto& renderer = static_cast<MeshRenderer&>(component);
+    const Material defaults;
+    const glm::vec4 color = GetColor<4>(fields, "Color", defaults.Color());
+    const glm::vec4 rim = GetColor<4>(fields, "RimColor", defaults.RimColor());
+    const glm::vec4 tint = GetColor<4>(fields, "TintColor", defaults.TintColor());
+    renderer.SetMesh(Mesh::Primitive(Types[static_cast<std::size_t>(fields.GetEnum("Mesh", Meshes))]));
+    renderer.SetSharedMaterial(SharedMaterial(color, rim, tint));
+}
+
+} // namespace
+
+void RegisterEngineComponents() {
+    // Drawing. Render components carry no loader of their own; theirs are above.
+    ComponentRegistry::Register<Camera>("Camera", &LoadCamera);
+    ComponentRegistry::Register<Light>("Light", &LoadLight);
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer", &LoadMeshRenderer);
+
+    // Effects.
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+
+    // Physics.
+    ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ComponentRegistry::Register<SphereCollider>("SphereCollider");
+    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
+    ComponentRegistry::Register<Rigidbody>("Rigidbody");
+
+    // Sound.
+    ComponentRegistry::Register<AudioSource>("AudioSource");
+}
+
+} // namespace engine
