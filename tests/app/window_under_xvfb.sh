@@ -14,7 +14,9 @@ trap 'rm -rf "$work"' EXIT
 # the process's life and unload before the leak check looks; the game's own leaks are
 # checked by its headless runs, so this run leaves the leak check out.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+# Two virtual displays started at once may race for the same number: begin the search
+# for a free one at a number of this process's own.
+xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" \
     env -u SDL_VIDEODRIVER "$game" --frames 60 --screenshot "$work/out.png" --data-dir "$work/data" \
     >"$work/log" 2>&1
 status=$?

@@ -1,5 +1,6 @@
 #include "engine/render/GlProgram.h"
 
+#include <cstdint>
 #include <epoxy/gl.h>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,17 @@ unsigned int LinkProgram(const char* vertexSource, const char* fragmentSource) {
         throw std::runtime_error(std::string("shader did not link: ") + log);
     }
     return program;
+}
+
+unsigned int CreateWhiteTexture() {
+    const std::uint32_t white = 0xffffffffu;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return name;
 }
 
 const char* const MeshVertexShader = R"(#version 330 core

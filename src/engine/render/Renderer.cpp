@@ -42,12 +42,7 @@ Renderer::Renderer()
     : m_meshProgram(gl::LinkProgram(gl::MeshVertexShader, gl::MeshFragmentShader)),
       m_particleProgram(gl::LinkProgram(gl::ParticleVertexShader, gl::ParticleFragmentShader)) {
     glGenBuffers(1, &m_instances);
-    const std::uint32_t white = 0xffffffffu;
-    glGenTextures(1, &m_whiteTexture);
-    glBindTexture(GL_TEXTURE_2D, m_whiteTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    m_whiteTexture = gl::CreateWhiteTexture();
     for (const GLuint program : {m_meshProgram, m_particleProgram}) {
         glUseProgram(program);
         glUniform1i(Uniform(program, "uTexture"), 0);

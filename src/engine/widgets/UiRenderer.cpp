@@ -1,5 +1,6 @@
 #include "engine/widgets/UiRenderer.h"
 
+#include "engine/render/GlProgram.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Panel.h"
@@ -44,42 +45,9 @@ void main() {
 // Textures unused this many frames lose their GPU copy.
 constexpr std::uint64_t ForgetAfterFrames = 600;
 
-GLuint Compile(GLenum stage, const char* source) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("UI shader did not compile: ") + log);
-    }
-    return shader;
-}
-
-GLuint Link() {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, VertexSource);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, FragmentSource);
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        glDeleteProgram(program);
-        throw std::runtime_error("UI shader did not link");
-    }
-    return program;
-}
-
 } // namespace
 
-UiRenderer::UiRenderer() : m_program(Link()) {
+UiRenderer::UiRenderer() : m_program(gl::LinkProgram(VertexSource, FragmentSource)) {
     m_screenUniform = glGetUniformLocation(m_program, "uScreen");
     glUseProgram(m_program);
     glUniform1i(glGetUniformLocation(m_program, "uTexture"), 0);
@@ -102,12 +70,7 @@ UiRenderer::UiRenderer() : m_program(Link()) {
                           reinterpret_cast<const void*>(offsetof(UiVertex, Color)));
     glBindVertexArray(0);
 
-    const std::uint32_t white = 0xffffffffu;
-    glGenTextures(1, &m_whiteTexture);
-    glBindTexture(GL_TEXTURE_2D, m_whiteTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    m_whiteTexture = gl::CreateWhiteTexture();
 }
 
 UiRenderer::~UiRenderer() {

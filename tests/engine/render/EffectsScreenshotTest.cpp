@@ -90,10 +90,7 @@ TEST_F(EffectsScreenshotTest, LitFoggedSceneWithParticlesTextureAndBlending) {
     Step();
     ASSERT_EQ(m_window->GetRenderer().LastStats().Particles, 3);
 
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tagalong-effects-shot.png";
-    ASSERT_TRUE(m_window->CapturePng(file));
-    const std::shared_ptr<engine::Texture> shot = engine::Texture::Load(file);
-    std::filesystem::remove(file);
+    const std::shared_ptr<engine::Texture> shot = CaptureThroughPng("tagalong-effects-shot");
     ASSERT_NE(shot, nullptr);
     ASSERT_EQ(shot->Width(), Width);
     ASSERT_EQ(shot->Height(), Height);

@@ -5,15 +5,19 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/HiddenWindow.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/window/WindowBackend.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace rendertest {
 
@@ -24,22 +28,14 @@ class RenderScreenshotTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        // Without a video driver asked for, draw without a display.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        try {
-            engine::WindowSettings settings;
-            settings.Width = Width;
-            settings.Height = Height;
-            settings.Hidden = true;
-            settings.VSync = false;
-            auto window = std::make_unique<engine::WindowBackend>(settings);
-            m_window = window.get();
-            Engine(std::move(window));
-            engine::RenderSettings::Current().AmbientLight = glm::vec3(0.1f);
-        } catch (const std::runtime_error& e) {
-            GTEST_SKIP() << "no GL 3.3 core context (" << e.what()
-                         << "); run under `xvfb-run -a` with SDL_VIDEODRIVER=x11 to draw";
+        std::string why;
+        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(Width, Height, why);
+        if (!window) {
+            GTEST_SKIP() << "no GL 3.3 core context (" << why << ")";
         }
+        m_window = window.get();
+        Engine(std::move(window));
+        engine::RenderSettings::Current().AmbientLight = glm::vec3(0.1f);
     }
     engine::Camera* AddCamera(const glm::vec4& background) {
         engine::GameObject* object = World().CreateGameObject("Camera");
@@ -68,6 +64,18 @@ protected:
     glm::vec4 Pixel(const engine::Camera& camera, const glm::vec3& world) const {
         const glm::vec3 screen = camera.WorldToScreenPoint(world);
         return Pixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+
+    // The last frame saved as a PNG file and read back, as a player's screenshot would be;
+    // null when either step fails.
+    std::shared_ptr<engine::Texture> CaptureThroughPng(const std::string& name) const {
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / (name + ".png");
+        if (!m_window->CapturePng(file)) {
+            return nullptr;
+        }
+        std::shared_ptr<engine::Texture> shot = engine::Texture::Load(file);
+        std::filesystem::remove(file);
+        return shot;
     }
 
     engine::WindowBackend* m_window = nullptr;

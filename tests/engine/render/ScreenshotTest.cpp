@@ -23,10 +23,7 @@ TEST_F(RenderScreenshotTest, LitRedBoxBeforeBlueBackgroundLandsInThePng) {
     Step();
     EXPECT_EQ(m_window->GetRenderer().LastStats().Objects, 2);
 
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tagalong-render-shot.png";
-    ASSERT_TRUE(m_window->CapturePng(file));
-    const std::shared_ptr<engine::Texture> shot = engine::Texture::Load(file);
-    std::filesystem::remove(file);
+    const std::shared_ptr<engine::Texture> shot = CaptureThroughPng("tagalong-render-shot");
     ASSERT_NE(shot, nullptr);
     ASSERT_EQ(shot->Width(), Width);
     ASSERT_EQ(shot->Height(), Height);

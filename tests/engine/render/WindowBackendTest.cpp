@@ -5,6 +5,7 @@
 
 #include "engine/Backend.h"
 #include "engine/EngineFixture.h"
+#include "engine/render/HiddenWindow.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -17,21 +18,6 @@ namespace {
 
 // A hidden window on SDL's offscreen driver (unless another is asked for); null when no
 // GL 3.3 core context can be made.
-std::unique_ptr<engine::WindowBackend> HiddenWindow(std::string& why) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    try {
-        engine::WindowSettings settings;
-        settings.Width = 120;
-        settings.Height = 200;
-        settings.Hidden = true;
-        settings.VSync = false;
-        return std::make_unique<engine::WindowBackend>(settings);
-    } catch (const std::runtime_error& e) {
-        why = e.what();
-        return nullptr;
-    }
-}
-
 void PushKey(SDL_EventType type, SDL_Keycode key, SDL_Scancode code) {
     SDL_Event event{};
     event.type = type;
@@ -42,7 +28,7 @@ void PushKey(SDL_EventType type, SDL_Keycode key, SDL_Scancode code) {
 
 TEST(WindowBackendTest, SdlEventsBecomeTheFramesEvents) {
     std::string why;
-    const std::unique_ptr<engine::WindowBackend> window = HiddenWindow(why);
+    const std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(120, 200, why);
     if (!window) {
         GTEST_SKIP() << "no GL 3.3 core context (" << why << ")";
     }
@@ -85,7 +71,7 @@ protected:
 
 TEST_F(WindowEngineTest, EscapeIsTheBackKeyForOneFrameAndAQuitEndsTheLoop) {
     std::string why;
-    std::unique_ptr<engine::WindowBackend> window = HiddenWindow(why);
+    std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(120, 200, why);
     if (!window) {
         GTEST_SKIP() << "no GL 3.3 core context (" << why << ")";
     }

@@ -6,6 +6,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/HiddenWindow.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/UiRoot.h"
@@ -69,20 +70,13 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        try {
-            engine::WindowSettings settings;
-            settings.Width = Width;
-            settings.Height = Height;
-            settings.Hidden = true;
-            settings.VSync = false;
-            auto window = std::make_unique<engine::WindowBackend>(settings);
-            m_window = window.get();
-            Engine(std::move(window));
-        } catch (const std::runtime_error& e) {
-            GTEST_SKIP() << "no GL 3.3 core context (" << e.what()
-                         << "); run under `xvfb-run -a` with SDL_VIDEODRIVER=x11 to draw";
+        std::string why;
+        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(Width, Height, why);
+        if (!window) {
+            GTEST_SKIP() << "no GL 3.3 core context (" << why << ")";
         }
+        m_window = window.get();
+        Engine(std::move(window));
         const std::filesystem::path content = Engine().GetResources().Root();
         WriteTestAtlas(content);
         WriteFonts(content);

@@ -1,0 +1,30 @@
+// A hidden window for the tests that draw: SDL's offscreen video driver (Mesa's software
+// renderer, no display needed) unless the environment asks for another driver.
+#pragma once
+
+#include "engine/window/WindowBackend.h"
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace enginetest {
+
+// Null, with the reason in `why`, when no GL 3.3 core context can be made.
+inline std::unique_ptr<engine::WindowBackend> OpenHiddenWindow(int width, int height, std::string& why) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    try {
+        engine::WindowSettings settings;
+        settings.Width = width;
+        settings.Height = height;
+        settings.Hidden = true;
+        settings.VSync = false;
+        return std::make_unique<engine::WindowBackend>(settings);
+    } catch (const std::runtime_error& e) {
+        why = std::string(e.what()) + "; run under `xvfb-run -a` with SDL_VIDEODRIVER=x11 to draw";
+        return nullptr;
+    }
+}
+
+} // namespace enginetest
