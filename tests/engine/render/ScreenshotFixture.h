@@ -18,6 +18,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 namespace rendertest {
 
@@ -69,7 +70,8 @@ protected:
     // The last frame saved as a PNG file and read back, as a player's screenshot would be;
     // null when either step fails.
     std::shared_ptr<engine::Texture> CaptureThroughPng(const std::string& name) const {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / (name + ".png");
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".png");
         if (!m_window->CapturePng(file)) {
             return nullptr;
         }
