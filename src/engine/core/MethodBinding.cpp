@@ -3,6 +3,7 @@
 #include "engine/assets/ContentError.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -56,9 +57,17 @@ void MethodBinding::Resolve(GameObject& owner) {
     const auto fail = [this](std::string_view field, const std::string& problem) {
         throw ContentError(Context + ": field '" + std::string(field) + "' " + problem);
     };
-    GameObject* target = Target.empty() ? &owner : owner.FindChild(Target);
+    // Leading ".." steps go up from the owner (a button calling its screen), the rest down.
+    GameObject* from = &owner;
+    std::string_view path = Target;
+    while (from && (path == ".." || path.starts_with("../"))) {
+        const Transform* parent = from->GetTransform().Parent();
+        from = parent ? parent->GetGameObject() : nullptr;
+        path.remove_prefix(path.size() > 2 ? 3 : 2);
+    }
+    GameObject* target = !from || path.empty() ? from : from->FindChild(path);
     if (!target) {
-        fail("Target", "names no object '" + Target + "' below '" + owner.Name() + "'");
+        fail("Target", "names no object '" + Target + "' from '" + owner.Name() + "'");
     }
     bool typeFound = ComponentType.empty();
     for (const auto& component : target->Components()) {

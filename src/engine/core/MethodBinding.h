@@ -1,6 +1,6 @@
-// A call of a named method that content describes: the target object (a path below
-// the owner, empty for the owner itself), an optional component type, the method and
-// its argument. Clip events and tween endings hold these; they resolve when their owner wakes.
+// A call of a named method that content describes: the target object (a path from the
+// owner: empty for the owner itself, leading ".." steps up to its parents), an optional component type, the
+// method and its argument. Clip events and tween endings hold these; they resolve when their owner wakes.
 #pragma once
 
 #include "engine/core/Handle.h"

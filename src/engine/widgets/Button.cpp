@@ -32,9 +32,22 @@ void Button::Load(const FieldReader& fields) {
     m_pressedColor = fields.GetOr("PressedColor", m_pressedColor);
     m_disabledColor = fields.GetOr("DisabledColor", m_disabledColor);
     m_targetPath = fields.GetOr("Target", m_targetPath);
+    for (const FieldReader& binding : fields.Elements("OnClick")) {
+        m_clickBindings.push_back(MethodBinding::Load(binding));
+    }
+    if (!m_clickBindings.empty()) {
+        m_onClick = [this](GameObject&) {
+            for (const MethodBinding& binding : m_clickBindings) {
+                binding.Invoke();
+            }
+        };
+    }
 }
 
 void Button::Awake() {
+    for (MethodBinding& binding : m_clickBindings) {
+        binding.Resolve(*GetGameObject());
+    }
     GameObject* target = m_targetPath.empty() ? nullptr : GetGameObject()->FindChild(m_targetPath);
     const std::array<GameObject*, 2> owners{GetGameObject(), target};
     for (std::size_t i = 0; i < owners.size(); ++i) {

@@ -5,12 +5,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/MethodBinding.h"
 #include "engine/widgets/PointerReceiver.h"
 
 #include <array>
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -36,17 +38,19 @@ public:
     const glm::vec4& DisabledColor() const { return m_disabledColor; }
     void SetDisabledColor(const glm::vec4& color);
 
-    // The click listener; setting one replaces any other.
+    // The click listener; setting one replaces any other, also the bindings of a layout.
     void SetOnClick(Callback onClick) { m_onClick = std::move(onClick); }
     void SetOnPress(PressCallback onPress) { m_onPress = std::move(onPress); }
     void SetOnPointerDown(Callback onDown) { m_onPointerDown = std::move(onDown); }
     void SetOnPointerUp(Callback onUp) { m_onPointerUp = std::move(onUp); }
 
     // "IsEnabled", "PressedColor" and "DisabledColor" [r, g, b, a], "Target" (a child
-    // path whose widget is tinted too).
+    // path whose widget is tinted too), "OnClick" (method bindings called in order on a
+    // click, the button's click listener until code sets another).
     void Load(const FieldReader& fields);
 
-    // Takes the tinted widgets and their colours as they are when the object wakes.
+    // Takes the tinted widgets and their colours as they are when the object wakes, and
+    // resolves the click bindings.
     void Awake() override;
     // Takes the tinted widgets' current colours as their normal ones, after a script
     // recoloured them (call while the button shows its normal look).
@@ -76,6 +80,7 @@ private:
     glm::vec4 m_disabledColor{0.5f, 0.5f, 0.5f, 1.0f};
     std::string m_targetPath;
     std::array<Tinted, 2> m_tinted;
+    std::vector<MethodBinding> m_clickBindings;
     Callback m_onClick;
     PressCallback m_onPress;
     Callback m_onPointerDown;

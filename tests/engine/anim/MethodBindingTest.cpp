@@ -24,6 +24,8 @@ struct CallCase {
     const char* Name;
     const char* Binding;
     const char* Line;
+    // Where the binding sits, from "Owner"; empty for the owner itself.
+    const char* From = "";
 };
 
 void PrintTo(const CallCase& c, std::ostream* os) {
@@ -36,10 +38,13 @@ TEST_P(EngineMethodCall, TheArgumentReachesTheMethodOnTheTarget) {
     engine::GameObject* owner = World().CreateGameObject("Owner");
     owner->AddComponent<Bystander>();
     engine::GameObject* child = World().CreateGameObject("Child", &owner->GetTransform());
-    World().CreateGameObject("Events", &child->GetTransform())->AddComponent<Listener>();
+    engine::GameObject* events = World().CreateGameObject("Events", &child->GetTransform());
+    events->AddComponent<Listener>();
+    World().CreateGameObject("Inner", &events->GetTransform());
+    World().CreateGameObject("Button", &child->GetTransform());
     const nlohmann::json json = nlohmann::json::parse(GetParam().Binding);
     engine::MethodBinding binding = engine::MethodBinding::Load(engine::FieldReader(json, "test binding"));
-    binding.Resolve(*owner);
+    binding.Resolve(*(GetParam().From[0] == 0 ? owner : owner->FindChild(GetParam().From)));
     binding.Invoke();
     EXPECT_THAT(TakeJournal(), ElementsAre(GetParam().Line));
 }
@@ -58,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "Shout(yo)@0"},
         CallCase{"NamedComponent",
                  R"({"Target": "Child/Events", "Component": "AnimListener", "Method": "Ping", "Int": 9})",
-                 "Ping(9)@0"}),
+                 "Ping(9)@0"},
+        CallCase{"UpToASibling", R"({"Target": "../Events", "Method": "Ping", "Int": 1})", "Ping(1)@0",
+                 "Child/Button"},
+        CallCase{"UpToTheParent", R"({"Target": "..", "Component": "AnimListener", "Method": "Poke"})",
+                 "Poke@0", "Child/Events/Inner"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AnimTest, AFreedTargetIsSkippedWithOneLogLine) {
@@ -109,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadBinding{"NoMethodField", R"({"Target": "Events"})", {"'Method'", "missing"}},
         BadBinding{"MissingTarget", R"({"Target": "Nope", "Method": "Poke"})", {"'Target'", "Nope"}},
+        BadBinding{
+            "AboveTheTop", R"({"Target": "../../Events", "Method": "Poke"})", {"'Target'", "../../Events"}},
         BadBinding{"MissingComponent",
                    R"({"Target": "Events", "Component": "Other", "Method": "Poke"})",
                    {"'Component'", "Other"}},
