@@ -17,6 +17,27 @@ Camera* Camera::Main(const World& world) {
     return nullptr;
 }
 
+bool Camera::MaySee(const glm::mat4& model, const glm::vec3& min, const glm::vec3& max) const {
+    const glm::mat4 toClip = ViewProjectionMatrix() * model;
+    // For each side of the view (x, y, z below -w or above w), whether every corner is beyond it.
+    bool allBeyond[6] = {true, true, true, true, true, true};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 local((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y,
+                              (corner & 4) ? max.z : min.z);
+        const glm::vec4 clip = toClip * glm::vec4(local, 1.0f);
+        for (int axis = 0; axis < 3; ++axis) {
+            allBeyond[2 * axis] = allBeyond[2 * axis] && clip[axis] < -clip.w;
+            allBeyond[2 * axis + 1] = allBeyond[2 * axis + 1] && clip[axis] > clip.w;
+        }
+    }
+    for (const bool beyond : allBeyond) {
+        if (beyond) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     m_near = std::max(nearPlane, 1e-4f);
     m_far = std::max(farPlane, m_near * 1.001f);

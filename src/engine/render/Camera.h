@@ -51,6 +51,9 @@ public:
     glm::mat4 ViewProjectionMatrix() const { return ProjectionMatrix() * ViewMatrix(); }
 
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    // Whether any of the box (from `min` to `max` in the space `model` places in the world)
+    // may lie inside the view: false only when all of it is beyond one side of the view.
+    bool MaySee(const glm::mat4& model, const glm::vec3& min, const glm::vec3& max) const;
     // The ray from the near plane through the screen point (x, y in pixels).
     Ray ScreenPointToRay(const glm::vec2& screen) const;
 

@@ -154,6 +154,13 @@ std::shared_ptr<const Mesh> Plane() {
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     : m_vertices(std::move(vertices)), m_indices(std::move(indices)), m_id(g_nextMeshId++) {
+    if (!m_vertices.empty()) {
+        m_boundsMin = m_boundsMax = m_vertices.front().Position;
+        for (const Vertex& vertex : m_vertices) {
+            m_boundsMin = glm::min(m_boundsMin, vertex.Position);
+            m_boundsMax = glm::max(m_boundsMax, vertex.Position);
+        }
+    }
     for (std::size_t i = 0; i + 2 < m_indices.size(); i += 3) {
         const Vertex& a = m_vertices[m_indices[i]];
         const Vertex& b = m_vertices[m_indices[i + 1]];

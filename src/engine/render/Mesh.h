@@ -30,12 +30,17 @@ public:
 
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
     const std::vector<std::uint32_t>& Indices() const { return m_indices; }
+    // The corners of the box around every vertex.
+    const glm::vec3& BoundsMin() const { return m_boundsMin; }
+    const glm::vec3& BoundsMax() const { return m_boundsMax; }
     // Tells meshes apart over the process's life (addresses may be reused).
     std::uint64_t Id() const { return m_id; }
 
 private:
     std::vector<Vertex> m_vertices;
     std::vector<std::uint32_t> m_indices;
+    glm::vec3 m_boundsMin{0.0f};
+    glm::vec3 m_boundsMax{0.0f};
     std::uint64_t m_id;
 };
 

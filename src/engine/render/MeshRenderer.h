@@ -1,6 +1,6 @@
 // Draws a mesh with a material at its game object's transform. Several renderers may
 // share one material (SharedMaterial); GetMaterial gives this renderer a copy of its own.
-// The renderer draws every active, enabled one each frame.
+// The renderer draws every active, enabled one each frame; game code asks IsVisible.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -28,6 +28,10 @@ public:
         }
         return *m_material;
     }
+
+    // Whether an active camera (one drawing to the screen or into a texture) may see it:
+    // active, enabled, with a mesh, and not wholly outside every camera's view.
+    bool IsVisible() const;
 
 private:
     std::shared_ptr<const Mesh> m_mesh;
