@@ -4,12 +4,17 @@
 #include "engine/platform/Application.h"
 
 #include <fstream>
+#include <string>
+#include <utility>
 
 void DebugManager::AddLog(std::string_view value, std::string_view id) {
     if (!engine::Application::IsDevelopmentBuild()) {
         return;
     }
-    m_cacheList.push_back("(" + std::string(id) + ")" + std::string(value));
+    std::string line;
+    line.reserve(id.size() + value.size() + 2);
+    line.append("(").append(id).append(")").append(value);
+    m_cacheList.push_back(std::move(line));
 }
 
 void DebugManager::Log() {
