@@ -2,8 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -75,6 +78,15 @@ void ParticleSystem::Load(const FieldReader& fields) {
         fields.Fail("MaxParticles", "must be 0 to " + std::to_string(MaxCapacity));
     }
     SetMaxParticles(static_cast<std::size_t>(capacity));
+    if (fields.Has("Texture")) {
+        const auto picture = fields.Get<std::string>("Texture");
+        std::shared_ptr<Texture> texture = Resources::Get().LoadTexture(picture);
+        if (!texture) {
+            fields.Fail("Texture", "names no picture '" + picture + "'");
+        }
+        m_material = std::make_shared<Material>();
+        m_material->SetMainTexture(std::move(texture));
+    }
 }
 
 void ParticleSystem::Play() {

@@ -34,7 +34,7 @@ public:
 
     // Fields: Loop, Duration, PlayOnAwake, StartLifetime, StartSpeed, StartSize, StartColor
     // ([r, g, b] or [r, g, b, a]), EmissionRate, BurstCount, GravityModifier, ShapeAngle,
-    // WorldSpace, MaxParticles.
+    // WorldSpace, MaxParticles, Texture (the asset path of a picture).
     void Load(const FieldReader& fields);
 
     // Starts emitting from the start of a cycle; does nothing while already playing.

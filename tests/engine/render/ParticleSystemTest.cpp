@@ -5,9 +5,12 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/assets/ContentError.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "support/Allocations.h"
 #include "support/TempDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -333,6 +336,18 @@ TEST_F(ParticleSystemTest, LoadReadsEveryField) {
     EXPECT_EQ(system->MaxParticles(), 64u);
 }
 
+TEST_F(ParticleSystemTest, ATextureFieldGivesTheParticlesThatPicture) {
+    engine::Texture spark(2, 2);
+    spark.SetPixel(0, 0, {1, 1, 0, 1});
+    std::filesystem::create_directories(Engine().GetResources().Root() / "Fx");
+    ASSERT_TRUE(spark.SavePng(Engine().GetResources().Root() / "Fx/Spark.png"));
+    engine::ParticleSystem* system = AddSystem();
+    system->Load(engine::FieldReader(nlohmann::json::parse(R"({"Texture": "Fx/Spark"})"), "Prefabs/Fx.json"));
+    ASSERT_NE(system->GetMaterial(), nullptr);
+    ASSERT_NE(system->GetMaterial()->MainTexture(), nullptr);
+    EXPECT_EQ(system->GetMaterial()->MainTexture()->GetPixel(0, 0), glm::vec4(1, 1, 0, 1));
+}
+
 TEST_F(ParticleSystemTest, SceneFileSystemsWakeWithTheirFieldsAndPlayOnAwakeDecides) {
     engine::ComponentRegistry::Register<engine::ParticleSystem>("ParticleSystem");
     WriteContent("Scenes/Fx.json", R"({"Objects": [
@@ -379,6 +394,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, ParticleBadFieldTest,
                                            BadFieldCase{R"({"BurstCount": -2})", "BurstCount"},
                                            BadFieldCase{R"({"ShapeAngle": 190})", "ShapeAngle"},
                                            BadFieldCase{R"({"MaxParticles": -1})", "MaxParticles"},
-                                           BadFieldCase{R"({"Loop": 1})", "Loop"}));
+                                           BadFieldCase{R"({"Loop": 1})", "Loop"},
+                                           BadFieldCase{R"({"Texture": "Fx/Missing"})", "Texture"}));
 
 } // namespace
