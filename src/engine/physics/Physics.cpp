@@ -21,6 +21,8 @@ constexpr int MaxSweepSamples = 64;
 constexpr int SolverPasses = 4;
 // Sinking this deep is left alone, so that a body at rest stays in its contact.
 constexpr float Slop = 0.001f;
+// How finely a body that went through a solid finds where it first touched it.
+constexpr int RewindHalvings = 10;
 
 std::uint64_t KeyOf(const Collider& collider) {
     return (static_cast<std::uint64_t>(collider.Slot()) << 32) | collider.Generation();
@@ -256,6 +258,9 @@ bool Physics::Touches(const Entry& a, const Entry& b) const {
 }
 
 void Physics::Resolve() {
+    for (const SolidPair& pair : m_solid) {
+        RewindThrough(m_entries[pair.A], m_entries[pair.B]);
+    }
     bool moved = true;
     for (int pass = 0; pass < SolverPasses && moved; ++pass) {
         moved = false;
@@ -270,7 +275,7 @@ void Physics::Resolve() {
 // axes keep their place. The entries follow so that later passes see the new places.
 bool Physics::Separate(Entry& a, Entry& b) {
     const std::optional<Penetration> p = Penetrate(a.Now, b.Now);
-    if (!p || p->Depth <= Slop) {
+    if (!p) {
         return false;
     }
     Rigidbody* bodyA = IsDynamic(a.Body) ? a.Body : nullptr;
@@ -281,32 +286,80 @@ bool Physics::Separate(Entry& a, Entry& b) {
     if (total <= 0.0f) {
         return false;
     }
-    const glm::vec3 push = p->Normal * ((p->Depth - Slop) / total);
+    // A sink within the slop stays, so that a resting body keeps its contact; its closing
+    // speed goes all the same.
+    const bool sunk = p->Depth > Slop;
+    const glm::vec3 push = sunk ? p->Normal * ((p->Depth - Slop) / total) : glm::vec3(0.0f);
     const glm::vec3 velocityA = bodyA ? bodyA->m_velocity : glm::vec3(0.0f);
     const glm::vec3 velocityB = bodyB ? bodyB->m_velocity : glm::vec3(0.0f);
     const float closing = glm::dot(velocityA - velocityB, p->Normal);
     const glm::vec3 impulse = closing < 0.0f ? p->Normal * (-closing / total) : glm::vec3(0.0f);
-    const auto move = [](Rigidbody& body, Entry& entry, const glm::vec3& offset, const glm::vec3& change) {
-        glm::vec3 shift = offset;
-        for (int axis = 0; axis < 3; ++axis) {
-            if (body.m_constraints & (FreezePositionX << axis)) {
-                shift[axis] = 0.0f;
-            }
-        }
-        Transform& transform = *body.GetTransform();
-        transform.SetPosition(transform.Position() + shift);
-        entry.Now = entry.Now.Translated(shift);
-        entry.Self->m_previousCenter += shift;
-        body.m_velocity += change;
-        body.ApplyConstraints();
-    };
+    if (!sunk && closing >= 0.0f) {
+        return false;
+    }
     if (bodyA) {
-        move(*bodyA, a, push * weightA, impulse * weightA);
+        MoveBody(*bodyA, a, push * weightA, impulse * weightA);
     }
     if (bodyB) {
-        move(*bodyB, b, -push * weightB, -impulse * weightB);
+        MoveBody(*bodyB, b, -push * weightB, -impulse * weightB);
     }
-    return true;
+    return sunk;
+}
+
+// Moves a body and its entry (frozen axes keep their place) and changes its velocity.
+void Physics::MoveBody(Rigidbody& body, Entry& entry, const glm::vec3& offset, const glm::vec3& change) {
+    glm::vec3 shift = offset;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (body.m_constraints & (FreezePositionX << axis)) {
+            shift[axis] = 0.0f;
+        }
+    }
+    Transform& transform = *body.GetTransform();
+    transform.SetPosition(transform.Position() + shift);
+    entry.Now = entry.Now.Translated(shift);
+    entry.Self->m_previousCenter += shift;
+    body.m_velocity += change;
+    body.ApplyConstraints();
+}
+
+// A dynamic body that went right through a solid within one step goes back along its
+// move to where it first touched it, so that the push-out keeps it on the side it came
+// from. The first touching sample of the sweep is narrowed down by halving.
+void Physics::RewindThrough(Entry& a, Entry& b) {
+    const glm::vec3 relative = a.Moved - b.Moved;
+    // Going right through takes a move longer than the two shapes are thin together.
+    if (glm::length(relative) < a.Now.Thickness() + b.Now.Thickness() || Overlaps(a.Now, b.Now)) {
+        return;
+    }
+    const float spacing = std::max(0.5f * std::max(a.Now.Thickness(), b.Now.Thickness()), 1e-3f);
+    const int samples =
+        std::clamp(static_cast<int>(std::ceil(glm::length(relative) / spacing)), 1, MaxSweepSamples);
+    const auto touchesAt = [&](float behind) {
+        return Overlaps(a.Now.Translated(-relative * behind), b.Now);
+    };
+    float apart = 1.0f;
+    float touching = -1.0f;
+    for (int k = 0; k <= samples; ++k) {
+        const float behind = 1.0f - static_cast<float>(k) / static_cast<float>(samples);
+        if (touchesAt(behind)) {
+            touching = behind;
+            break;
+        }
+        apart = behind;
+    }
+    if (touching < 0.0f) {
+        return;
+    }
+    for (int i = 0; i < RewindHalvings && apart > touching; ++i) {
+        const float middle = 0.5f * (apart + touching);
+        (touchesAt(middle) ? touching : apart) = middle;
+    }
+    if (Rigidbody* body = IsDynamic(a.Body) ? a.Body : nullptr) {
+        MoveBody(*body, a, -a.Moved * touching, glm::vec3(0.0f));
+    }
+    if (Rigidbody* body = IsDynamic(b.Body) ? b.Body : nullptr) {
+        MoveBody(*body, b, -b.Moved * touching, glm::vec3(0.0f));
+    }
 }
 
 // Contacts that ended send exits (triggers only); new ones send enters. Contacts of a

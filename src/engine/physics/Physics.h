@@ -107,8 +107,10 @@ private:
     void FindContacts();
     bool Touches(const Entry& a, const Entry& b) const;
     void Resolve();
-    // Whether it moved either.
+    // Whether it pushed either out (it may only have taken their closing speed).
     static bool Separate(Entry& a, Entry& b);
+    static void RewindThrough(Entry& a, Entry& b);
+    static void MoveBody(Rigidbody& body, Entry& entry, const glm::vec3& offset, const glm::vec3& change);
     void Compare();
     void Deliver();
     static void Send(Event what, const Handle<GameObject>& target, const Handle<Collider>& other);

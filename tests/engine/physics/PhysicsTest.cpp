@@ -141,6 +141,11 @@ struct TunnelCase {
     const char* Expected;
 };
 
+// A dynamic body stopped by a solid wall stays on its near side; everything else goes on.
+bool StopsAtTheWall(const TunnelCase& c) {
+    return c.SolidWall && c.How == Mover::Velocity;
+}
+
 TEST_F(PhysicsTest, PhysicsFastMoversDoNotPassThroughThinWalls) {
     const TunnelCase cases[] = {
         {"sphere by velocity", Shape::Sphere, Mover::Velocity, false, "Wall.OnTriggerEnter(Runner)"},
@@ -151,6 +156,9 @@ TEST_F(PhysicsTest, PhysicsFastMoversDoNotPassThroughThinWalls) {
         {"box moved by its transform", Shape::Box, Mover::KinematicTransform, false,
          "Wall.OnTriggerEnter(Runner)"},
         {"sphere into a solid wall", Shape::Sphere, Mover::Velocity, true, "Wall.OnCollisionEnter(Runner)"},
+        {"box into a solid wall", Shape::Box, Mover::Velocity, true, "Wall.OnCollisionEnter(Runner)"},
+        {"kinematic sphere through a solid wall", Shape::Sphere, Mover::KinematicTransform, true,
+         "Wall.OnCollisionEnter(Runner)"},
         {"teleported across", Shape::Sphere, Mover::Teleported, false, nullptr},
     };
     constexpr float Speed = 120.0f;
@@ -191,7 +199,13 @@ TEST_F(PhysicsTest, PhysicsFastMoversDoNotPassThroughThinWalls) {
             Step();
         }
         const std::vector<std::string> lines = enginetest::TakeJournal();
-        EXPECT_GT(runner->GetTransform().Position().z, 1.0f);
+        if (StopsAtTheWall(c)) {
+            EXPECT_LT(runner->GetTransform().Position().z, -0.3f) << "held back on the near side";
+            EXPECT_GT(runner->GetTransform().Position().z, -0.4f) << "where it met the wall";
+            EXPECT_NEAR(rigidbody->Velocity().z, 0.0f, 1e-3f);
+        } else {
+            EXPECT_GT(runner->GetTransform().Position().z, 1.0f);
+        }
         if (c.Expected) {
             EXPECT_EQ(Count(lines, c.Expected), 1);
         } else {
