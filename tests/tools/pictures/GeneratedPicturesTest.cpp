@@ -310,12 +310,14 @@ TEST_F(HeadIconTest, EachHeadIsLargelyItsTypesFur) {
 }
 
 TEST_F(HeadIconTest, NoTwoHeadsOrIslandsLookAlike) {
-    std::map<std::vector<std::uint8_t>, std::string> seen;
+    // Pixels kept as text, so equal pictures meet under one key.
+    std::map<std::string, std::string> seen;
     std::vector<std::string> names = Numbered(0, pictures::CharacterTypeCount - 1, true);
     const std::vector<std::string> islands = Numbered(0, 7, false);
     names.insert(names.end(), islands.begin(), islands.end());
     for (const std::string& name : names) {
-        const auto [where, fresh] = seen.emplace(Icon(name), name);
+        const std::vector<std::uint8_t> pixels = Icon(name);
+        const auto [where, fresh] = seen.emplace(std::string(pixels.begin(), pixels.end()), name);
         EXPECT_TRUE(fresh) << name << " looks exactly like " << where->second;
     }
 }
