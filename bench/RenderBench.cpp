@@ -1,6 +1,7 @@
 // The cost of one drawn frame at 540 x 960 through the window backend on a hidden window
 // (SDL's offscreen driver unless another is asked for): 2,000 boxes in four materials,
 // and the same boxes with 10 playing particle systems of 200 particles each.
+#include "OffscreenWindow.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -11,7 +12,6 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <memory>
 
@@ -62,21 +62,12 @@ void AddParticles(engine::World& world) {
 }
 
 void DrawFrames(benchmark::State& state, bool particles) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "tagalong-render-bench";
     engine::EngineSettings settings;
     settings.ContentRoot = TAGALONG_CONTENT_DIR;
     settings.DataPath = data;
-    engine::WindowBackend* window = nullptr;
-    try {
-        engine::WindowSettings windowSettings;
-        windowSettings.Hidden = true;
-        windowSettings.VSync = false;
-        auto device = std::make_unique<engine::WindowBackend>(windowSettings);
-        window = device.get();
-        settings.Device = std::move(device);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
+    engine::WindowBackend* window = AttachOffscreenWindow(settings, state);
+    if (!window) {
         return;
     }
     engine::Engine engine(std::move(settings));

@@ -1,6 +1,7 @@
 // The cost of one drawn UI frame at 540 x 960 on a hidden window: 300 widgets (sliced,
 // simple and filled sprites in six panels, one of them clipping, and labels holding 2,000
 // glyphs of English and Chinese text), steady and with ten counters re-texted each frame.
+#include "OffscreenWindow.h"
 #include "engine/Engine.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Atlas.h"
@@ -12,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -90,22 +90,13 @@ Screen Build(engine::World& world) {
 }
 
 void UiFrame(benchmark::State& state, bool withScreen, bool retextCounters) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tagalong-ui-bench";
     WriteContent(folder / "content");
     engine::EngineSettings settings;
     settings.ContentRoot = folder / "content";
     settings.DataPath = folder / "data";
-    engine::WindowBackend* window = nullptr;
-    try {
-        engine::WindowSettings windowSettings;
-        windowSettings.Hidden = true;
-        windowSettings.VSync = false;
-        auto device = std::make_unique<engine::WindowBackend>(windowSettings);
-        window = device.get();
-        settings.Device = std::move(device);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
+    engine::WindowBackend* window = AttachOffscreenWindow(settings, state);
+    if (!window) {
         return;
     }
     engine::Engine engine(std::move(settings));

@@ -1,0 +1,30 @@
+// The hidden window the drawing benchmarks draw into: SDL's offscreen video driver
+// (Mesa's software renderer) unless the environment asks for another one.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/window/WindowBackend.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+// Gives the engine settings a hidden window of the default size; null (and the
+// benchmark skipped with the reason) when no GL context can be made.
+inline engine::WindowBackend* AttachOffscreenWindow(engine::EngineSettings& settings,
+                                                    benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    try {
+        engine::WindowSettings windowSettings;
+        windowSettings.Hidden = true;
+        windowSettings.VSync = false;
+        auto device = std::make_unique<engine::WindowBackend>(windowSettings);
+        engine::WindowBackend* window = device.get();
+        settings.Device = std::move(device);
+        return window;
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return nullptr;
+    }
+}
