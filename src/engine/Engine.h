@@ -15,7 +15,6 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
-#include "engine/widgets/UiColliders.h"
 #include "engine/widgets/UiRegistry.h"
 
 #include <cstdint>
@@ -75,7 +74,6 @@ public:
     Backend& Device() { return *m_device; }
     Input& GetInput() { return m_input; }
     UiRegistry& GetUi() { return m_ui; }
-    UiColliders& GetUiColliders() { return m_uiColliders; }
     const std::filesystem::path& DataPath() const { return m_dataPath; }
 
 private:
@@ -94,7 +92,6 @@ private:
     Physics m_physics;
     AnimationSystem m_animation;
     UiRegistry m_ui;
-    UiColliders m_uiColliders;
     std::unique_ptr<World> m_world;
     BackendEvents m_events;
     Input m_input;

@@ -28,11 +28,11 @@ void BoxCollider2D::Load(const FieldReader& fields) {
 }
 
 void BoxCollider2D::OnEnable() {
-    m_serial = Engine::Current().GetUiColliders().Add(*this);
+    m_serial = Engine::Current().GetUi().Add(*this);
 }
 
 void BoxCollider2D::OnDisable() {
-    Engine::Current().GetUiColliders().Remove(*this);
+    Engine::Current().GetUi().Remove(*this);
 }
 
 } // namespace engine

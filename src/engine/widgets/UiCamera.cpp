@@ -67,7 +67,7 @@ BoxCollider2D* UiCamera::HitTest(const glm::vec2& canvasPoint) const {
     const glm::mat4 worldToCanvas = canvas ? canvas->WorldToCanvas() : glm::mat4(1.0f);
     BoxCollider2D* best = nullptr;
     std::tuple<int, int, std::uint64_t> bestKey{};
-    for (BoxCollider2D* collider : Engine::Current().GetUiColliders().All()) {
+    for (BoxCollider2D* collider : Engine::Current().GetUi().Colliders()) {
         if (!collider->IsActiveAndEnabled() ||
             !collider->BoundsUnder(worldToCanvas * collider->GetTransform()->LocalToWorldMatrix())
                  .Contains(canvasPoint)) {
@@ -79,8 +79,9 @@ BoxCollider2D* UiCamera::HitTest(const glm::vec2& canvasPoint) const {
         }
         const Widget* widget = collider->GetGameObject()->GetComponent<Widget>();
         const Panel* panel = placement.NearestPanel;
-        const auto key =
-            std::make_tuple(panel ? panel->Depth() : 0, widget ? widget->Depth() : 0, collider->Serial());
+        const bool drawn = widget && widget->IsActiveAndEnabled();
+        const auto key = std::make_tuple(panel ? panel->Depth() : 0, drawn ? widget->Depth() : 0,
+                                         drawn ? widget->Serial() : collider->Serial());
         if (best && key < bestKey) {
             continue;
         }

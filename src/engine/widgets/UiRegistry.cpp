@@ -8,26 +8,50 @@
 
 namespace engine {
 
+namespace {
+
+template <class T>
+void SwapRemove(std::vector<T*>& list, T* item) {
+    if (const auto it = std::find(list.begin(), list.end(), item); it != list.end()) {
+        *it = list.back();
+        list.pop_back();
+    }
+}
+
+} // namespace
+
 std::uint64_t UiRegistry::Add(Widget& widget) {
     m_widgets.push_back(&widget);
     return m_nextSerial++;
 }
 
 void UiRegistry::Remove(Widget& widget) {
-    if (const auto it = std::find(m_widgets.begin(), m_widgets.end(), &widget); it != m_widgets.end()) {
-        *it = m_widgets.back();
-        m_widgets.pop_back();
-    }
+    SwapRemove(m_widgets, &widget);
 }
 
+std::uint64_t UiRegistry::Add(BoxCollider2D& collider) {
+    m_colliders.push_back(&collider);
+    return m_nextSerial++;
+}
+
+void UiRegistry::Remove(BoxCollider2D& collider) {
+    SwapRemove(m_colliders, &collider);
+}
+
+// Each widget's key is taken once (finding its panel walks up the hierarchy), then sorted.
 const std::vector<Widget*>& UiRegistry::InDrawOrder() {
-    m_ordered.assign(m_widgets.begin(), m_widgets.end());
-    std::sort(m_ordered.begin(), m_ordered.end(), [](const Widget* a, const Widget* b) {
-        const Panel* pa = a->GetPanel();
-        const Panel* pb = b->GetPanel();
-        return std::make_tuple(pa ? pa->Depth() : 0, a->Depth(), a->Serial()) <
-               std::make_tuple(pb ? pb->Depth() : 0, b->Depth(), b->Serial());
+    m_keyed.clear();
+    for (Widget* widget : m_widgets) {
+        const Panel* panel = widget->GetPanel();
+        m_keyed.push_back({panel ? panel->Depth() : 0, widget->Depth(), widget->Serial(), widget});
+    }
+    std::sort(m_keyed.begin(), m_keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return std::tie(a.PanelDepth, a.Depth, a.Serial) < std::tie(b.PanelDepth, b.Depth, b.Serial);
     });
+    m_ordered.clear();
+    for (const Keyed& keyed : m_keyed) {
+        m_ordered.push_back(keyed.Item);
+    }
     return m_ordered;
 }
 

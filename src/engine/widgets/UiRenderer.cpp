@@ -12,8 +12,6 @@
 #include <cstddef>
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
-#include <stdexcept>
-#include <string>
 
 namespace engine {
 namespace {
