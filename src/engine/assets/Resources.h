@@ -1,7 +1,7 @@
 // Shipped content by asset path ("DataConfig/Game Global Config", "Atlas/Common"):
 // JSON files and pictures under the content folder, then under the folder of pictures
-// the build generates; parsed once and cached. A missing file or a JSON syntax error
-// is a ContentError that names the file.
+// the build generates; parsed once and cached, as are the objects made from them. A missing file or a JSON
+// syntax error is a ContentError that names the file.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 
 namespace engine {
 
@@ -31,6 +33,18 @@ public:
     // The file of an asset with this extension (".json", ".png"): the content folder's,
     // else the generated folder's; empty when neither has it.
     std::filesystem::path FileOf(std::string_view assetPath, std::string_view extension) const;
+    // The object of type T made from the asset at `assetPath` (an atlas, a font): made by
+    // `make` on first use, then shared by every caller for the engine's life.
+    template <class T, class Make>
+    std::shared_ptr<T> Shared(std::string_view assetPath, Make&& make) {
+        auto& made = m_shared[std::type_index(typeid(T))];
+        if (const auto it = made.find(assetPath); it != made.end()) {
+            return std::static_pointer_cast<T>(it->second);
+        }
+        std::shared_ptr<T> object = make();
+        made.emplace(std::string(assetPath), object);
+        return object;
+    }
     // How error messages name an asset: "content/<asset path>.json".
     static std::string DisplayName(std::string_view assetPath);
 
@@ -42,6 +56,7 @@ private:
     std::filesystem::path m_generatedRoot;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> m_cache;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> m_textures;
+    std::map<std::type_index, std::map<std::string, std::shared_ptr<void>, std::less<>>> m_shared;
 };
 
 } // namespace engine

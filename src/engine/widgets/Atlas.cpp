@@ -1,26 +1,13 @@
 #include "engine/widgets/Atlas.h"
 
-#include "engine/Engine.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Texture.h"
 
-#include <map>
-
 namespace engine {
 namespace {
-
-std::map<std::string, std::shared_ptr<Atlas>, std::less<>>& Loaded() {
-    static std::map<std::string, std::shared_ptr<Atlas>, std::less<>> atlases;
-    static std::uint64_t engine = 0;
-    if (engine != Engine::Current().Serial()) {
-        atlases.clear();
-        engine = Engine::Current().Serial();
-    }
-    return atlases;
-}
 
 std::shared_ptr<Atlas> Read(std::string_view assetPath) {
     Resources& resources = Resources::Get();
@@ -64,13 +51,7 @@ std::shared_ptr<Atlas> Read(std::string_view assetPath) {
 } // namespace
 
 std::shared_ptr<Atlas> Atlas::Get(std::string_view assetPath) {
-    auto& atlases = Loaded();
-    if (const auto it = atlases.find(assetPath); it != atlases.end()) {
-        return it->second;
-    }
-    std::shared_ptr<Atlas> atlas = Read(assetPath);
-    atlases.emplace(std::string(assetPath), atlas);
-    return atlas;
+    return Resources::Get().Shared<Atlas>(assetPath, [assetPath] { return Read(assetPath); });
 }
 
 Atlas::Atlas(std::string assetPath, std::shared_ptr<Texture> texture, std::vector<SpriteData> sprites)

@@ -1,6 +1,5 @@
 #include "engine/widgets/Font.h"
 
-#include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
@@ -8,23 +7,12 @@
 
 #include <SDL_ttf.h>
 #include <algorithm>
-#include <map>
 
 namespace engine {
 namespace {
 
 // Room between glyphs, so that the smaller mipmaps of a page do not mix neighbours.
 constexpr int Padding = 4;
-
-std::map<std::string, std::shared_ptr<Font>, std::less<>>& Loaded() {
-    static std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts;
-    static std::uint64_t engine = 0;
-    if (engine != Engine::Current().Serial()) {
-        fonts.clear();
-        engine = Engine::Current().Serial();
-    }
-    return fonts;
-}
 
 // The first of `files` that opens at the base size, or null.
 TTF_Font* OpenFirst(const std::vector<std::filesystem::path>& files, std::filesystem::path& opened) {
@@ -58,19 +46,16 @@ std::vector<std::filesystem::path> FilesOf(std::string_view name) {
 } // namespace
 
 std::shared_ptr<Font> Font::Get(std::string_view name) {
-    auto& fonts = Loaded();
-    if (const auto it = fonts.find(name); it != fonts.end()) {
-        return it->second;
-    }
-    const std::string other = name == "Main" ? "Second" : "Main";
-    auto font = std::make_shared<Font>(std::string(name), FilesOf(name), FilesOf(other));
-    if (!font->Valid()) {
-        font = std::make_shared<Font>(std::string(name), FilesOf(other));
-        Log::Warning("font 'Fonts/" + std::string(name) + "': no file of it opens; " +
-                     (font->Valid() ? "using the files of 'Fonts/" + other + "'" : "labels stay empty"));
-    }
-    fonts.emplace(std::string(name), font);
-    return font;
+    return Resources::Get().Shared<Font>(name, [name] {
+        const std::string other = name == "Main" ? "Second" : "Main";
+        auto font = std::make_shared<Font>(std::string(name), FilesOf(name), FilesOf(other));
+        if (!font->Valid()) {
+            font = std::make_shared<Font>(std::string(name), FilesOf(other));
+            Log::Warning("font 'Fonts/" + std::string(name) + "': no file of it opens; " +
+                         (font->Valid() ? "using the files of 'Fonts/" + other + "'" : "labels stay empty"));
+        }
+        return font;
+    });
 }
 
 Font::Font(std::string name, const std::vector<std::filesystem::path>& files,
