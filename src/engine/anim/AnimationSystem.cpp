@@ -1,7 +1,6 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include "engine/anim/AnimatedBehaviour.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Guard.h"
 
 #include <algorithm>
@@ -51,18 +50,6 @@ void AnimationSystem::Compact() {
         m_members[i]->m_slot = i;
     }
     m_vacant = 0;
-}
-
-const AnimatorController& AnimationSystem::Controller(Resources& resources, std::string_view assetPath) {
-    if (const auto it = m_controllers.find(assetPath); it != m_controllers.end()) {
-        return *it->second;
-    }
-    const nlohmann::json& json = resources.LoadJson(assetPath);
-    auto controller = std::make_unique<AnimatorController>(
-        AnimatorController::Parse(json, Resources::DisplayName(assetPath)));
-    const AnimatorController& result = *controller;
-    m_controllers.emplace(std::string(assetPath), std::move(controller));
-    return result;
 }
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/anim/Animator.h"
 
-#include "engine/Engine.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/platform/Log.h"
@@ -54,9 +54,13 @@ void Animator::Bind() {
     if (m_controllerPath.empty() || m_controller) {
         return;
     }
-    Engine& engine = Engine::Current();
-    const AnimatorController& controller =
-        engine.GetAnimation().Controller(engine.GetResources(), m_controllerPath);
+    Resources& resources = Resources::Get();
+    const std::shared_ptr<AnimatorController> parsed =
+        resources.Shared<AnimatorController>(m_controllerPath, [&] {
+            return std::make_shared<AnimatorController>(AnimatorController::Parse(
+                resources.LoadJson(m_controllerPath), Resources::DisplayName(m_controllerPath)));
+        });
+    const AnimatorController& controller = *parsed;
     GameObject& self = *GetGameObject();
     std::vector<BoundState> bound(controller.States.size());
     for (std::size_t s = 0; s < controller.States.size(); ++s) {
