@@ -15,11 +15,17 @@ trap 'rm -rf "$work"' EXIT
 # checked by its headless runs, so this run leaves the leak check out.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 # Two virtual displays started at once may race for the same number: begin the search
-# for a free one at a number of this process's own.
-xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" \
-    env -u SDL_VIDEODRIVER "$game" --frames 60 --screenshot "$work/out.png" --data-dir "$work/data" \
-    >"$work/log" 2>&1
-status=$?
+# for a free one at a number of this process's own. On a loaded machine a fresh virtual
+# display now and then refuses the first client, and the game then rightly draws
+# offscreen; such a run is tried again, up to three times.
+for attempt in 1 2 3; do
+    xvfb-run -a -n $((100 + ($$ + attempt * 7) % 800)) -s "-screen 0 1280x1024x24" \
+        env -u SDL_VIDEODRIVER "$game" --frames 60 --screenshot "$work/out.png" --data-dir "$work/data" \
+        >"$work/log" 2>&1
+    status=$?
+    grep -q "window: x11" "$work/log" && break
+    echo "attempt $attempt drew without the X display; trying again"
+done
 cat "$work/log"
 fail() {
     echo "FAIL: $*"
