@@ -25,6 +25,7 @@ Engine::Engine(EngineSettings settings)
 
 Engine::~Engine() {
     m_world.reset();
+    m_context.reset();
     m_prefs.reset();
     g_current = m_previous;
 }
@@ -59,7 +60,8 @@ void Engine::OpenFirstScene(const std::string& name) {
 //  8 render    the device draws and shows the frame
 //  9 end       routines waiting for the end of the frame
 // 10 cleanup   destruction of what was marked, then a requested scene load, then the
-//              commit of the frame's writes to the player's store
+//              commit of the frame's writes to the player's store; debug builds then
+//              ask the application whether everything lent out in the frame came back
 void Engine::Step() {
     // 1 input
     m_events.FocusChanges.clear();
@@ -101,6 +103,11 @@ void Engine::Step() {
     m_world->DestroyMarked();
     LoadPendingScene();
     m_prefs->EndFrame();
+#ifndef NDEBUG
+    if (m_context) {
+        m_context->CheckEndOfFrame();
+    }
+#endif
 }
 
 void Engine::LoadPendingScene() {

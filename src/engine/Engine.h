@@ -6,6 +6,7 @@
 #include "engine/Backend.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/AppContext.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -76,6 +77,10 @@ public:
     UiRegistry& GetUi() { return m_ui; }
     const std::filesystem::path& DataPath() const { return m_dataPath; }
 
+    // Hands the application's state to the engine, which frees it after the world.
+    void Attach(std::unique_ptr<AppContext> context) { m_context = std::move(context); }
+    AppContext* Context() const { return m_context.get(); }
+
 private:
     void LoadPendingScene();
 
@@ -93,6 +98,7 @@ private:
     AnimationSystem m_animation;
     UiRegistry m_ui;
     std::unique_ptr<World> m_world;
+    std::unique_ptr<AppContext> m_context;
     BackendEvents m_events;
     Input m_input;
     bool m_quitRequested = false;
