@@ -4,7 +4,7 @@
 #include "engine/assets/ContentError.h"
 #include "engine/platform/DataPath.h"
 #include "engine/window/WindowBackend.h"
-#include "frame/GameBoot.h"
+#include "game/GameBoot.h"
 
 #include <SDL.h>
 #include <csignal>

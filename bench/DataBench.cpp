@@ -6,8 +6,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
 #include "frame/ClassFactory.h"
-#include "frame/GameBoot.h"
-#include "frame/TimeManager.h"
+#include "game/GameBoot.h"
+#include "game/TimeManager.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -1,9 +1,14 @@
 // Costs of the frame's main road: one bus post with a payload to four handlers, the same
-// through a post function, and one frame of the loop with 10,000 behaviours.
+// through a post function, one frame of the booted game in the hub, and one frame of the
+// loop with 10,000 behaviours.
 #include "engine/Engine.h"
 #include "engine/core/Behaviour.h"
-#include "frame/NotificationCenter.h"
-#include "frame/NotificationUtil.h"
+#include "engine/platform/Log.h"
+#include "frame/bus/NotificationCenter.h"
+#include "frame/bus/NotificationUtil.h"
+#include "frame/context/GameContext.h"
+#include "game/GameBoot.h"
+#include "game/TimeManager.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -12,32 +17,48 @@ namespace {
 
 struct Listener {
     int Calls = 0;
-    void OnMessage(engine::Object*, RecyclableEventArgs*) { ++Calls; }
+    void OnMessage(CheckLevelLayerUpdateEventArgs&) { ++Calls; }
+    void OnSpeed(UpdateCameraControllerSpeedEventArgs&) { ++Calls; }
 };
 
 void BusPostWithPayloadToFourHandlers(benchmark::State& state) {
-    INotificationCenter* bus = NotificationCenter::GetInstance();
-    bus->Reset();
+    NotificationCenter bus;
     Listener listeners[4];
     for (Listener& l : listeners) {
-        bus->AddEventHandler(MessageType::CheckLevelLayerUpdate, EventHandler::Of<&Listener::OnMessage>(&l));
+        bus.AddEventHandler(MessageType::CheckLevelLayerUpdate,
+                            EventHandler::Of<MessageType::CheckLevelLayerUpdate, &Listener::OnMessage>(&l));
     }
     for (auto _ : state) {
-        RecyclableEventArgs* payload = bus->LoadEventArgs(MessageType::CheckLevelLayerUpdate);
-        bus->PostNotification(MessageType::CheckLevelLayerUpdate, nullptr, payload);
+        auto& payload = bus.LoadEventArgs<MessageType::CheckLevelLayerUpdate>();
+        bus.PostNotification<MessageType::CheckLevelLayerUpdate>(nullptr, payload);
     }
     benchmark::DoNotOptimize(listeners[0].Calls);
-    bus->Reset();
 }
 BENCHMARK(BusPostWithPayloadToFourHandlers);
 
+// A headless engine on the shipped content with a temporary data folder.
+struct BenchEngine {
+    std::filesystem::path Data = std::filesystem::temp_directory_path() / "tagalong-bench";
+    engine::Engine Engine{Settings(Data)};
+
+    static engine::EngineSettings Settings(const std::filesystem::path& data) {
+        std::filesystem::remove_all(data);
+        engine::EngineSettings settings;
+        settings.ContentRoot = TAGALONG_CONTENT_DIR;
+        settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
+        settings.DataPath = data;
+        return settings;
+    }
+    ~BenchEngine() { std::filesystem::remove_all(Data); }
+};
+
 void PostFunctionToFourHandlers(benchmark::State& state) {
-    INotificationCenter* bus = NotificationCenter::GetInstance();
-    bus->Reset();
+    BenchEngine bench;
+    INotificationCenter& bus = GameContext::AttachTo(bench.Engine).Bus();
     Listener listeners[4];
     for (Listener& l : listeners) {
-        bus->AddEventHandler(MessageType::UpdateCameraControllerSpeed,
-                             EventHandler::Of<&Listener::OnMessage>(&l));
+        bus.AddEventHandler(MessageType::UpdateCameraControllerSpeed,
+                            EventHandler::Of<MessageType::UpdateCameraControllerSpeed, &Listener::OnSpeed>(&l));
     }
     float speed = 0.0f;
     for (auto _ : state) {
@@ -45,9 +66,22 @@ void PostFunctionToFourHandlers(benchmark::State& state) {
         speed += 0.5f;
     }
     benchmark::DoNotOptimize(listeners[0].Calls);
-    bus->Reset();
 }
 BENCHMARK(PostFunctionToFourHandlers);
+
+void GameFrameInTheHub(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    BenchEngine bench;
+    BootGame(bench.Engine);
+    for (int i = 0; i < 600 && !TimeManager::Instance()->FirstInitFinish; ++i) {
+        bench.Engine.Step();
+    }
+    bench.Engine.Run(10);
+    for (auto _ : state) {
+        bench.Engine.Step();
+    }
+}
+BENCHMARK(GameFrameInTheHub)->Unit(benchmark::kMicrosecond);
 
 class Spinner final : public engine::Behaviour {
 public:
@@ -55,19 +89,14 @@ public:
 };
 
 void FrameWithTenThousandBehaviours(benchmark::State& state) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tagalong-bench";
-    engine::EngineSettings settings;
-    settings.ContentRoot = TAGALONG_CONTENT_DIR;
-    settings.DataPath = data;
-    engine::Engine engine(std::move(settings));
+    BenchEngine bench;
     for (int i = 0; i < 10000; ++i) {
-        engine.GetWorld().CreateGameObject("Spinner")->AddComponent<Spinner>();
+        bench.Engine.GetWorld().CreateGameObject("Spinner")->AddComponent<Spinner>();
     }
-    engine.Step();
+    bench.Engine.Step();
     for (auto _ : state) {
-        engine.Step();
+        bench.Engine.Step();
     }
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(FrameWithTenThousandBehaviours)->Unit(benchmark::kMicrosecond);
 

@@ -3,7 +3,7 @@
 // box, the item roll and egg hatching. DataBalance loads and holds it; its formulas read it.
 #pragma once
 
-#include "data/ThemeType.h"
+#include "frame/types/ThemeType.h"
 
 #include <cstdint>
 #include <vector>

@@ -5,8 +5,8 @@
 
 #include "data/CharacterDataConfig.h"
 #include "data/DeadEffectType.h"
-#include "data/ThemeType.h"
-#include "run/BuffType.h"
+#include "frame/types/ThemeType.h"
+#include "frame/types/BuffType.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "data/DataBalance.h"
 
+#include "frame/context/GameContext.h"
+
 #include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
@@ -94,19 +96,15 @@ std::optional<int> PickFirstFilled(const std::vector<int>& first, const std::vec
 
 } // namespace
 
-std::unique_ptr<DataBalance> DataBalance::_instance;
-std::uint64_t DataBalance::_instanceEngine = 0;
-
 DataBalance* DataBalance::Instance() {
-    const std::uint64_t running = engine::Engine::Current().Serial();
-    if (!_instance || _instanceEngine != running) {
-        auto balance = std::make_unique<DataBalance>();
-        balance->Load(engine::FieldReader(engine::Resources::Get().LoadJson(AssetPath),
-                                          engine::Resources::DisplayName(AssetPath)));
-        _instance = std::move(balance);
-        _instanceEngine = running;
+    GameContext& game = GameContext::Current();
+    if (DataBalance* loaded = game.Find<DataBalance>()) {
+        return loaded;
     }
-    return _instance.get();
+    DataBalance& balance = game.Emplace<DataBalance>();
+    balance.Load(engine::FieldReader(game.Engine().GetResources().LoadJson(AssetPath),
+                                     engine::Resources::DisplayName(AssetPath)));
+    return &balance;
 }
 
 DataBalance::DataBalance(BalanceConfig config) : Config(std::move(config)) {}

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "data/BalanceConfig.h"
-#include "run/ItemType.h"
+#include "frame/types/ItemType.h"
 
 #include <cstdint>
 #include <memory>
@@ -109,9 +109,6 @@ public:
     int GetHatchEggCost(float lastProcess) const;
 
 private:
-    static std::unique_ptr<DataBalance> _instance;
-    static std::uint64_t _instanceEngine;
-
     std::vector<int> m_gameUseCharacterIdCache;
     int m_lastSpecialBoxItem1 = 0;
     int m_lastSpecialBoxItem2 = 0;

@@ -10,6 +10,8 @@
 #include "data/SettingData.h"
 #include "data/ThemeData.h"
 #include "data/VersionData.h"
+#include "engine/Engine.h"
+#include "frame/context/GameContext.h"
 #include "engine/assets/Resources.h"
 #include "frame/ClassFactory.h"
 
@@ -42,7 +44,7 @@ bool DataManager::FirstInitData() {
     }
     DataConfigAsset& asset = m_configs[static_cast<std::size_t>(step)];
     asset.Path = m_configPaths[static_cast<std::size_t>(step)];
-    asset.Json = &engine::Resources::Get().LoadJson(asset.Path);
+    asset.Json = &GameContext::Current().Engine().GetResources().LoadJson(asset.Path);
     m_dataArray[static_cast<std::size_t>(step)] = ClassFactory::CreateData(type, &asset);
     return false;
 }

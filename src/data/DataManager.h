@@ -4,7 +4,7 @@
 #pragma once
 
 #include "data/Data.h"
-#include "frame/PersistentSingleton.h"
+#include "frame/observers/PersistentSingleton.h"
 
 #include <array>
 #include <memory>

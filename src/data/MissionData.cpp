@@ -5,7 +5,7 @@
 #include "data/StoredValue.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Random.h"
-#include "frame/GameGlobalConfig.h"
+#include "frame/config/GameGlobalConfig.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "data/MissionGoalCondition.h"
-#include "data/RecordDataType.h"
+#include "frame/types/RecordDataType.h"
 #include "data/RecordDataValueType.h"
 
 #include <cstdint>

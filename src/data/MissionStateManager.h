@@ -3,7 +3,7 @@
 // step settles the missions through it, and the hub and run controllers change missions.
 #pragma once
 
-#include "frame/NormalObserver.h"
+#include "frame/observers/NormalObserver.h"
 
 class MissionData;
 

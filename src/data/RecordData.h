@@ -8,7 +8,7 @@
 #include "data/RecordDataElement.h"
 #include "data/RecordDataIntArrayElement.h"
 #include "data/RecordDataIntElement.h"
-#include "data/RecordDataType.h"
+#include "frame/types/RecordDataType.h"
 
 #include <array>
 #include <memory>

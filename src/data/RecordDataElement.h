@@ -3,7 +3,7 @@
 // RecordData owns the elements; mission goals and item colliders reach them through it.
 #pragma once
 
-#include "data/RecordDataType.h"
+#include "frame/types/RecordDataType.h"
 #include "data/RecordDataValueType.h"
 #include "frame/SpeedString.h"
 

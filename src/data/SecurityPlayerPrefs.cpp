@@ -1,10 +1,11 @@
 #include "data/SecurityPlayerPrefs.h"
 
+#include "frame/context/GameContext.h"
 #include "engine/Engine.h"
 
 namespace {
 engine::PrefStore& Store() {
-    return engine::Engine::Current().Prefs();
+    return GameContext::Current().Engine().Prefs();
 }
 } // namespace
 

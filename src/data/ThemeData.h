@@ -7,7 +7,7 @@
 #include "data/Data.h"
 #include "data/ThemeDataConfig.h"
 #include "data/ThemeElementData.h"
-#include "data/ThemeType.h"
+#include "frame/types/ThemeType.h"
 
 #include <array>
 #include <memory>

@@ -3,7 +3,7 @@
 // ThemeData reads it when it is created.
 #pragma once
 
-#include "data/ThemeType.h"
+#include "frame/types/ThemeType.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "data/ThemeDataConfig.h"
-#include "data/ThemeType.h"
+#include "frame/types/ThemeType.h"
 
 #include <cstdint>
 #include <string>

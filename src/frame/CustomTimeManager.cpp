@@ -1,23 +1,27 @@
 #include "frame/CustomTimeManager.h"
 
 #include "engine/Engine.h"
+#include "frame/context/GameContext.h"
 
 void CustomTimeManager::SetFpsRate(float rate) {
-    m_timeRate = rate;
     engine::Time::SetTimeScale(rate);
 }
 
+float CustomTimeManager::GetFpsRate() {
+    return engine::Time::TimeScale();
+}
+
 float CustomTimeManager::GetDelateTime() {
-    return engine::Time::DeltaTime() * m_timeRate;
+    return engine::Time::DeltaTime() * GetFpsRate();
 }
 
 // Only finite while the rate is above zero; its one reader runs at 0.1 or more.
 float CustomTimeManager::GetReleTime() {
-    return engine::Time::DeltaTime() / m_timeRate;
+    return engine::Time::DeltaTime() / GetFpsRate();
 }
 
 std::int64_t CustomTimeManager::GetCurTime() {
-    return engine::Engine::Current().Clock().NowTicks();
+    return GameContext::Current().Engine().Clock().NowTicks();
 }
 
 int CustomTimeManager::GetCurSecond() {

@@ -1,6 +1,6 @@
 #include "frame/GlobalStringConst.h"
 
-#include "data/ThemeType.h"
+#include "frame/types/ThemeType.h"
 #include "frame/Util.h"
 
 std::map<std::string, AdPoint, std::less<>> GlobalStringConst::BuildAdTagsIndexDic() {

@@ -1,5 +1,7 @@
 #include "frame/Util.h"
 
+#include "engine/Engine.h"
+#include "frame/context/GameContext.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -96,7 +98,7 @@ std::string Util::GetRockPath(std::string_view name, ThemeType type) {
 
 const nlohmann::json* Util::LoadRock(std::string_view name, ThemeType type) {
     const std::string path = GetRockPath(name, type);
-    engine::Resources& resources = engine::Resources::Get();
+    engine::Resources& resources = GameContext::Current().Engine().GetResources();
     if (resources.Exists(path)) {
         const nlohmann::json& tree = resources.LoadJson(path);
         if (const auto found = tree.find("Name");
@@ -145,7 +147,7 @@ glm::vec4 Util::GetUiThemeColor(ThemeType /*type*/) {
 }
 
 const nlohmann::json& Util::GetJsonData(std::string_view path) {
-    return engine::Resources::Get().LoadJson(path);
+    return GameContext::Current().Engine().GetResources().LoadJson(path);
 }
 
 int Util::GetScaleWidth(int screenWidth, int screenHeight) {

@@ -2,7 +2,7 @@
 // the run scene loads and ticked by the run-scene driver in BaseManagerType order.
 #pragma once
 
-#include "frame/NormalObserver.h"
+#include "frame/observers/NormalObserver.h"
 
 enum class BaseManagerType {
     Theme,

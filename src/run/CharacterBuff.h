@@ -1,7 +1,7 @@
 // The base of the queue's buffs, built from their configuration by the class factory.
 #pragma once
 
-#include "run/BuffType.h"
+#include "frame/types/BuffType.h"
 
 struct CharacterBuffElementConfig {
     BuffType Type = BuffType::GlobalGodBuff;

@@ -1,5 +1,7 @@
 #include "services/AssetBundleManager.h"
 
+#include "engine/Engine.h"
+#include "frame/context/GameContext.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
 #include "services/DataStoreProcessor.h"
@@ -19,17 +21,21 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& path) {
 
 } // namespace
 
+AssetBundleManager::BundleTable& AssetBundleManager::Table() {
+    return GameContext::Current().Get<BundleTable>();
+}
+
 const std::filesystem::path& AssetBundleManager::kAssetBundlesPath() {
-    if (m_bundlesPath.empty()) {
-        m_bundlesPath = engine::Resources::Get().Root() / "StreamingAssets";
+    if (Table().m_bundlesPath.empty()) {
+        Table().m_bundlesPath = GameContext::Current().Engine().GetResources().Root() / "StreamingAssets";
     }
-    return m_bundlesPath;
+    return Table().m_bundlesPath;
 }
 
 void AssetBundleManager::SetAssetBundlesPath(std::filesystem::path path) {
-    m_bundlesPath = std::move(path);
-    loadedBundles.clear();
-    assetMapJsonData.reset();
+    Table().m_bundlesPath = std::move(path);
+    Table().loadedBundles.clear();
+    Table().assetMapJsonData.reset();
 }
 
 std::string AssetBundleManager::GetMd5(std::string_view text) {
@@ -57,34 +63,34 @@ engine::Routine AssetBundleManager::LoadBundle(std::string bundleName, LoadCallb
         callback(nullptr, "create assetbundle error:" + bundleName);
         co_return;
     }
-    const auto [it, inserted] = loadedBundles.emplace(bundleName, std::move(bundle));
+    const auto [it, inserted] = Table().loadedBundles.emplace(bundleName, std::move(bundle));
     callback(&it->second, {});
 }
 
 const AssetBundle* AssetBundleManager::GetBundle(std::string_view bundleName) {
-    const auto it = loadedBundles.find(bundleName);
-    return it == loadedBundles.end() ? nullptr : &it->second;
+    const auto it = Table().loadedBundles.find(bundleName);
+    return it == Table().loadedBundles.end() ? nullptr : &it->second;
 }
 
 void AssetBundleManager::UnloadBundle(std::string_view bundleName) {
-    if (const auto it = loadedBundles.find(bundleName); it != loadedBundles.end()) {
-        loadedBundles.erase(it);
+    if (const auto it = Table().loadedBundles.find(bundleName); it != Table().loadedBundles.end()) {
+        Table().loadedBundles.erase(it);
     }
 }
 
 std::optional<std::string> AssetBundleManager::GetBundleNameFromAssetPath(std::string_view assetPath) {
-    if (!assetMapJsonData) {
+    if (!Table().assetMapJsonData) {
         const std::filesystem::path file = kAssetBundlesPath() / (GetMd5("AssetMap") + ".txt");
         const std::optional<Bytes> stored = ReadFile(file);
         if (!stored) {
             engine::Log::Warning("the asset index " + file.string() + " is missing");
             return std::nullopt;
         }
-        assetMapJsonData = nlohmann::json::parse(
+        Table().assetMapJsonData = nlohmann::json::parse(
             DataStoreProcessor::DecryptData(std::string(stored->begin(), stored->end())));
     }
-    const auto it = assetMapJsonData->find(assetPath);
-    if (it == assetMapJsonData->end() || !it->is_string()) {
+    const auto it = Table().assetMapJsonData->find(assetPath);
+    if (it == Table().assetMapJsonData->end() || !it->is_string()) {
         return std::nullopt;
     }
     return it->get<std::string>();

@@ -38,7 +38,11 @@ public:
     static void SetAssetBundlesPath(std::filesystem::path path);
 
 private:
-    static inline std::map<std::string, AssetBundle, std::less<>> loadedBundles;
-    static inline std::optional<nlohmann::json> assetMapJsonData;
-    static inline std::filesystem::path m_bundlesPath;
+    // What the running game has loaded.
+    struct BundleTable {
+        std::map<std::string, AssetBundle, std::less<>> loadedBundles;
+        std::optional<nlohmann::json> assetMapJsonData;
+        std::filesystem::path m_bundlesPath;
+    };
+    static BundleTable& Table();
 };

@@ -1,7 +1,7 @@
 #include "services/AudioManager.h"
 
 void AudioManager::ReActivity() {
-    const EventHandler sound = EventHandler::Of<&AudioManager::SoundChange>(this);
+    const EventHandler sound = EventHandler::Of<MessageType::SoundChange, &AudioManager::SoundChange>(this);
     const EventHandler theme = EventHandler::Of<&AudioManager::ChangeEnvironmentAudio>(this);
     RemoveEventHandler(MessageType::SoundChange, sound);
     AddEventHandler(MessageType::SoundChange, sound);
@@ -9,6 +9,6 @@ void AudioManager::ReActivity() {
     AddEventHandler(MessageType::ChangeTheme, theme);
 }
 
-void AudioManager::SoundChange(engine::Object*, RecyclableEventArgs*) {}
+void AudioManager::SoundChange(AudioChangeEventArgs&) {}
 
 void AudioManager::ChangeEnvironmentAudio() {}

@@ -2,8 +2,9 @@
 // register its two bus handlers again (ReActivity). Playback joins with the audio work.
 #pragma once
 
-#include "frame/PersistentSingleton.h"
-#include "frame/SceneType.h"
+#include "frame/bus/EventArgs.h"
+#include "frame/observers/PersistentSingleton.h"
+#include "frame/types/SceneType.h"
 
 class AudioManager final : public PersistentSingleton<AudioManager> {
 public:
@@ -13,7 +14,7 @@ public:
     void ChangeBgMusic(SceneType scene) { m_musicScene = scene; }
     SceneType MusicScene() const { return m_musicScene; }
 
-    void SoundChange(engine::Object* sender, RecyclableEventArgs* e);
+    void SoundChange(AudioChangeEventArgs& e);
     void ChangeEnvironmentAudio();
 
 private:

@@ -2,7 +2,7 @@
 // themselves join with the localization work.
 #pragma once
 
-#include "frame/PersistentSingleton.h"
+#include "frame/observers/PersistentSingleton.h"
 
 class LocalizationManager final : public PersistentSingleton<LocalizationManager> {
 public:

@@ -3,7 +3,7 @@
 // fills slots that hold no screen.
 #pragma once
 
-#include "ui/UiLayerType.h"
+#include "frame/types/UiLayerType.h"
 
 struct UiLayerConfig {
     UiLayerType Type = UiLayerType::UiLayerTypeCount;

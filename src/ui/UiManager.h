@@ -3,7 +3,7 @@
 // handler again. The layers join with the screens.
 #pragma once
 
-#include "frame/PersistentSingleton.h"
+#include "frame/observers/PersistentSingleton.h"
 
 class UiManager final : public PersistentSingleton<UiManager> {
 public:

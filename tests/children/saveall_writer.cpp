@@ -6,8 +6,8 @@
 #include "data/RecordData.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
-#include "frame/GameBoot.h"
-#include "frame/TimeManager.h"
+#include "game/GameBoot.h"
+#include "game/TimeManager.h"
 
 #include <cstdio>
 #include <cstdlib>

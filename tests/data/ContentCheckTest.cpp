@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
+#include "game/GameBoot.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ protected:
         settings.ContentRoot = TAGALONG_CONTENT_DIR;
         settings.DataPath = m_data.Path();
         m_engine = std::make_unique<engine::Engine>(std::move(settings));
+        AttachGame(*m_engine);
         m_islandAsset = Asset("DataConfig/Theme Data Config");
         m_characterAsset = Asset("DataConfig/Character Data Config");
         m_themes = std::make_unique<ThemeData>(&m_islandAsset);

@@ -1,11 +1,12 @@
-// A headless engine over the shipped content with a temporary player's store and a
-// manual wall clock, for the record tests. Restart() closes the engine and opens a new
+// A headless engine over the shipped content with a temporary player's store, a manual
+// wall clock and a fresh game attached (no scene), for the record tests. Restart() closes the engine and opens a new
 // one on the same store, as the next start of the application would.
 #pragma once
 
 #include "data/Data.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "game/GameBoot.h"
 #include "support/TempDir.h"
 
 #include <memory>
@@ -49,6 +50,7 @@ private:
         m_clock = clock.get();
         settings.Clock = std::move(clock);
         m_engine = std::make_unique<engine::Engine>(std::move(settings));
+        AttachGame(*m_engine);
     }
 
     TempDir m_data;

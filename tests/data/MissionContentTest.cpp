@@ -5,7 +5,7 @@
 #include "data/MissionDataConfig.h"
 #include "data/RecordDataConfig.h"
 #include "engine/assets/FieldReader.h"
-#include "frame/GameGlobalConfig.h"
+#include "frame/config/GameGlobalConfig.h"
 #include "frame/GlobalStringConst.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "data/MissionStateManager.h"
 #include "data/RecordData.h"
 #include "data/SecurityPlayerPrefs.h"
-#include "frame/GameGlobalConfig.h"
-#include "frame/StateManager.h"
+#include "frame/config/GameGlobalConfig.h"
+#include "game/StateManager.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 

@@ -6,6 +6,7 @@
 #include "data/Data.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "game/GameBoot.h"
 #include "support/TempDir.h"
 
 #include <deque>
@@ -50,6 +51,7 @@ protected:
         settings.Clock = std::move(clock);
         settings.Seed = seed;
         m_engine = std::make_unique<engine::Engine>(std::move(settings));
+        AttachGame(*m_engine);
     }
 
     engine::ManualWallClock& Clock() { return *m_clock; }

@@ -1,7 +1,7 @@
 // A steady-state post and a steady-state frame allocate nothing: the counting
 // allocator of the test binary watches them.
 #include "engine/core/Behaviour.h"
-#include "frame/NotificationCenter.h"
+#include "frame/bus/NotificationCenter.h"
 #include "support/Allocations.h"
 #include "support/GameHarness.h"
 
@@ -9,23 +9,21 @@
 
 namespace {
 
+constexpr MessageType Speed = MessageType::UpdateCameraControllerSpeed;
+
 struct Listener {
     int Calls = 0;
-    void Handle(engine::Object*, RecyclableEventArgs*) { ++Calls; }
+    void Handle(UpdateCameraControllerSpeedEventArgs&) { ++Calls; }
 };
 
 TEST(Allocation, SteadyStatePayloadPostAllocatesNothing) {
-    INotificationCenter* bus = NotificationCenter::GetInstance();
-    bus->Reset();
+    NotificationCenter owned;
+    INotificationCenter* bus = &owned;
     Listener listeners[4];
     for (Listener& l : listeners) {
-        bus->AddEventHandler(MessageType::UpdateCameraControllerSpeed,
-                             EventHandler::Of<&Listener::Handle>(&l));
+        bus->AddEventHandler(Speed, EventHandler::Of<Speed, &Listener::Handle>(&l));
     }
-    const auto post = [bus] {
-        bus->PostNotification(MessageType::UpdateCameraControllerSpeed, nullptr,
-                              bus->LoadEventArgs(MessageType::UpdateCameraControllerSpeed));
-    };
+    const auto post = [bus] { bus->Post<Speed>(1.0f, 2.0f); };
     post();
     EXPECT_EQ(AllocationsDuring([&] {
                   for (int i = 0; i < 1000; ++i) {
@@ -34,7 +32,6 @@ TEST(Allocation, SteadyStatePayloadPostAllocatesNothing) {
               }),
               0);
     EXPECT_EQ(listeners[3].Calls, 1001);
-    bus->Reset();
 }
 
 class Mover final : public engine::Behaviour {

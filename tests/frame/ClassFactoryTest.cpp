@@ -1,8 +1,18 @@
 // The class factory's tables and its three ways of failing.
 #include "frame/ClassFactory.h"
 
+#include "course/ThemeElement.h"
+#include "data/Data.h"
+#include "data/MissionDataGoal.h"
+#include "data/RecordDataElement.h"
 #include "engine/platform/Log.h"
-#include "frame/EventArgs.h"
+#include "frame/bus/EventArgs.h"
+#include "pools/PrefabPackage.h"
+#include "run/BaseManager.h"
+#include "run/CharacterBuff.h"
+#include "run/RunState.h"
+#include "support/BareGame.h"
+#include "ui/UiLayer.h"
 
 #include <gtest/gtest.h>
 #include <typeinfo>
@@ -35,6 +45,7 @@ TEST(ClassFactory, PayloadTableMakesEachMessagesClass) {
 }
 
 TEST(ClassFactory, EachFamilyFailsInItsOwnWay) {
+    BareGame game;
     engine::Log::SetEcho(false);
     engine::Log::Clear();
 

@@ -1,5 +1,6 @@
 // The time rate and the game's clocks.
 #include "frame/CustomTimeManager.h"
+#include "frame/context/GameContext.h"
 
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
@@ -19,6 +20,7 @@ TEST(CustomTime, RateScalesTheEngineOnceAndTheGameClockTwice) {
     settings.DataPath = data.Path();
     settings.Device = std::make_unique<TwentyMillisecondFrames>();
     engine::Engine engine(std::move(settings));
+    GameContext::AttachTo(engine);
 
     CustomTimeManager::SetFpsRate(0.5f);
     engine.Step();
@@ -33,11 +35,15 @@ TEST(CustomTime, RateScalesTheEngineOnceAndTheGameClockTwice) {
     EXPECT_EQ(CustomTimeManager::GetDelateTime(), 0.0f);
 }
 
-TEST(CustomTime, RateIsZeroThroughStartUpAndOneAfterTheFirstSwitch) {
+// The rate is the engine's time scale, kept nowhere else: a new game starts at 1, and
+// the first switch sets 1 again whatever start-up left.
+TEST(CustomTime, RateIsTheEnginesTimeScaleAndTheFirstSwitchSetsOne) {
     GameHarness game;
     game.Step();
-    EXPECT_EQ(CustomTimeManager::GetFpsRate(), 0.0f);
-    EXPECT_EQ(CustomTimeManager::GetDelateTime(), 0.0f);
+    EXPECT_EQ(CustomTimeManager::GetFpsRate(), 1.0f);
+    CustomTimeManager::SetFpsRate(0.25f);
+    EXPECT_EQ(game.Engine().GetTime().Scale(), 0.25f);
+    EXPECT_EQ(CustomTimeManager::GetFpsRate(), 0.25f);
     game.FinishStartUp();
     EXPECT_EQ(CustomTimeManager::GetFpsRate(), 1.0f);
 }

@@ -1,9 +1,10 @@
 // The global configuration asset: the shipped content loads with both switches off, a
-// new engine gets its own copy, and broken content stops with the file and the field.
-#include "frame/GameGlobalConfig.h"
+// new game gets its own copy, and broken content stops with the file and the field.
+#include "frame/config/GameGlobalConfig.h"
 
 #include "engine/Engine.h"
 #include "engine/assets/ContentError.h"
+#include "frame/context/GameContext.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -18,7 +19,9 @@ std::unique_ptr<engine::Engine> EngineOnShippedContent(const TempDir& data) {
     engine::EngineSettings settings;
     settings.ContentRoot = TAGALONG_CONTENT_DIR;
     settings.DataPath = data.Path();
-    return std::make_unique<engine::Engine>(std::move(settings));
+    auto engine = std::make_unique<engine::Engine>(std::move(settings));
+    GameContext::AttachTo(*engine);
+    return engine;
 }
 
 TEST(GameGlobalConfig, ShippedContentLoadsWithBothSwitchesOff) {
@@ -31,7 +34,7 @@ TEST(GameGlobalConfig, ShippedContentLoadsWithBothSwitchesOff) {
     EXPECT_EQ(GameGlobalConfig::Instance(), config) << "the loaded asset is kept";
 }
 
-TEST(GameGlobalConfig, ChangesLastAsLongAsTheEngineThatLoadedTheAsset) {
+TEST(GameGlobalConfig, ChangesLastAsLongAsTheGameThatLoadedTheAsset) {
     TempDir data;
     const auto outer = EngineOnShippedContent(data);
     GameGlobalConfig::Instance()->GlobalGode = true;
@@ -39,10 +42,10 @@ TEST(GameGlobalConfig, ChangesLastAsLongAsTheEngineThatLoadedTheAsset) {
     {
         TempDir innerData;
         const auto inner = EngineOnShippedContent(innerData);
-        EXPECT_FALSE(GameGlobalConfig::Instance()->GlobalGode) << "a new engine loads its own asset";
+        EXPECT_FALSE(GameGlobalConfig::Instance()->GlobalGode) << "a new game loads its own asset";
         GameGlobalConfig::Instance()->BigTime = true;
     }
-    EXPECT_FALSE(GameGlobalConfig::Instance()->BigTime) << "the outer engine loads the asset afresh";
+    EXPECT_FALSE(GameGlobalConfig::Instance()->BigTime) << "the outer game kept its own asset";
 }
 
 // The error that loading the asset stops with, over content holding `text` (none when null).
@@ -56,6 +59,7 @@ std::string LoadError(const char* text) {
     settings.ContentRoot = root.Path();
     settings.DataPath = root.Path();
     engine::Engine running(std::move(settings));
+    GameContext::AttachTo(running);
     try {
         GameGlobalConfig::Instance();
     } catch (const engine::ContentError& e) {

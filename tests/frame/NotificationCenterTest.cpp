@@ -1,6 +1,6 @@
-// The message bus: delivery order, changes during a post, nesting, reset, payload
-// return and receivers that go away mid-post.
-#include "frame/NotificationCenter.h"
+// The message bus: delivery order, changes during a post, nesting, reset, typed
+// payloads and their return, and handlers withdrawn mid-post.
+#include "frame/bus/NotificationCenter.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr MessageType M = MessageType::CheckLevelLayerUpdate;
+constexpr MessageType M = MessageType::GamePause;
+constexpr MessageType P = MessageType::CheckLevelLayerUpdate;
 
 struct Bus;
 
@@ -18,17 +19,18 @@ struct Receiver {
     std::string Name;
     Bus* Owner = nullptr;
     std::function<void()> Action;
-    void Handle(engine::Object*, RecyclableEventArgs*);
+    void Handle();
     EventHandler Handler() { return EventHandler::Of<&Receiver::Handle>(this); }
 };
 
 struct Bus {
-    INotificationCenter* Center = NotificationCenter::GetInstance();
+    NotificationCenter Owned;
+    INotificationCenter* Center = &Owned;
     std::vector<std::string> Calls;
     Receiver A{"A", this}, B{"B", this}, C{"C", this};
 };
 
-void Receiver::Handle(engine::Object*, RecyclableEventArgs*) {
+void Receiver::Handle() {
     Owner->Calls.push_back(Name);
     // A copy, so that an action may replace itself while it runs.
     const std::function<void()> action = Action;
@@ -53,11 +55,7 @@ struct BusCase {
     friend void PrintTo(const BusCase& c, std::ostream* os) { *os << c.Name; }
 };
 
-class BusCases : public ::testing::TestWithParam<BusCase> {
-protected:
-    void SetUp() override { NotificationCenter::GetInstance()->Reset(); }
-    void TearDown() override { NotificationCenter::GetInstance()->Reset(); }
-};
+class BusCases : public ::testing::TestWithParam<BusCase> {};
 
 TEST_P(BusCases, DeliversAsTheBusRulesSay) {
     Bus bus;
@@ -135,44 +133,71 @@ INSTANTIATE_TEST_SUITE_P(Bus, BusCases,
                                                        };
                                                    },
                                                    "A A B B", "A B"},
-                                           BusCase{"ForgottenReceiverIsNotCalledLaterInThePost",
+                                           BusCase{"WithdrawnHandlerIsNotCalledLaterInThePost",
                                                    [](Bus& b) {
                                                        b.Center->AddEventHandler(M, b.A.Handler());
                                                        b.Center->AddEventHandler(M, b.B.Handler());
-                                                       b.A.Action = [&b] { b.Center->ForgetReceiver(&b.B); };
+                                                       b.Center->AddEventHandler(M, b.C.Handler());
+                                                       b.A.Action = [&b] {
+                                                           b.Center->WithdrawEventHandler(static_cast<int>(M),
+                                                                                          b.B.Handler());
+                                                       };
                                                    },
-                                                   "A", "A"}),
+                                                   "A C", "A C"},
+                                           BusCase{"WithdrawingAHandlerAlreadyCalledLeavesTheRestOfThePost",
+                                                   [](Bus& b) {
+                                                       b.Center->AddEventHandler(M, b.A.Handler());
+                                                       b.Center->AddEventHandler(M, b.B.Handler());
+                                                       b.Center->AddEventHandler(M, b.A.Handler());
+                                                       b.B.Action = [&b] {
+                                                           b.B.Action = nullptr;
+                                                           b.Center->WithdrawEventHandler(static_cast<int>(M),
+                                                                                          b.A.Handler());
+                                                       };
+                                                   },
+                                                   "A B", "A B"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 class BusPayloads : public ::testing::Test {
 protected:
-    void SetUp() override { Center->Reset(); }
-    void TearDown() override { Center->Reset(); }
-    INotificationCenter* Center = NotificationCenter::GetInstance();
+    NotificationCenter Owned;
+    INotificationCenter* Center = &Owned;
 };
 
 TEST_F(BusPayloads, PayloadOfAMessageWithoutHandlerGoesBackToThePool) {
-    RecyclableEventArgs* payload = Center->LoadEventArgs(MessageType::SharkDead);
-    EXPECT_TRUE(payload->Activity);
-    Center->PostNotification(MessageType::SharkDead, nullptr, payload);
-    EXPECT_FALSE(payload->Activity);
-    EXPECT_EQ(Center->LoadEventArgs(MessageType::SharkDead), payload) << "reused, not made again";
+    auto& payload = Center->LoadEventArgs<MessageType::SharkDead>();
+    EXPECT_TRUE(payload.Activity);
+    EXPECT_EQ(Center->CheckedOutPayloadCount(), 1u);
+    Center->PostNotification<MessageType::SharkDead>(nullptr, payload);
+    EXPECT_FALSE(payload.Activity);
+    EXPECT_EQ(Center->CheckedOutPayloadCount(), 0u);
+    EXPECT_EQ(&Center->LoadEventArgs<MessageType::SharkDead>(), &payload) << "reused, not made again";
     EXPECT_EQ(Center->PooledPayloadCount(), 1u);
+}
+
+TEST_F(BusPayloads, HandlerReceivesItsMessagesPayloadTypeFilled) {
+    struct Reader {
+        float Seen = 0.0f;
+        void Handle(CheckLevelLayerUpdateEventArgs& e) { Seen = e.CurCharacterControllerPositionX; }
+    } reader;
+    Center->AddEventHandler(P, EventHandler::Of<P, &Reader::Handle>(&reader));
+    Center->Post<P>(12.5f);
+    EXPECT_EQ(reader.Seen, 12.5f);
 }
 
 TEST_F(BusPayloads, NestedPostsOfOneMessageGetSeparatePayloadsAndBothReturn) {
     struct Nester {
         INotificationCenter* Center;
-        std::vector<RecyclableEventArgs*> Seen;
-        void Handle(engine::Object*, RecyclableEventArgs* e) {
-            Seen.push_back(e);
+        std::vector<CheckLevelLayerUpdateEventArgs*> Seen;
+        void Handle(CheckLevelLayerUpdateEventArgs& e) {
+            Seen.push_back(&e);
             if (Seen.size() == 1) {
-                Center->PostNotification(M, nullptr, Center->LoadEventArgs(M));
+                Center->PostNotification<P>(nullptr, Center->LoadEventArgs<P>());
             }
         }
     } nester{Center, {}};
-    Center->AddEventHandler(M, EventHandler::Of<&Nester::Handle>(&nester));
-    Center->PostNotification(M, nullptr, Center->LoadEventArgs(M));
+    Center->AddEventHandler(P, EventHandler::Of<P, &Nester::Handle>(&nester));
+    Center->PostNotification<P>(nullptr, Center->LoadEventArgs<P>());
     ASSERT_EQ(nester.Seen.size(), 2u);
     EXPECT_NE(nester.Seen[0], nester.Seen[1]);
     EXPECT_FALSE(nester.Seen[0]->Activity);
@@ -181,28 +206,47 @@ TEST_F(BusPayloads, NestedPostsOfOneMessageGetSeparatePayloadsAndBothReturn) {
 }
 
 TEST_F(BusPayloads, PayloadHeldAcrossAResetIsFreedWhenGivenBack) {
-    RecyclableEventArgs* held = Center->LoadEventArgs(M);
+    auto& held = Center->LoadEventArgs<P>();
     Center->Reset();
     EXPECT_EQ(Center->PooledPayloadCount(), 0u);
-    Center->PostNotification(M, nullptr, held);
+    EXPECT_EQ(Center->CheckedOutPayloadCount(), 1u) << "a forgotten payload is still out";
+    Center->PostNotification<P>(nullptr, held);
     EXPECT_EQ(Center->PooledPayloadCount(), 0u);
-    EXPECT_NE(Center->LoadEventArgs(M), nullptr);
+    EXPECT_EQ(Center->CheckedOutPayloadCount(), 0u);
+    EXPECT_TRUE(Center->LoadEventArgs<P>().Activity);
 }
 
 TEST_F(BusPayloads, AThrowingHandlerStopsThePostAndKeepsThePayloadOut) {
     struct Thrower {
         void Handle() { throw std::runtime_error("handler failed"); }
     } thrower;
-    Bus bus;
-    Center->AddEventHandler(M, EventHandler::Of<&Thrower::Handle>(&thrower));
-    Center->AddEventHandler(M, bus.A.Handler());
-    RecyclableEventArgs* payload = Center->LoadEventArgs(M);
-    EXPECT_THROW(Center->PostNotification(M, nullptr, payload), std::runtime_error);
-    EXPECT_TRUE(bus.Calls.empty());
-    EXPECT_TRUE(payload->Activity);
-    Center->RemoveEventHandler(M, EventHandler::Of<&Thrower::Handle>(&thrower));
-    Center->PostNotification(M);
-    EXPECT_EQ(Joined(bus.Calls), "A") << "the bus works after a failed post";
+    struct Counter {
+        int Calls = 0;
+        void Handle() { ++Calls; }
+    } counter;
+    Center->AddEventHandler(P, EventHandler::Of<&Thrower::Handle>(&thrower));
+    Center->AddEventHandler(P, EventHandler::Of<&Counter::Handle>(&counter));
+    auto& payload = Center->LoadEventArgs<P>();
+    EXPECT_THROW(Center->PostNotification<P>(nullptr, payload), std::runtime_error);
+    EXPECT_EQ(counter.Calls, 0);
+    EXPECT_TRUE(payload.Activity);
+    EXPECT_EQ(Center->PostDepth(), 0u);
+    Center->RemoveEventHandler(P, EventHandler::Of<&Thrower::Handle>(&thrower));
+    Center->Post<P>(1.0f);
+    EXPECT_EQ(counter.Calls, 1) << "the bus works after a failed post";
+}
+
+TEST_F(BusPayloads, PostsAndHandlersThatDisagreeWithTheCatalogueAreRefused) {
+    struct Reader {
+        void Handle(CheckLevelLayerUpdateEventArgs&) {}
+    } reader;
+    EXPECT_THROW(Center->PostNotification(P), std::logic_error) << "a payload message posted bare";
+    EXPECT_THROW(Center->AddEventHandler(MessageType::BuffAdd, EventHandler::Of<P, &Reader::Handle>(&reader)),
+                 std::logic_error)
+        << "a handler of one message added for another";
+    EXPECT_THROW(Center->Post<ButtonClickEventArgs>(MessageType::GamePause, 1), std::bad_cast);
+    EXPECT_THROW(Center->Post<ButtonClickEventArgs>(MessageType::BuffAdd, 1), std::bad_cast);
+    EXPECT_EQ(Center->PooledPayloadCount(), 0u) << "nothing taken from the pool";
 }
 
 TEST_F(BusPayloads, MessageOutsideTheTableIsACallerError) {

@@ -1,8 +1,8 @@
 // Observer bases: what they book, and that a destroyed observer is never called again.
 #include "engine/Engine.h"
-#include "frame/MonoBehaviorObserver.h"
-#include "frame/NormalObserver.h"
-#include "support/TempDir.h"
+#include "frame/observers/MonoBehaviorObserver.h"
+#include "frame/observers/NormalObserver.h"
+#include "support/BareGame.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,8 @@ struct Counter : NormalObserver {
 
 class Observers : public ::testing::Test {
 protected:
-    void SetUp() override { Bus->Reset(); }
-    void TearDown() override { Bus->Reset(); }
-    INotificationCenter* Bus = NotificationCenter::GetInstance();
+    BareGame Game;
+    INotificationCenter* Bus = &Game.Bus();
 };
 
 TEST_F(Observers, DestroyingAPlainObserverTakesEveryRegistrationOffTheBus) {
@@ -62,16 +61,36 @@ TEST_F(Observers, ObserverDestroyedByAnEarlierHandlerOfThePostIsNotCalled) {
     EXPECT_EQ(Bus->HandlerCount(M), 1u);
 }
 
+// Two observers booking handlers of one shared receiver: each takes off only its own.
+TEST_F(Observers, DestroyingAnObserverLeavesWhatOthersRegisteredForTheSameReceiver) {
+    struct Shared {
+        int Calls = 0;
+        void Hit() { ++Calls; }
+    } shared;
+    struct Booker : NormalObserver {};
+    auto first = std::make_unique<Booker>();
+    auto second = std::make_unique<Booker>();
+    first->AddEventHandler(M, EventHandler::Of<&Shared::Hit>(&shared));
+    second->AddEventHandler(M, EventHandler::Of<&Shared::Hit>(&shared));
+    second->AddEventHandler(N, EventHandler::Of<&Shared::Hit>(&shared));
+    first.reset();
+    EXPECT_EQ(Bus->HandlerCount(M), 1u);
+    EXPECT_EQ(Bus->HandlerCount(N), 1u);
+    Bus->PostNotification(M);
+    Bus->PostNotification(N);
+    EXPECT_EQ(shared.Calls, 2);
+    second.reset();
+    EXPECT_EQ(Bus->HandlerCount(M), 0u);
+    EXPECT_EQ(Bus->HandlerCount(N), 0u);
+}
+
 struct Controller : MonoBehaviorObserver {
     int Calls = 0;
     void Hit() { ++Calls; }
 };
 
 TEST_F(Observers, SceneObserverRefusesASecondBookingAndStillCleansUpBoth) {
-    TempDir data;
-    engine::EngineSettings settings;
-    settings.DataPath = data.Path();
-    engine::Engine engine(std::move(settings));
+    engine::Engine& engine = Game.Engine();
     engine::GameObject* object = engine.GetWorld().CreateGameObject("Controller");
     auto* controller = object->AddComponent<Controller>();
     const engine::Handle<Controller> handle(controller);

@@ -2,8 +2,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "frame/CustomTimeManager.h"
-#include "frame/SceneManager.h"
-#include "frame/StateManager.h"
+#include "game/SceneManager.h"
+#include "game/StateManager.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Singleton bases on the running game: Instance, survival across scene switches,
 // duplicates, and re-registration after a bus reset.
 #include "engine/platform/Log.h"
-#include "frame/PersistentHumbleSingleton.h"
-#include "frame/SceneManager.h"
-#include "frame/ScenePersistentSingleton.h"
+#include "frame/observers/PersistentHumbleSingleton.h"
+#include "game/SceneManager.h"
+#include "frame/observers/ScenePersistentSingleton.h"
 #include "services/AudioManager.h"
 #include "support/GameHarness.h"
 #include "ui/UiManager.h"

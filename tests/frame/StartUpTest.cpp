@@ -5,9 +5,9 @@
 #include "data/GameData.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
-#include "frame/SceneManager.h"
-#include "frame/StateManager.h"
-#include "frame/TimeManager.h"
+#include "game/SceneManager.h"
+#include "game/StateManager.h"
+#include "game/TimeManager.h"
 #include "services/AudioManager.h"
 #include "services/VarnokSDKService.h"
 #include "support/GameHarness.h"
@@ -31,7 +31,7 @@ TEST(StartUp, RunsOneStepPerFrameAndOpensTheTutorialOnAFreshStore) {
     game.Step();
     EXPECT_TRUE(TimeManager::Instance()->FirstInitFinish);
     EXPECT_TRUE(engine::Log::Contains("start-up step 12 (frame 22): SceneManager.FirstInit"));
-    EXPECT_TRUE(VarnokSDKService::IsInitialized);
+    EXPECT_TRUE(VarnokSDKService::Instance().IsInitialized);
     EXPECT_EQ(game.World().ActiveScene().Name(), "TutorialScene");
     EXPECT_TRUE(engine::Log::Contains("scene 'TutorialScene' loaded (frame 22)"));
 

@@ -4,8 +4,8 @@
 #include "data/GameData.h"
 #include "data/RecordData.h"
 #include "engine/platform/Log.h"
-#include "frame/StateManager.h"
-#include "services/GameService.h"
+#include "game/StateManager.h"
+#include "frame/GameService.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ TEST(StateHolderReports, BestDistanceOfExactlyAThousandEarnsTheFirstDistanceAchi
 TEST(AdState, GiftClockCountsDownFromTheLastGift) {
     GameHarness game({.TutorialFinished = true});
     game.FinishStartUp();
-    AdStateManager* ads = StateManager::Instance()->AdState.get();
+    AdStateManager* ads = StateManager::Instance()->AdState;
     const std::int64_t interval = DataBalance::Instance()->GetGiftTimeSpace();
     ASSERT_GT(interval, 0);
 

@@ -2,6 +2,7 @@
 // away from a hit, padded ids and paths, random picks, screen-to-canvas mapping, tag
 // tests and achievement reports.
 #include "frame/Util.h"
+#include "frame/context/GameContext.h"
 
 #include "engine/EngineFixture.h"
 #include "engine/assets/SceneBuilder.h"
@@ -133,7 +134,7 @@ class UtilWithEngine : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Engine();
+        GameContext::AttachTo(Engine());
     }
 };
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Guard.h"
 #include "engine/platform/Log.h"
-#include "frame/GameBoot.h"
-#include "frame/TimeManager.h"
+#include "game/GameBoot.h"
+#include "game/TimeManager.h"
 
 #include <stdexcept>
 

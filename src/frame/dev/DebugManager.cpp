@@ -1,11 +1,16 @@
 #include "frame/dev/DebugManager.h"
 
+#include "frame/context/GameContext.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
 
 #include <fstream>
 #include <string>
 #include <utility>
+
+std::vector<std::string>& DebugManager::m_cacheList() {
+    return GameContext::Current().Get<CacheList>().Lines;
+}
 
 void DebugManager::AddLog(std::string_view value, std::string_view id) {
     if (!engine::Application::IsDevelopmentBuild()) {
@@ -14,15 +19,15 @@ void DebugManager::AddLog(std::string_view value, std::string_view id) {
     std::string line;
     line.reserve(id.size() + value.size() + 2);
     line.append("(").append(id).append(")").append(value);
-    m_cacheList.push_back(std::move(line));
+    m_cacheList().push_back(std::move(line));
 }
 
 void DebugManager::Log() {
     if (!engine::Application::IsDevelopmentBuild()) {
         return;
     }
-    std::ofstream out(engine::Engine::Current().DataPath() / "Debug.txt", std::ios::trunc);
-    for (const std::string& line : m_cacheList) {
+    std::ofstream out(GameContext::Current().Engine().DataPath() / "Debug.txt", std::ios::trunc);
+    for (const std::string& line : m_cacheList()) {
         out << line << '\n';
     }
 }

@@ -17,5 +17,9 @@ public:
     static void Log();
 
 private:
-    static inline std::vector<std::string> m_cacheList;
+    // The lines collected by the running game.
+    struct CacheList {
+        std::vector<std::string> Lines;
+    };
+    static std::vector<std::string>& m_cacheList();
 };

@@ -1,0 +1,27 @@
+# One library per layer of the source tree. A layer's files are found through an include
+# root of its own that holds a link to its folder alone, so a layer sees only its own
+# headers and those of the layers it links: an include of a layer above does not compile.
+# An include that climbs out of its folder ("../") is refused when the build is set up.
+function(tagalong_layer name folder)
+    set(dir ${CMAKE_SOURCE_DIR}/src/${folder})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
+    foreach(file ${sources} ${headers})
+        file(STRINGS ${file} climbing REGEX "#include \"\\.\\./")
+        if(climbing)
+            message(FATAL_ERROR "${file} includes through '..'; include by layer path instead")
+        endif()
+    endforeach()
+    set(root ${CMAKE_BINARY_DIR}/include/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${dir} ${root}/${folder} SYMBOLIC)
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${root})
+        target_link_libraries(${name} PUBLIC ${ARGN})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${root})
+        target_link_libraries(${name} INTERFACE ${ARGN})
+    endif()
+endfunction()

@@ -1,0 +1,7 @@
+// The player-data classes the class factory makes: the records by DataType, the record
+// elements by value type and the mission goals by data value type. Registered at boot.
+#pragma once
+
+class ClassFactory;
+
+void RegisterDataClasses(ClassFactory& factory);

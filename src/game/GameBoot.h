@@ -1,0 +1,19 @@
+// Starts the game on an engine: attaches a fresh game (its own bus, configuration and
+// state), lets each subsystem register its classes in the class factory's tables and its
+// component types, and opens the start-up scene. Called by main and by the tests that
+// boot the game; the engine frees the game with itself.
+#pragma once
+
+class GameContext;
+namespace engine {
+class Engine;
+}
+
+inline constexpr const char* StartUpSceneName = "AppLoaddingScene";
+
+void RegisterGameComponents();
+// Attaches a fresh game with every subsystem's registrations, opening no scene.
+// An engine runs one game: a second one on it is a programming error.
+GameContext& AttachGame(engine::Engine& engine);
+// AttachGame, then the start-up scene.
+GameContext& BootGame(engine::Engine& engine);

@@ -1,0 +1,7 @@
+// The screen classes the class factory makes, by UiLayerType; a slot with no screen of
+// its own (slot 4 always) holds the empty layer. Registered at boot.
+#pragma once
+
+class ClassFactory;
+
+void RegisterUiClasses(ClassFactory& factory);
