@@ -101,10 +101,11 @@ DataBalance* DataBalance::Instance() {
     if (DataBalance* loaded = game.Find<DataBalance>()) {
         return loaded;
     }
-    DataBalance& balance = game.Emplace<DataBalance>();
+    // Kept only once it has loaded: content that fails is read again by the next call.
+    DataBalance balance;
     balance.Load(engine::FieldReader(game.Engine().GetResources().LoadJson(AssetPath),
                                      engine::Resources::DisplayName(AssetPath)));
-    return &balance;
+    return &game.Emplace<DataBalance>(std::move(balance));
 }
 
 DataBalance::DataBalance(BalanceConfig config) : Config(std::move(config)) {}

@@ -82,4 +82,28 @@ TEST(ClassFactory, EachFamilyFailsInItsOwnWay) {
     EXPECT_EQ(engine::Log::Lines()[1].Text, "数据层异常");
 }
 
+// A subsystem's registration is what the operation makes; the game's own tables hold it,
+// so another game never sees it, and a slot takes one class only.
+TEST(ClassFactory, RegistrationsFillTheRunningGamesTablesOnly) {
+    struct Record final : Data {
+        using Data::Data;
+        void Save() override {}
+        void Reset() override {}
+    };
+    const auto slot = static_cast<BaseManagerType>(3);
+    struct Manager final : BaseManager {};
+    {
+        BareGame game;
+        ClassFactory& tables = game.Game().Factory();
+        EXPECT_EQ(ClassFactory::CreateBaseManager(slot), nullptr);
+        tables.BaseManagers.Register<Manager>(3);
+        EXPECT_NE(dynamic_cast<Manager*>(ClassFactory::CreateBaseManager(slot).get()), nullptr);
+        EXPECT_THROW(tables.BaseManagers.Register<Manager>(3), std::logic_error);
+        EXPECT_THROW(tables.Datas.Register<Record>(static_cast<int>(DataType::SettingData)), std::logic_error)
+            << "the records were registered at boot";
+    }
+    BareGame next;
+    EXPECT_EQ(ClassFactory::CreateBaseManager(slot), nullptr);
+}
+
 } // namespace
