@@ -57,8 +57,9 @@ void PostFunctionToFourHandlers(benchmark::State& state) {
     INotificationCenter& bus = GameContext::AttachTo(bench.Engine).Bus();
     Listener listeners[4];
     for (Listener& l : listeners) {
-        bus.AddEventHandler(MessageType::UpdateCameraControllerSpeed,
-                            EventHandler::Of<MessageType::UpdateCameraControllerSpeed, &Listener::OnSpeed>(&l));
+        bus.AddEventHandler(
+            MessageType::UpdateCameraControllerSpeed,
+            EventHandler::Of<MessageType::UpdateCameraControllerSpeed, &Listener::OnSpeed>(&l));
     }
     float speed = 0.0f;
     for (auto _ : state) {

@@ -8,8 +8,8 @@
 #include "data/CharacterElementData.h"
 #include "data/CharacterTypeElementData.h"
 #include "data/Data.h"
-#include "frame/types/ThemeType.h"
 #include "frame/types/BuffType.h"
+#include "frame/types/ThemeType.h"
 
 #include <functional>
 #include <unordered_map>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "data/DeadEffectType.h"
-#include "frame/types/ThemeType.h"
 #include "frame/types/BuffType.h"
+#include "frame/types/ThemeType.h"
 
 #include <vector>
 

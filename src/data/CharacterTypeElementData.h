@@ -5,8 +5,8 @@
 
 #include "data/CharacterDataConfig.h"
 #include "data/DeadEffectType.h"
-#include "frame/types/ThemeType.h"
 #include "frame/types/BuffType.h"
+#include "frame/types/ThemeType.h"
 
 #include <string>
 #include <vector>

@@ -1,13 +1,12 @@
 #include "data/DataBalance.h"
 
-#include "frame/context/GameContext.h"
-
 #include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/time/Random.h"
 #include "frame/GlobalLongConst.h"
 #include "frame/Util.h"
+#include "frame/context/GameContext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,9 +11,9 @@
 #include "data/ThemeData.h"
 #include "data/VersionData.h"
 #include "engine/Engine.h"
-#include "frame/context/GameContext.h"
 #include "engine/assets/Resources.h"
 #include "frame/ClassFactory.h"
+#include "frame/context/GameContext.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "data/MissionGoalCondition.h"
-#include "frame/types/RecordDataType.h"
 #include "data/RecordDataValueType.h"
+#include "frame/types/RecordDataType.h"
 
 #include <cstdint>
 #include <string>

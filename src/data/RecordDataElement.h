@@ -3,9 +3,9 @@
 // RecordData owns the elements; mission goals and item colliders reach them through it.
 #pragma once
 
-#include "frame/types/RecordDataType.h"
 #include "data/RecordDataValueType.h"
 #include "frame/SpeedString.h"
+#include "frame/types/RecordDataType.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "data/SecurityPlayerPrefs.h"
 
-#include "frame/context/GameContext.h"
 #include "engine/Engine.h"
+#include "frame/context/GameContext.h"
 
 namespace {
 engine::PrefStore& Store() {

@@ -1,7 +1,7 @@
 #include "frame/GlobalStringConst.h"
 
-#include "frame/types/ThemeType.h"
 #include "frame/Util.h"
+#include "frame/types/ThemeType.h"
 
 std::map<std::string, AdPoint, std::less<>> GlobalStringConst::BuildAdTagsIndexDic() {
     std::map<std::string, AdPoint, std::less<>> dic;

@@ -3,15 +3,15 @@
 // ad tags, and the table that turns a pressed button's name into a message.
 #pragma once
 
-#include "frame/types/RecordDataType.h"
 #include "frame/bus/MessageType.h"
-#include "frame/types/TagType.h"
-#include "frame/types/ObjectType.h"
-#include "frame/types/CharacterDeadType.h"
 #include "frame/types/AdPoint.h"
 #include "frame/types/AudioType.h"
-#include "frame/types/UiStaticLabelTextType.h"
+#include "frame/types/CharacterDeadType.h"
 #include "frame/types/LevelLayerType.h"
+#include "frame/types/ObjectType.h"
+#include "frame/types/RecordDataType.h"
+#include "frame/types/TagType.h"
+#include "frame/types/UiStaticLabelTextType.h"
 
 #include <array>
 #include <cstddef>

@@ -1,12 +1,12 @@
 #include "frame/Util.h"
 
 #include "engine/Engine.h"
-#include "frame/context/GameContext.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "frame/GlobalStringConst.h"
+#include "frame/context/GameContext.h"
 
 #include <algorithm>
 #include <bit>

@@ -3,11 +3,11 @@
 // mapping and achievement reporting. Records, the run, the world, the screens and the hub call them.
 #pragma once
 
-#include "frame/types/ThemeType.h"
 #include "engine/time/Random.h"
 #include "frame/FloatUnionLong.h"
-#include "frame/types/TagType.h"
 #include "frame/GameService.h"
+#include "frame/types/TagType.h"
+#include "frame/types/ThemeType.h"
 
 #include <cstddef>
 #include <glm/glm.hpp>

@@ -5,9 +5,9 @@
 #include "data/PartyData.h"
 #include "data/RecordData.h"
 #include "data/ThemeData.h"
+#include "frame/GameService.h"
 #include "frame/Util.h"
 #include "frame/context/GameContext.h"
-#include "frame/GameService.h"
 
 void StateManager::FirstInit() {
     CurSceneType = SceneType::AppLoaddingScene;

@@ -5,14 +5,13 @@
 #pragma once
 
 #include "data/MissionStateManager.h"
-#include "services/AdStateManager.h"
 #include "frame/observers/PersistentSingleton.h"
 #include "frame/types/SceneType.h"
 #include "hub/EduStateManager.h"
 #include "run/RunStateManager.h"
 #include "run/TeachStateManager.h"
+#include "services/AdStateManager.h"
 #include "ui/UiStateManager.h"
-
 
 class StateManager final : public PersistentSingleton<StateManager> {
 public:

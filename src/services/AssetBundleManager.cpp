@@ -1,9 +1,9 @@
 #include "services/AssetBundleManager.h"
 
 #include "engine/Engine.h"
-#include "frame/context/GameContext.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
+#include "frame/context/GameContext.h"
 #include "services/DataStoreProcessor.h"
 
 #include <fstream>

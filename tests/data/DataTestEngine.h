@@ -1,6 +1,6 @@
 // A headless engine over the shipped content with a temporary player's store, a manual
-// wall clock and a fresh game attached (no scene), for the record tests. Restart() closes the engine and opens a new
-// one on the same store, as the next start of the application would.
+// wall clock and a fresh game attached (no scene), for the record tests. Restart() closes the engine and
+// opens a new one on the same store, as the next start of the application would.
 #pragma once
 
 #include "data/Data.h"

@@ -5,8 +5,8 @@
 #include "data/MissionDataConfig.h"
 #include "data/RecordDataConfig.h"
 #include "engine/assets/FieldReader.h"
-#include "frame/config/GameGlobalConfig.h"
 #include "frame/GlobalStringConst.h"
+#include "frame/config/GameGlobalConfig.h"
 
 #include <gtest/gtest.h>
 #include <set>

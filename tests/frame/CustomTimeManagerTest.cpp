@@ -1,7 +1,7 @@
 // The time rate and the game's clocks.
 #include "frame/CustomTimeManager.h"
-#include "frame/context/GameContext.h"
 
+#include "frame/context/GameContext.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 

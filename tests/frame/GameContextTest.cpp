@@ -1,10 +1,11 @@
 // The game's state belongs to the game on one engine: a second game starts fresh, the
 // stored objects go with their game, and the end-of-frame check names what a frame left
 // checked out.
+#include "frame/context/GameContext.h"
+
 #include "engine/platform/Log.h"
 #include "frame/CustomTimeManager.h"
 #include "frame/config/GameGlobalConfig.h"
-#include "frame/context/GameContext.h"
 #include "frame/observers/MonoBehaviorObserver.h"
 #include "game/GameBoot.h"
 #include "game/StateManager.h"
@@ -147,18 +148,18 @@ TEST_P(EndOfFrameCheck, NamesWhatTheFrameLeftCheckedOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, EndOfFrameCheck,
-    ::testing::Values(LeftOver{"Nothing", [](GameContext& game) { game.Bus().Post<MessageType::SharkDead>(1); }, ""},
-                      LeftOver{"PayloadNeverPosted",
-                               [](GameContext& game) { game.Bus().LoadEventArgs<MessageType::SharkDead>(); },
-                               "payload"},
-                      LeftOver{"PayloadHeldOverAReset",
-                               [](GameContext& game) {
-                                   game.Bus().LoadEventArgs<MessageType::ChomperDead>();
-                                   game.Bus().Reset();
-                               },
-                               "payload"},
-                      LeftOver{"SceneSwitchStoppedHalfWay",
-                               [](GameContext& game) { game.SceneSwitchUnderWay = true; }, "scene switch"}),
+    ::testing::Values(
+        LeftOver{"Nothing", [](GameContext& game) { game.Bus().Post<MessageType::SharkDead>(1); }, ""},
+        LeftOver{"PayloadNeverPosted",
+                 [](GameContext& game) { game.Bus().LoadEventArgs<MessageType::SharkDead>(); }, "payload"},
+        LeftOver{"PayloadHeldOverAReset",
+                 [](GameContext& game) {
+                     game.Bus().LoadEventArgs<MessageType::ChomperDead>();
+                     game.Bus().Reset();
+                 },
+                 "payload"},
+        LeftOver{"SceneSwitchStoppedHalfWay", [](GameContext& game) { game.SceneSwitchUnderWay = true; },
+                 "scene switch"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -68,95 +68,90 @@ TEST_P(BusCases, DeliversAsTheBusRulesSay) {
     EXPECT_EQ(Joined(bus.Calls), GetParam().SecondPost) << "second post";
 }
 
-INSTANTIATE_TEST_SUITE_P(Bus, BusCases,
-                         ::testing::Values(BusCase{"NoHandler", [](Bus&) {}, "", ""},
-                                           BusCase{"RegistrationOrder",
-                                                   [](Bus& b) {
-                                                       b.Center->AddEventHandler(M, b.B.Handler());
-                                                       b.Center->AddEventHandler(M, b.A.Handler());
-                                                   },
-                                                   "B A", "B A"},
-                                           BusCase{"RemovedDuringPostIsStillCalledThisPost",
-                                                   [](Bus& b) {
-                                                       b.Center->AddEventHandler(M, b.A.Handler());
-                                                       b.Center->AddEventHandler(M, b.B.Handler());
-                                                       b.A.Action = [&b] {
-                                                           b.Center->RemoveEventHandler(M, b.B.Handler());
-                                                       };
-                                                   },
-                                                   "A B", "A"},
-                                           BusCase{"AddedDuringPostWaitsForTheNextPost",
-                                                   [](Bus& b) {
-                                                       b.Center->AddEventHandler(M, b.A.Handler());
-                                                       b.A.Action = [&b] {
-                                                           b.Center->AddEventHandler(M, b.C.Handler());
-                                                       };
-                                                   },
-                                                   "A", "A C"},
-                                           BusCase{"SameHandlerTwiceIsCalledTwiceAndOneRemovalLeavesOne",
-                                                   [](Bus& b) {
-                                                       b.Center->AddEventHandler(M, b.A.Handler());
-                                                       b.Center->AddEventHandler(M, b.A.Handler());
-                                                       b.A.Action = [&b] {
-                                                           b.A.Action = nullptr;
-                                                           b.Center->RemoveEventHandler(M, b.A.Handler());
-                                                       };
-                                                   },
-                                                   "A A", "A"},
-                                           BusCase{"RemovalOfAnAbsentHandlerDoesNothing",
-                                                   [](Bus& b) {
-                                                       b.Center->RemoveEventHandler(M, b.A.Handler());
-                                                       b.Center->AddEventHandler(M, b.A.Handler());
-                                                       b.Center->RemoveEventHandler(M, b.B.Handler());
-                                                   },
-                                                   "A", "A"},
-                                           BusCase{"ResetDropsEveryHandler",
-                                                   [](Bus& b) {
-                                                       b.Center->AddEventHandler(M, b.A.Handler());
-                                                       b.Center->Reset();
-                                                   },
-                                                   "", ""},
-                                           BusCase{"ResetInsideAPostFinishesThatPost",
-                                                   [](Bus& b) {
-                                                       b.Center->AddEventHandler(M, b.A.Handler());
-                                                       b.Center->AddEventHandler(M, b.B.Handler());
-                                                       b.A.Action = [&b] { b.Center->Reset(); };
-                                                   },
-                                                   "A B", ""},
-                                           BusCase{"NestedPostOfTheSameMessageRunsDepthFirst",
-                                                   [](Bus& b) {
-                                                       b.Center->AddEventHandler(M, b.A.Handler());
-                                                       b.Center->AddEventHandler(M, b.B.Handler());
-                                                       b.A.Action = [&b] {
-                                                           b.A.Action = nullptr;
-                                                           b.Center->PostNotification(M);
-                                                       };
-                                                   },
-                                                   "A A B B", "A B"},
-                                           BusCase{"WithdrawnHandlerIsNotCalledLaterInThePost",
-                                                   [](Bus& b) {
-                                                       b.Center->AddEventHandler(M, b.A.Handler());
-                                                       b.Center->AddEventHandler(M, b.B.Handler());
-                                                       b.Center->AddEventHandler(M, b.C.Handler());
-                                                       b.A.Action = [&b] {
-                                                           b.Center->WithdrawEventHandler(static_cast<int>(M),
-                                                                                          b.B.Handler());
-                                                       };
-                                                   },
-                                                   "A C", "A C"},
-                                           BusCase{"WithdrawingAHandlerAlreadyCalledLeavesTheRestOfThePost",
-                                                   [](Bus& b) {
-                                                       b.Center->AddEventHandler(M, b.A.Handler());
-                                                       b.Center->AddEventHandler(M, b.B.Handler());
-                                                       b.Center->AddEventHandler(M, b.A.Handler());
-                                                       b.B.Action = [&b] {
-                                                           b.B.Action = nullptr;
-                                                           b.Center->WithdrawEventHandler(static_cast<int>(M),
-                                                                                          b.A.Handler());
-                                                       };
-                                                   },
-                                                   "A B", "A B"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bus, BusCases,
+    ::testing::Values(BusCase{"NoHandler", [](Bus&) {}, "", ""},
+                      BusCase{"RegistrationOrder",
+                              [](Bus& b) {
+                                  b.Center->AddEventHandler(M, b.B.Handler());
+                                  b.Center->AddEventHandler(M, b.A.Handler());
+                              },
+                              "B A", "B A"},
+                      BusCase{"RemovedDuringPostIsStillCalledThisPost",
+                              [](Bus& b) {
+                                  b.Center->AddEventHandler(M, b.A.Handler());
+                                  b.Center->AddEventHandler(M, b.B.Handler());
+                                  b.A.Action = [&b] { b.Center->RemoveEventHandler(M, b.B.Handler()); };
+                              },
+                              "A B", "A"},
+                      BusCase{"AddedDuringPostWaitsForTheNextPost",
+                              [](Bus& b) {
+                                  b.Center->AddEventHandler(M, b.A.Handler());
+                                  b.A.Action = [&b] { b.Center->AddEventHandler(M, b.C.Handler()); };
+                              },
+                              "A", "A C"},
+                      BusCase{"SameHandlerTwiceIsCalledTwiceAndOneRemovalLeavesOne",
+                              [](Bus& b) {
+                                  b.Center->AddEventHandler(M, b.A.Handler());
+                                  b.Center->AddEventHandler(M, b.A.Handler());
+                                  b.A.Action = [&b] {
+                                      b.A.Action = nullptr;
+                                      b.Center->RemoveEventHandler(M, b.A.Handler());
+                                  };
+                              },
+                              "A A", "A"},
+                      BusCase{"RemovalOfAnAbsentHandlerDoesNothing",
+                              [](Bus& b) {
+                                  b.Center->RemoveEventHandler(M, b.A.Handler());
+                                  b.Center->AddEventHandler(M, b.A.Handler());
+                                  b.Center->RemoveEventHandler(M, b.B.Handler());
+                              },
+                              "A", "A"},
+                      BusCase{"ResetDropsEveryHandler",
+                              [](Bus& b) {
+                                  b.Center->AddEventHandler(M, b.A.Handler());
+                                  b.Center->Reset();
+                              },
+                              "", ""},
+                      BusCase{"ResetInsideAPostFinishesThatPost",
+                              [](Bus& b) {
+                                  b.Center->AddEventHandler(M, b.A.Handler());
+                                  b.Center->AddEventHandler(M, b.B.Handler());
+                                  b.A.Action = [&b] { b.Center->Reset(); };
+                              },
+                              "A B", ""},
+                      BusCase{"NestedPostOfTheSameMessageRunsDepthFirst",
+                              [](Bus& b) {
+                                  b.Center->AddEventHandler(M, b.A.Handler());
+                                  b.Center->AddEventHandler(M, b.B.Handler());
+                                  b.A.Action = [&b] {
+                                      b.A.Action = nullptr;
+                                      b.Center->PostNotification(M);
+                                  };
+                              },
+                              "A A B B", "A B"},
+                      BusCase{"WithdrawnHandlerIsNotCalledLaterInThePost",
+                              [](Bus& b) {
+                                  b.Center->AddEventHandler(M, b.A.Handler());
+                                  b.Center->AddEventHandler(M, b.B.Handler());
+                                  b.Center->AddEventHandler(M, b.C.Handler());
+                                  b.A.Action = [&b] {
+                                      b.Center->WithdrawEventHandler(static_cast<int>(M), b.B.Handler());
+                                  };
+                              },
+                              "A C", "A C"},
+                      BusCase{"WithdrawingAHandlerAlreadyCalledLeavesTheRestOfThePost",
+                              [](Bus& b) {
+                                  b.Center->AddEventHandler(M, b.A.Handler());
+                                  b.Center->AddEventHandler(M, b.B.Handler());
+                                  b.Center->AddEventHandler(M, b.A.Handler());
+                                  b.B.Action = [&b] {
+                                      b.B.Action = nullptr;
+                                      b.Center->WithdrawEventHandler(static_cast<int>(M), b.A.Handler());
+                                  };
+                              },
+                              "A B", "A B"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 class BusPayloads : public ::testing::Test {
 protected:

@@ -61,45 +61,49 @@ TEST_P(PostFunctions, FillThePayloadAndGiveItBackReset) {
 INSTANTIATE_TEST_SUITE_P(
     Payloads, PostFunctions,
     ::testing::Values(
-        Case<MessageType::CharacterQueueMinus>("CharacterQueueMinus",
-                 [] { NotificationUtil::CharacterQueueMinus(7, CharacterQueueMinusType::CharacterSaved); },
-                 [](auto& e) {
-                     auto& p = e;
-                     EXPECT_EQ(p.CharacterElementId, 7);
-                     EXPECT_EQ(p.QueueMinusType, CharacterQueueMinusType::CharacterSaved);
-                 },
-                 [](auto& e) {
-                     auto& p = e;
-                     return p.CharacterElementId == -1 &&
-                            p.QueueMinusType == CharacterQueueMinusType::CharacterDead;
-                 }),
-        Case<MessageType::CharacterCollider>("CharacterCollider",
-                 [] { NotificationUtil::CharacterCollider(3, Collider, MessageType::CharacterCollider); },
-                 [](auto& e) {
-                     auto& p = e;
-                     EXPECT_EQ(p.CharacterElementId, 3);
-                     EXPECT_EQ(p.Collider, Collider);
-                 },
-                 [](auto& e) {
-                     auto& p = e;
-                     return p.CharacterElementId == -1 && p.Collider == nullptr;
-                 }),
-        Case<MessageType::BullColliderCharacter>("BullColliderCharacter",
-                 [] { NotificationUtil::BullColliderCharacter(4, Collider, BullFlyState::FlyLeft); },
-                 [](auto& e) {
-                     auto& p = e;
-                     EXPECT_EQ(p.BullId, 4);
-                     EXPECT_EQ(p.Collider, Collider);
-                     EXPECT_EQ(p.FlyState, BullFlyState::FlyLeft);
-                 },
-                 [](auto& e) {
-                     auto& p = e;
-                     return p.BullId == -1 && p.FlyState == BullFlyState::NotFly && !p.Collider;
-                 }),
-        Case<MessageType::SharkDead>("SharkDead", [] { NotificationUtil::SharkDead(9); },
-                 [](auto& e) { EXPECT_EQ(e.SharkId, 9); },
-                 [](auto& e) { return e.SharkId == -1; }),
-        Case<MessageType::UpdateCharacterStateCache>("UpdateCharacterStateCache",
+        Case<MessageType::CharacterQueueMinus>(
+            "CharacterQueueMinus",
+            [] { NotificationUtil::CharacterQueueMinus(7, CharacterQueueMinusType::CharacterSaved); },
+            [](auto& e) {
+                auto& p = e;
+                EXPECT_EQ(p.CharacterElementId, 7);
+                EXPECT_EQ(p.QueueMinusType, CharacterQueueMinusType::CharacterSaved);
+            },
+            [](auto& e) {
+                auto& p = e;
+                return p.CharacterElementId == -1 &&
+                       p.QueueMinusType == CharacterQueueMinusType::CharacterDead;
+            }),
+        Case<MessageType::CharacterCollider>(
+            "CharacterCollider",
+            [] { NotificationUtil::CharacterCollider(3, Collider, MessageType::CharacterCollider); },
+            [](auto& e) {
+                auto& p = e;
+                EXPECT_EQ(p.CharacterElementId, 3);
+                EXPECT_EQ(p.Collider, Collider);
+            },
+            [](auto& e) {
+                auto& p = e;
+                return p.CharacterElementId == -1 && p.Collider == nullptr;
+            }),
+        Case<MessageType::BullColliderCharacter>(
+            "BullColliderCharacter",
+            [] { NotificationUtil::BullColliderCharacter(4, Collider, BullFlyState::FlyLeft); },
+            [](auto& e) {
+                auto& p = e;
+                EXPECT_EQ(p.BullId, 4);
+                EXPECT_EQ(p.Collider, Collider);
+                EXPECT_EQ(p.FlyState, BullFlyState::FlyLeft);
+            },
+            [](auto& e) {
+                auto& p = e;
+                return p.BullId == -1 && p.FlyState == BullFlyState::NotFly && !p.Collider;
+            }),
+        Case<MessageType::SharkDead>(
+            "SharkDead", [] { NotificationUtil::SharkDead(9); }, [](auto& e) { EXPECT_EQ(e.SharkId, 9); },
+            [](auto& e) { return e.SharkId == -1; }),
+        Case<MessageType::UpdateCharacterStateCache>(
+            "UpdateCharacterStateCache",
             [] {
                 NotificationUtil::UpdateCharacterStateCache({1, 2, 3}, glm::quat(0.0f, 1.0f, 0.0f, 0.0f));
             },
@@ -112,59 +116,53 @@ INSTANTIATE_TEST_SUITE_P(
                 auto& p = e;
                 return p.NewPosition == glm::vec3(0.0f) && p.NewRotation == IdentityRotation;
             }),
-        Case<MessageType::UpdateCameraControllerSpeed>("UpdateCameraControllerSpeed",
-                 [] { NotificationUtil::UpdateCameraControllerSpeed(12.5f, -3.0f); },
-                 [](auto& e) {
-                     auto& p = e;
-                     EXPECT_EQ(p.NewSpeed, 12.5f);
-                     EXPECT_EQ(p.PositionZ, -3.0f);
-                 },
-                 [](auto& e) {
-                     auto& p = e;
-                     return p.NewSpeed == 0.0f && p.PositionZ == 0.0f;
-                 }),
-        Case<MessageType::BuffEnd>("BuffCallBack",
-                 [] { NotificationUtil::BuffCallBack(MessageType::BuffEnd, BuffType::MonkeyBuff); },
-                 [](auto& e) {
-                     EXPECT_EQ(e.BuffType, BuffType::MonkeyBuff);
-                 },
-                 [](auto& e) {
-                     return e.BuffType == BuffType::GlobalGodBuff;
-                 }),
-        Case<MessageType::SoundChange>("SoundChange",
-                 [] { NotificationUtil::SoundChange("Coin", AudioChangeType::AudioRemove, nullptr); },
-                 [](auto& e) {
-                     auto& p = e;
-                     EXPECT_EQ(p.AudioId, "Coin");
-                     EXPECT_EQ(p.ChangeType, AudioChangeType::AudioRemove);
-                 },
-                 [](auto& e) {
-                     auto& p = e;
-                     return p.AudioId.empty() && p.ChangeType == AudioChangeType::AudioAdd && !p.NewParent;
-                 }),
-        Case<MessageType::AiActivityChange>("DeActivityAi",
-                 [] { NotificationUtil::DeActivityAi(reinterpret_cast<Ai*>(0x20)); },
-                 [](auto& e) {
-                     auto& p = e;
-                     EXPECT_EQ(p.ChangeType, AiActivityChange::DisactiveAi);
-                     EXPECT_EQ(p.AiElement, reinterpret_cast<Ai*>(0x20));
-                 },
-                 [](auto& e) {
-                     auto& p = e;
-                     return p.ChangeType == AiActivityChange::ActivityAi && !p.AiElement;
-                 }),
-        Case<MessageType::Edu3DSelectThemeCollectCoin>("Edu3DSelectThemeCollectCoin",
-                 [] { NotificationUtil::Edu3DSelectThemeCollectCoin(5); },
-                 [](auto& e) { EXPECT_EQ(e.SelectId, 5); },
-                 [](auto& e) { return e.SelectId == -1; }),
-        Case<MessageType::HideLayerObj>("OnHideLayerObj",
-                 [] { NotificationUtil::OnHideLayerObj(UiLayerType::ScoreLayer); },
-                 [](auto& e) {
-                     EXPECT_EQ(e.Type, UiLayerType::ScoreLayer);
-                 },
-                 [](auto& e) {
-                     return e.Type == UiLayerType::UiLayerTypeCount;
-                 })),
+        Case<MessageType::UpdateCameraControllerSpeed>(
+            "UpdateCameraControllerSpeed",
+            [] { NotificationUtil::UpdateCameraControllerSpeed(12.5f, -3.0f); },
+            [](auto& e) {
+                auto& p = e;
+                EXPECT_EQ(p.NewSpeed, 12.5f);
+                EXPECT_EQ(p.PositionZ, -3.0f);
+            },
+            [](auto& e) {
+                auto& p = e;
+                return p.NewSpeed == 0.0f && p.PositionZ == 0.0f;
+            }),
+        Case<MessageType::BuffEnd>(
+            "BuffCallBack",
+            [] { NotificationUtil::BuffCallBack(MessageType::BuffEnd, BuffType::MonkeyBuff); },
+            [](auto& e) { EXPECT_EQ(e.BuffType, BuffType::MonkeyBuff); },
+            [](auto& e) { return e.BuffType == BuffType::GlobalGodBuff; }),
+        Case<MessageType::SoundChange>(
+            "SoundChange",
+            [] { NotificationUtil::SoundChange("Coin", AudioChangeType::AudioRemove, nullptr); },
+            [](auto& e) {
+                auto& p = e;
+                EXPECT_EQ(p.AudioId, "Coin");
+                EXPECT_EQ(p.ChangeType, AudioChangeType::AudioRemove);
+            },
+            [](auto& e) {
+                auto& p = e;
+                return p.AudioId.empty() && p.ChangeType == AudioChangeType::AudioAdd && !p.NewParent;
+            }),
+        Case<MessageType::AiActivityChange>(
+            "DeActivityAi", [] { NotificationUtil::DeActivityAi(reinterpret_cast<Ai*>(0x20)); },
+            [](auto& e) {
+                auto& p = e;
+                EXPECT_EQ(p.ChangeType, AiActivityChange::DisactiveAi);
+                EXPECT_EQ(p.AiElement, reinterpret_cast<Ai*>(0x20));
+            },
+            [](auto& e) {
+                auto& p = e;
+                return p.ChangeType == AiActivityChange::ActivityAi && !p.AiElement;
+            }),
+        Case<MessageType::Edu3DSelectThemeCollectCoin>(
+            "Edu3DSelectThemeCollectCoin", [] { NotificationUtil::Edu3DSelectThemeCollectCoin(5); },
+            [](auto& e) { EXPECT_EQ(e.SelectId, 5); }, [](auto& e) { return e.SelectId == -1; }),
+        Case<MessageType::HideLayerObj>(
+            "OnHideLayerObj", [] { NotificationUtil::OnHideLayerObj(UiLayerType::ScoreLayer); },
+            [](auto& e) { EXPECT_EQ(e.Type, UiLayerType::ScoreLayer); },
+            [](auto& e) { return e.Type == UiLayerType::UiLayerTypeCount; })),
     [](const auto& info) { return std::string(info.param.Name); });
 
 class ButtonPosts : public ::testing::Test {

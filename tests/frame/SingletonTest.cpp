@@ -2,8 +2,8 @@
 // duplicates, and re-registration after a bus reset.
 #include "engine/platform/Log.h"
 #include "frame/observers/PersistentHumbleSingleton.h"
-#include "game/SceneManager.h"
 #include "frame/observers/ScenePersistentSingleton.h"
+#include "game/SceneManager.h"
 #include "services/AudioManager.h"
 #include "support/GameHarness.h"
 #include "ui/UiManager.h"

@@ -2,12 +2,12 @@
 // away from a hit, padded ids and paths, random picks, screen-to-canvas mapping, tag
 // tests and achievement reports.
 #include "frame/Util.h"
-#include "frame/context/GameContext.h"
 
 #include "engine/EngineFixture.h"
 #include "engine/assets/SceneBuilder.h"
 #include "engine/core/GameObject.h"
 #include "frame/GlobalStringConst.h"
+#include "frame/context/GameContext.h"
 
 #include <algorithm>
 #include <cmath>

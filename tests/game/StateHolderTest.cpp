@@ -4,8 +4,8 @@
 #include "data/GameData.h"
 #include "data/RecordData.h"
 #include "engine/platform/Log.h"
-#include "game/StateManager.h"
 #include "frame/GameService.h"
+#include "game/StateManager.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "frame/bus/RecyclableEventArgs.h"
-#include "frame/types/SceneType.h"
-#include "frame/types/BuffType.h"
-#include "frame/types/CharacterQueueMinusType.h"
-#include "frame/types/AudioChangeType.h"
-#include "frame/types/UiLayerType.h"
 #include "frame/types/AiActivityChange.h"
+#include "frame/types/AudioChangeType.h"
+#include "frame/types/BuffType.h"
 #include "frame/types/BullFlyState.h"
+#include "frame/types/CharacterQueueMinusType.h"
+#include "frame/types/SceneType.h"
+#include "frame/types/UiLayerType.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -23,26 +23,28 @@ public:
     // A member that reads no payload: it may handle any message.
     template <auto Member, class T>
     static EventHandler Of(T* receiver) {
-        static_assert(std::is_invocable_v<decltype(Member), T*> ||
-                          std::is_invocable_v<decltype(Member), T*, engine::Object*>,
-                      "a handler that reads a payload names its message: EventHandler::Of<Message, &T::Member>");
-        return Make<Member>(receiver, std::nullopt, [](void* r, engine::Object* sender, RecyclableEventArgs*) {
-            T* self = static_cast<T*>(r);
-            if constexpr (std::is_invocable_v<decltype(Member), T*>) {
-                (void)sender;
-                (self->*Member)();
-            } else {
-                (self->*Member)(sender);
-            }
-        });
+        static_assert(
+            std::is_invocable_v<decltype(Member), T*> ||
+                std::is_invocable_v<decltype(Member), T*, engine::Object*>,
+            "a handler that reads a payload names its message: EventHandler::Of<Message, &T::Member>");
+        return Make<Member>(receiver, std::nullopt,
+                            [](void* r, engine::Object* sender, RecyclableEventArgs*) {
+                                T* self = static_cast<T*>(r);
+                                if constexpr (std::is_invocable_v<decltype(Member), T*>) {
+                                    (void)sender;
+                                    (self->*Member)();
+                                } else {
+                                    (self->*Member)(sender);
+                                }
+                            });
     }
 
     // A member for one message, which may read that message's payload.
     template <MessageType Message, auto Member, class T>
     static EventHandler Of(T* receiver) {
         using Payload = PayloadOf<Message>;
-        constexpr bool plain =
-            std::is_invocable_v<decltype(Member), T*> || std::is_invocable_v<decltype(Member), T*, engine::Object*>;
+        constexpr bool plain = std::is_invocable_v<decltype(Member), T*> ||
+                               std::is_invocable_v<decltype(Member), T*, engine::Object*>;
         constexpr bool reads = std::is_invocable_v<decltype(Member), T*, Payload&> ||
                                std::is_invocable_v<decltype(Member), T*, engine::Object*, Payload&>;
         static_assert(plain || reads, "the handler's parameter is not the payload this message carries");

@@ -102,5 +102,5 @@ bool MessageCarries(MessageType message) {
 }
 
 inline bool MessageCarriesPayload(MessageType message) {
-    return !MessageCarries<EmptyEventArgs>(message) && static_cast<std::size_t>(message) < MessageCount;
+    return static_cast<std::size_t>(message) < MessageCount && !MessageCarries<EmptyEventArgs>(message);
 }

@@ -19,7 +19,8 @@ void INotificationCenter::AddEventHandler(MessageType message, const EventHandle
 void INotificationCenter::AddEventHandler(int message, const EventHandler& handler) {
     auto& slot = m_eventTable[SlotIndex(message)];
     if (const auto bound = handler.BoundMessage(); bound && static_cast<int>(*bound) != message) {
-        throw std::logic_error("a handler of " + std::string(MessageTypeNames[static_cast<std::size_t>(*bound)]) +
+        throw std::logic_error("a handler of " +
+                               std::string(MessageTypeNames[static_cast<std::size_t>(*bound)]) +
                                " was added for message " + std::to_string(message));
     }
     slot.push_back(handler);

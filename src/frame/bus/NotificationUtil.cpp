@@ -110,8 +110,7 @@ void NotificationUtil::ShowNextCharacter(const glm::vec3& newPosition, const glm
 }
 
 void NotificationUtil::UpdateCharacterStateCache(const glm::vec3& newPosition, const glm::quat& newRotation) {
-    Post<MessageType::UpdateCharacterStateCache>(newPosition,
-                                             newRotation);
+    Post<MessageType::UpdateCharacterStateCache>(newPosition, newRotation);
 }
 
 void NotificationUtil::BulletColliderCharacter(engine::Collider* collider) {

@@ -1,10 +1,9 @@
 #include "frame/config/GameGlobalConfig.h"
 
 #include "engine/Engine.h"
-#include "frame/context/GameContext.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
-
+#include "frame/context/GameContext.h"
 
 GameGlobalConfig* GameGlobalConfig::Instance() {
     GameContext& game = GameContext::Current();
@@ -13,7 +12,8 @@ GameGlobalConfig* GameGlobalConfig::Instance() {
     }
     engine::Resources& resources = game.Engine().GetResources();
     GameGlobalConfig config;
-    config.Load(engine::FieldReader(resources.LoadJson(AssetPath), engine::Resources::DisplayName(AssetPath)));
+    config.Load(
+        engine::FieldReader(resources.LoadJson(AssetPath), engine::Resources::DisplayName(AssetPath)));
     return &game.Emplace<GameGlobalConfig>(std::move(config));
 }
 

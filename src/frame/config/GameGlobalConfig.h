@@ -3,10 +3,10 @@
 // use and kept by the running game; the run, the hub and the records read it.
 #pragma once
 
-#include "frame/config/MissionConfig.h"
 #include "frame/config/CameraConfig.h"
 #include "frame/config/CharacterConfig.h"
 #include "frame/config/InputConfig.h"
+#include "frame/config/MissionConfig.h"
 #include "frame/config/ThemeConfig.h"
 
 #include <string_view>

@@ -53,7 +53,8 @@ public:
     template <class T>
     T* Find() const {
         const std::size_t slot = SlotOf<T>();
-        return slot < m_slots.size() && m_slots[slot] ? &static_cast<Holder<T>*>(m_slots[slot])->Value : nullptr;
+        return slot < m_slots.size() && m_slots[slot] ? &static_cast<Holder<T>*>(m_slots[slot])->Value
+                                                      : nullptr;
     }
 
     // True from the start of a scene switch's sequence to its end; a switch that failed

@@ -1,8 +1,8 @@
 #include "frame/dev/DebugManager.h"
 
-#include "frame/context/GameContext.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
+#include "frame/context/GameContext.h"
 
 #include <fstream>
 #include <string>
