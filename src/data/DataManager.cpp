@@ -3,6 +3,7 @@
 #include "data/CharacterData.h"
 #include "data/DataBalance.h"
 #include "data/GameData.h"
+#include "data/MissionData.h"
 #include "data/PartyData.h"
 #include "data/PartyDraw.h"
 #include "data/PopularityData.h"
@@ -14,6 +15,9 @@
 #include "engine/assets/Resources.h"
 #include "frame/ClassFactory.h"
 #include "frame/context/GameContext.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -80,6 +84,15 @@ void DataManager::SaveAll() {
     }
 }
 
+Data* DataManager::GetData(DataType type) const {
+    const int slot = static_cast<int>(type);
+    if (slot < 0 || slot >= SlotCount) {
+        throw std::out_of_range("DataManager::GetData: data type " + std::to_string(slot) +
+                                " is outside the record slots 0 to " + std::to_string(SlotCount - 1));
+    }
+    return m_dataArray[static_cast<std::size_t>(slot)].get();
+}
+
 SettingData* DataManager::GetSettingData() const {
     return RecordIn<SettingData>(m_dataArray, DataType::SettingData);
 }
@@ -100,6 +113,9 @@ PopularityData* DataManager::GetPopularityData() const {
 }
 GameData* DataManager::GetGameData() const {
     return RecordIn<GameData>(m_dataArray, DataType::GameData);
+}
+MissionData* DataManager::GetMissionData() const {
+    return RecordIn<MissionData>(m_dataArray, DataType::MissionData);
 }
 VersionData* DataManager::GetVersionData() const {
     return RecordIn<VersionData>(m_dataArray, DataType::VersionData);

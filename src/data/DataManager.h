@@ -12,6 +12,7 @@
 
 class CharacterData;
 class GameData;
+class MissionData;
 class PartyData;
 class PopularityData;
 class RecordData;
@@ -36,7 +37,9 @@ public:
     // Draws the contestants of the next party, starts it and saves the party record.
     void ChangeToNextParty();
 
-    Data* GetData(DataType type) const { return m_dataArray[static_cast<std::size_t>(type)].get(); }
+    // The record of a slot, untyped; null before it is created and for slot 8. A type
+    // outside the slots is a caller's mistake: std::out_of_range.
+    Data* GetData(DataType type) const;
     SettingData* GetSettingData() const;
     ThemeData* GetThemeData() const;
     CharacterData* GetCharacterData() const;
@@ -44,6 +47,7 @@ public:
     PartyData* GetPartyData() const;
     PopularityData* GetPopularityData() const;
     GameData* GetGameData() const;
+    MissionData* GetMissionData() const;
     VersionData* GetVersionData() const;
 
 private:

@@ -42,5 +42,5 @@ bool MissionStateManager::PayReplaceMission(int index) {
 }
 
 MissionData* MissionStateManager::Missions() {
-    return static_cast<MissionData*>(DataManager::Instance()->GetData(DataType::MissionData));
+    return DataManager::Instance()->GetMissionData();
 }

@@ -1,10 +1,16 @@
 #include "frame/Util.h"
 
 #include "engine/Engine.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+#include "engine/window/WindowBackend.h"
 #include "frame/GlobalStringConst.h"
 #include "frame/context/GameContext.h"
 
@@ -12,6 +18,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -23,6 +30,33 @@ std::string PaddedId(int id) {
 float SmoothStep(float from, float to, float x) {
     x = std::clamp(x, 0.0f, 1.0f);
     return from + (to - from) * (3.0f * x * x - 2.0f * x * x * x);
+}
+
+// A ready animator takes the value; one still before its first state takes it while it is
+// active and enabled; a switched-off one takes nothing.
+template <class Set>
+bool SetParameter(engine::Animator& animator, Set set) {
+    if (animator.IsInitialized()) {
+        set();
+        return true;
+    }
+    if (animator.IsActiveAndEnabled()) {
+        set();
+    }
+    return false;
+}
+
+std::string DescribeRect(const engine::PixelRect& rect) {
+    std::string text = "(";
+    text += std::to_string(rect.X);
+    text += ", ";
+    text += std::to_string(rect.Y);
+    text += ", ";
+    text += std::to_string(rect.Width);
+    text += " x ";
+    text += std::to_string(rect.Height);
+    text += ")";
+    return text;
 }
 
 } // namespace
@@ -47,8 +81,36 @@ float Util::QuickSqrt(FloatUnionLong& middle, float number) {
     return y * number;
 }
 
+bool Util::AnimatorSetBool(engine::Animator* animator, int hashCode, bool newState) {
+    return animator != nullptr && SetParameter(*animator, [&] { animator->SetBool(hashCode, newState); });
+}
+
+bool Util::AnimatorSetBool(engine::Animator& animator, std::string_view name, bool newState) {
+    return SetParameter(animator, [&] { animator.SetBool(name, newState); });
+}
+
+bool Util::AnimatorSetInteger(engine::Animator& animator, int hashCode, int newState) {
+    return SetParameter(animator, [&] { animator.SetInteger(hashCode, newState); });
+}
+
+bool Util::AnimatorSetInteger(engine::Animator& animator, std::string_view name, int newState) {
+    return SetParameter(animator, [&] { animator.SetInteger(name, newState); });
+}
+
+bool Util::AnimatorSetFloat(engine::Animator& animator, int hashCode, float newState) {
+    return SetParameter(animator, [&] { animator.SetFloat(hashCode, newState); });
+}
+
+bool Util::AnimatorSetFloat(engine::Animator& animator, std::string_view name, float newState) {
+    return SetParameter(animator, [&] { animator.SetFloat(name, newState); });
+}
+
 bool Util::TagCompare(const engine::Transform& transform, TagType type) {
     return transform.GetGameObject()->CompareTag(GlobalStringConst::GetString(type));
+}
+
+bool Util::TagCompare(const engine::Collider& collider, TagType type) {
+    return collider.GetGameObject()->CompareTag(GlobalStringConst::GetString(type));
 }
 
 void Util::TempHideObj(engine::GameObject& object) {
@@ -134,6 +196,56 @@ glm::vec3 Util::RealScreenPosition(const glm::vec3& objPosition, int screenWidth
     const float canvasHeight = portrait ? 1920.0f : 2048.0f;
     return {(objPosition.x / static_cast<float>(screenWidth) - 0.5f) * canvasWidth,
             (objPosition.y / static_cast<float>(screenHeight) - 0.5f) * canvasHeight, 0.0f};
+}
+
+std::shared_ptr<engine::Texture> Util::CacheTexture(std::string_view path, int index) {
+    std::string assetPath(path);
+    assetPath += '/';
+    assetPath += std::to_string(index);
+    return GameContext::Current().Engine().GetResources().LoadTexture(assetPath);
+}
+
+std::vector<std::uint8_t> Util::CacheTextureColor(std::string_view path, int index) {
+    const std::shared_ptr<engine::Texture> texture = CacheTexture(path, index);
+    return texture ? CacheTextureColor(*texture) : std::vector<std::uint8_t>{};
+}
+
+std::vector<std::uint8_t> Util::CacheTextureColor(const engine::Texture& texture) {
+    return texture.Pixels();
+}
+
+std::vector<std::uint8_t> Util::CaptureScreenshot(const engine::PixelRect& rect) {
+    const auto* window = dynamic_cast<const engine::WindowBackend*>(&GameContext::Current().Engine().Device());
+    if (window == nullptr) {
+        engine::Log::Warning("CaptureScreenshot: this device keeps no drawn frame");
+        return {};
+    }
+    const engine::PixelRect frame = window->Frame().Whole();
+    const std::int64_t left = std::max<std::int64_t>(rect.X, frame.X);
+    const std::int64_t bottom = std::max<std::int64_t>(rect.Y, frame.Y);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{rect.X} + rect.Width, frame.Width);
+    const std::int64_t top = std::min<std::int64_t>(std::int64_t{rect.Y} + rect.Height, frame.Height);
+    if (right <= left || top <= bottom) {
+        engine::Log::Warning("CaptureScreenshot: " + DescribeRect(rect) + " is off the " +
+                             std::to_string(frame.Width) + " x " + std::to_string(frame.Height) + " screen");
+        return {};
+    }
+    const engine::PixelRect onScreen{static_cast<int>(left), static_cast<int>(bottom),
+                                     static_cast<int>(right - left), static_cast<int>(top - bottom)};
+    std::optional<engine::Texture> shot = window->Capture(onScreen);
+    if (!shot) {
+        engine::Log::Warning("CaptureScreenshot: could not read " + DescribeRect(onScreen));
+        return {};
+    }
+    std::vector<std::uint8_t>& pixels = shot->Pixels();
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
+        pixels[alpha] = 255;
+    }
+    return shot->EncodePng();
+}
+
+std::vector<std::uint8_t> Util::CaptureScreenshotAll() {
+    return CaptureScreenshot({0, 0, engine::Screen::Width(), engine::Screen::Height()});
 }
 
 void Util::SynAchievement(GameService::AchievementType type, int nowValue, int baseValue) {

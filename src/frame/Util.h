@@ -1,6 +1,7 @@
-// Utilities that many parts of the game share: interpolation, a fast square root, tag
-// tests, hiding positions, asset paths built from ids, random picks, screen-to-canvas
-// mapping and achievement reporting. Records, the run, the world, the screens and the hub call them.
+// Utilities that many parts of the game share: interpolation, a fast square root, animator
+// parameters, tag tests, hiding positions, asset paths built from ids, random picks,
+// screen-to-canvas mapping, pictures for the texture cache, screenshots for sharing and
+// achievement reporting. Records, the run, the world, the screens and the hub call them.
 #pragma once
 
 #include "engine/time/Random.h"
@@ -10,15 +11,21 @@
 #include "frame/types/ThemeType.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+class Animator;
+class Collider;
 class GameObject;
+struct PixelRect;
+class Texture;
 class Transform;
 } // namespace engine
 
@@ -32,8 +39,20 @@ public:
     // square root); `middle` is scratch and its upper half takes part, so pass it zeroed.
     static float QuickSqrt(FloatUnionLong& middle, float number);
 
-    // The object's tag is the name of `type`.
+    // Animator parameters by id (StringToHash of the name) or by name. A ready animator
+    // takes the value and gives true. One that has not entered its first state yet takes
+    // it too when it is active and enabled, but gives false; a switched-off one (and a
+    // missing one, for the bool by id) takes nothing and gives false.
+    static bool AnimatorSetBool(engine::Animator* animator, int hashCode, bool newState);
+    static bool AnimatorSetBool(engine::Animator& animator, std::string_view name, bool newState);
+    static bool AnimatorSetInteger(engine::Animator& animator, int hashCode, int newState);
+    static bool AnimatorSetInteger(engine::Animator& animator, std::string_view name, int newState);
+    static bool AnimatorSetFloat(engine::Animator& animator, int hashCode, float newState);
+    static bool AnimatorSetFloat(engine::Animator& animator, std::string_view name, float newState);
+
+    // The object's tag is the name of `type`; for a collider, the tag of its own object.
     static bool TagCompare(const engine::Transform& transform, TagType type);
+    static bool TagCompare(const engine::Collider& collider, TagType type);
     // Out of sight below its parent: local y becomes -100, x and z kept.
     static void TempHideObj(engine::GameObject& object);
     static void TempHideObj(engine::Transform& transform);
@@ -62,6 +81,23 @@ public:
     // A screen point in pixels to canvas units with the origin at the centre: a portrait
     // screen maps to 1080 x 1920, any other to 1536 x 2048; z is 0.
     static glm::vec3 RealScreenPosition(const glm::vec3& objPosition, int screenWidth, int screenHeight);
+
+    // The packaged picture "<path>/<index>" (index in decimal, "TextureCache/Theme/0");
+    // null, with a log line, when it is missing.
+    static std::shared_ptr<engine::Texture> CacheTexture(std::string_view path, int index);
+    // The pixels of a picture as the texture holds them: four bytes (r, g, b, a) a pixel,
+    // rows from the bottom. Empty when the packaged picture is missing.
+    static std::vector<std::uint8_t> CacheTextureColor(std::string_view path, int index);
+    static std::vector<std::uint8_t> CacheTextureColor(const engine::Texture& texture);
+
+    // The last drawn frame's pixels inside `rect` (x and y from the bottom-left corner) as
+    // PNG bytes. The rectangle is cut to the screen first, so a capture area that a tall
+    // screen pushes past its edges still gives the part that is shown. The picture is
+    // opaque: the frame's alpha is not kept. Empty, with a warning, when no part of the
+    // rectangle is on the screen or the device keeps no drawn frame.
+    static std::vector<std::uint8_t> CaptureScreenshot(const engine::PixelRect& rect);
+    // The whole screen.
+    static std::vector<std::uint8_t> CaptureScreenshotAll();
 
     // Reports the achievement as complete when nowValue / baseValue is at least 1.
     static void SynAchievement(GameService::AchievementType type, int nowValue, int baseValue);

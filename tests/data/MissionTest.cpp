@@ -278,7 +278,7 @@ TEST_F(MissionTest, APaidChangeNeedsThePriceAndSavesCoinsAndMissionsTogether) {
     };
     for (const Case& c : {Case{price - 1, false}, Case{price, false}, Case{price + 5, true}}) {
         Boot();
-        auto* missions = static_cast<MissionData*>(DataManager::Instance()->GetData(DataType::MissionData));
+        MissionData* missions = DataManager::Instance()->GetMissionData();
         ASSERT_NE(missions, nullptr);
         const std::vector<int> before = Active(*missions);
         Records().SetGlobalCoinNum(c.Coins);

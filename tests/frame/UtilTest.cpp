@@ -1,18 +1,35 @@
 // The shared utilities: interpolation, the fast square root, hiding positions, the yaw
-// away from a hit, padded ids and paths, random picks, screen-to-canvas mapping, tag
-// tests and achievement reports.
+// away from a hit, padded ids and paths, random picks, screen-to-canvas mapping, animator
+// parameters, tag tests, cached pictures, screenshots and achievement reports.
 #include "frame/Util.h"
 
 #include "engine/EngineFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/SceneBuilder.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HiddenWindow.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+#include "frame/GlobalIntConst.h"
 #include "frame/GlobalStringConst.h"
 #include "frame/context/GameContext.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -160,6 +177,113 @@ TEST_F(UtilWithEngine, TagCompareReadsTheObjectsTag) {
     EXPECT_FALSE(Util::TagCompare(object->GetTransform(), TagType::Water));
 }
 
+// A character rig's parameters under the ids the run and the hub set.
+class UtilAnimator : public UtilWithEngine {
+protected:
+    void SetUp() override {
+        UtilWithEngine::SetUp();
+        WriteContent("Animators/Rig.json", R"({
+          "Parameters": [
+            {"Name": "state", "Type": "Int"},
+            {"Name": "trigger", "Type": "Bool"},
+            {"Name": "speedScale", "Type": "Float", "Default": 1}
+          ],
+          "States": [{"Name": "Idle", "Length": 1, "Loop": true}]})");
+    }
+    engine::Animator& MakeRig() {
+        auto* animator = World().CreateGameObject("Rig")->AddComponent<engine::Animator>();
+        animator->SetController("Animators/Rig");
+        return *animator;
+    }
+};
+
+TEST_F(UtilAnimator, ASwitchedOnAnimatorTakesTheValueAndOnlyAReadyOneSaysSo) {
+    struct Condition {
+        const char* Name;
+        std::function<void(engine::Animator&)> Prepare;
+        bool Reported;
+        bool Taken;
+    };
+    const Condition conditions[] = {
+        {"ready", [this](engine::Animator&) { Step(); }, true, true},
+        {"before its first state", [](engine::Animator&) {}, false, true},
+        {"disabled",
+         [this](engine::Animator& rig) {
+             Step();
+             rig.SetEnabled(false);
+         },
+         false, false},
+        {"on an inactive object",
+         [this](engine::Animator& rig) {
+             Step();
+             rig.GetGameObject()->SetActive(false);
+         },
+         false, false},
+    };
+    struct Setter {
+        const char* Name;
+        std::function<bool(engine::Animator&)> Set;
+        std::function<bool(const engine::Animator&)> Holds;
+    };
+    const Setter setters[] = {
+        {"bool by id",
+         [](engine::Animator& rig) { return Util::AnimatorSetBool(&rig, GlobalIntConst::Trigger, true); },
+         [](const engine::Animator& rig) { return rig.GetBool(GlobalIntConst::Trigger); }},
+        {"bool by name", [](engine::Animator& rig) { return Util::AnimatorSetBool(rig, "trigger", true); },
+         [](const engine::Animator& rig) { return rig.GetBool(GlobalIntConst::Trigger); }},
+        {"int by id",
+         [](engine::Animator& rig) { return Util::AnimatorSetInteger(rig, GlobalIntConst::State, 3); },
+         [](const engine::Animator& rig) { return rig.GetInteger(GlobalIntConst::State) == 3; }},
+        {"int by name", [](engine::Animator& rig) { return Util::AnimatorSetInteger(rig, "state", 3); },
+         [](const engine::Animator& rig) { return rig.GetInteger(GlobalIntConst::State) == 3; }},
+        {"float by id",
+         [](engine::Animator& rig) { return Util::AnimatorSetFloat(rig, GlobalIntConst::SpeedScale, 2.5f); },
+         [](const engine::Animator& rig) { return rig.GetFloat(GlobalIntConst::SpeedScale) == 2.5f; }},
+        {"float by name",
+         [](engine::Animator& rig) { return Util::AnimatorSetFloat(rig, "speedScale", 2.5f); },
+         [](const engine::Animator& rig) { return rig.GetFloat(GlobalIntConst::SpeedScale) == 2.5f; }},
+    };
+    for (const Condition& condition : conditions) {
+        for (const Setter& setter : setters) {
+            engine::Animator& rig = MakeRig();
+            condition.Prepare(rig);
+            EXPECT_EQ(setter.Set(rig), condition.Reported) << setter.Name << ", " << condition.Name;
+            EXPECT_EQ(setter.Holds(rig), condition.Taken) << setter.Name << ", " << condition.Name;
+            Step();
+            EXPECT_EQ(setter.Holds(rig), condition.Taken)
+                << setter.Name << ", " << condition.Name << ", a frame on";
+        }
+    }
+    EXPECT_FALSE(Util::AnimatorSetBool(nullptr, GlobalIntConst::Trigger, true));
+    EXPECT_FALSE(engine::Log::Contains("Animator on")) << "every value went to a parameter of its type";
+}
+
+TEST_F(UtilWithEngine, TagCompareOfAColliderReadsTheTagOfItsOwnObject) {
+    // A water rim inside a hole that carries the body: the rim's contacts report its own tag.
+    engine::GameObject* hole = World().CreateGameObject("Hole");
+    hole->SetTag("WaterHole");
+    hole->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    engine::GameObject* rim = World().CreateGameObject("Rim", &hole->GetTransform());
+    rim->SetTag("Water");
+    const engine::Collider* holeCollider = hole->AddComponent<engine::BoxCollider>();
+    const engine::Collider* rimCollider = rim->AddComponent<engine::SphereCollider>();
+    ASSERT_EQ(rimCollider->AttachedRigidbody(), hole->GetComponent<engine::Rigidbody>());
+    struct Case {
+        const engine::Collider* Collider;
+        TagType Type;
+        bool Same;
+    };
+    const Case cases[] = {{holeCollider, TagType::WaterHole, true},
+                          {holeCollider, TagType::Water, false},
+                          {rimCollider, TagType::Water, true},
+                          {rimCollider, TagType::WaterHole, false},
+                          {rimCollider, TagType::Untagged, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Util::TagCompare(*c.Collider, c.Type), c.Same)
+            << c.Collider->GetGameObject()->Name() << " against " << GlobalStringConst::GetString(c.Type);
+    }
+}
+
 TEST_F(UtilWithEngine, HidingMovesOutOfSight) {
     engine::GameObject* parent = World().CreateGameObject("Parent");
     parent->GetTransform().SetPosition(glm::vec3(10.0f, 20.0f, 30.0f));
@@ -238,6 +362,165 @@ TEST_F(UtilWithEngine, AchievementIsReportedOnceTheGoalIsReached) {
 TEST_F(UtilWithEngine, JsonDataIsThePackagedResource) {
     WriteContent("DataConfig/Sample.json", R"({"Value": 3})");
     EXPECT_EQ(Util::GetJsonData("DataConfig/Sample").at("Value"), 3);
+}
+
+class UtilCachedPictures : public UtilWithEngine {
+protected:
+    // A picture of the content folder, "TextureCache/Theme/3" for example.
+    void WritePicture(const std::string& assetPath, const engine::Texture& picture) {
+        const std::filesystem::path file = Engine().GetResources().Root() / (assetPath + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        ASSERT_TRUE(picture.SavePng(file));
+    }
+};
+
+TEST_F(UtilCachedPictures, CacheTextureLoadsThePictureOfTheIndexInItsFolder) {
+    // One-pixel pictures told apart by their red channel.
+    for (const int index : {0, 3, 12}) {
+        engine::Texture picture(1, 1);
+        picture.SetPixel(0, 0, {static_cast<float>(index * 20) / 255.0f, 0.0f, 0.0f, 1.0f});
+        WritePicture("TextureCache/Theme/" + std::to_string(index), picture);
+    }
+    struct Case {
+        int Index;
+        int Red; // -1: no such picture
+    };
+    const Case cases[] = {{0, 0}, {3, 60}, {12, 240}, {1, -1}, {-1, -1}};
+    for (const Case& c : cases) {
+        engine::Log::Clear();
+        const std::shared_ptr<engine::Texture> texture = Util::CacheTexture("TextureCache/Theme", c.Index);
+        if (c.Red < 0) {
+            EXPECT_EQ(texture, nullptr) << "index " << c.Index;
+            EXPECT_EQ(engine::Log::Count("TextureCache/Theme/" + std::to_string(c.Index) + ".png"), 1u);
+            EXPECT_TRUE(Util::CacheTextureColor("TextureCache/Theme", c.Index).empty());
+            continue;
+        }
+        ASSERT_NE(texture, nullptr) << "index " << c.Index;
+        EXPECT_EQ(texture->Pixels()[0], c.Red) << "index " << c.Index;
+    }
+}
+
+TEST_F(UtilCachedPictures, CacheTextureColorGivesThePixelsRowByRowFromTheBottom) {
+    engine::Texture picture(2, 2);
+    picture.SetPixel(0, 0, {1.0f, 0.0f, 0.0f, 1.0f});
+    picture.SetPixel(1, 0, {0.0f, 1.0f, 0.0f, 1.0f});
+    picture.SetPixel(0, 1, {0.0f, 0.0f, 1.0f, 1.0f});
+    picture.SetPixel(1, 1, {1.0f, 1.0f, 1.0f, 128.0f / 255.0f});
+    WritePicture("TextureCache/Character/7", picture);
+    const std::vector<std::uint8_t> bottomLeftFirst = {255, 0, 0,   255, 0,   255, 0,   255,
+                                                       0,   0, 255, 255, 255, 255, 255, 128};
+    EXPECT_EQ(Util::CacheTextureColor("TextureCache/Character", 7), bottomLeftFirst);
+    const std::shared_ptr<engine::Texture> cached = Util::CacheTexture("TextureCache/Character", 7);
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(Util::CacheTextureColor(*cached), bottomLeftFirst);
+}
+
+TEST_F(UtilWithEngine, ScreenshotOnADeviceThatKeepsNoFrameIsEmptyWithAWarning) {
+    EXPECT_TRUE(Util::CaptureScreenshotAll().empty());
+    EXPECT_EQ(engine::Log::Count("CaptureScreenshot"), 1u);
+}
+
+// A tall phone's shape (1 : 2.67) on a hidden window: a red box in the middle and a green
+// one up and to the left, before a blue background that the frame keeps see-through.
+class UtilScreenshot : public enginetest::EngineTest {
+protected:
+    static constexpr int Width = 180;
+    static constexpr int Height = 480;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::string why;
+        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(Width, Height, why);
+        if (!window) {
+            GTEST_SKIP() << "no GL 3.3 core context (" << why << ")";
+        }
+        m_window = window.get();
+        GameContext::AttachTo(Engine(std::move(window)));
+        engine::RenderSettings::Current().AmbientLight = glm::vec3(1.0f);
+        World().CreateGameObject("Camera")->AddComponent<engine::Camera>()->SetBackgroundColor(
+            {0.0f, 0.0f, 1.0f, 0.0f});
+        AddBox({0.0f, 0.0f, 5.0f}, 1.5f, {1.0f, 0.0f, 0.0f, 1.0f});
+        AddBox({-0.8f, 2.0f, 6.0f}, 0.8f, {0.0f, 1.0f, 0.0f, 1.0f});
+        Step();
+    }
+
+    void AddBox(const glm::vec3& position, float size, const glm::vec4& color) {
+        engine::GameObject* box = World().CreateGameObject("Box");
+        box->GetTransform().SetPosition(position);
+        box->GetTransform().SetLocalScale(glm::vec3(size));
+        auto* renderer = box->AddComponent<engine::MeshRenderer>();
+        renderer->SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cube));
+        renderer->SetSharedMaterial(std::make_shared<engine::Material>(color));
+    }
+
+    // The PNG written where a share keeps it and read back; null when it does not decode.
+    std::shared_ptr<engine::Texture> Decode(const std::vector<std::uint8_t>& png) {
+        const std::filesystem::path file = Engine().DataPath() / "share.png";
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        return engine::Texture::Load(file);
+    }
+
+    // Pixels of `shot` whose colour differs from the frame's inside `rect`, or that are not opaque.
+    int Mismatches(const engine::Texture& shot, const engine::PixelRect& rect) const {
+        const std::optional<engine::Texture> frame = m_window->Capture(rect);
+        int mismatches = 0;
+        for (int y = 0; y < rect.Height; ++y) {
+            for (int x = 0; x < rect.Width; ++x) {
+                const glm::vec4 expected(glm::vec3(frame->GetPixel(x, y)), 1.0f);
+                mismatches += shot.GetPixel(x, y) == expected ? 0 : 1;
+            }
+        }
+        return mismatches;
+    }
+
+    engine::WindowBackend* m_window = nullptr;
+};
+
+TEST_F(UtilScreenshot, TheWholeScreenIsAnOpaquePngOfTheFrame) {
+    ASSERT_LT(m_window->Capture({0, 0, 1, 1})->GetPixel(0, 0).w, 1.0f)
+        << "the frame keeps the background's alpha";
+    const std::shared_ptr<engine::Texture> shot = Decode(Util::CaptureScreenshotAll());
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->Width(), Width);
+    ASSERT_EQ(shot->Height(), Height);
+    EXPECT_EQ(shot->GetPixel(0, 0), glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_EQ(shot->GetPixel(Width / 2, Height / 2), glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(Mismatches(*shot, {0, 0, Width, Height}), 0);
+}
+
+TEST_F(UtilScreenshot, TheRectangleIsCutToTheScreen) {
+    struct Case {
+        engine::PixelRect Asked;
+        engine::PixelRect Shown; // width 0: nothing of it is on the screen
+    };
+    const Case cases[] = {
+        {{10, 20, 64, 32}, {10, 20, 64, 32}},
+        // The share pause's character area on this screen: 800 x 1400 of the 1920-high canvas,
+        // centred, so wider than the screen.
+        {{-10, 85, 200, 350}, {0, 85, 180, 350}},
+        {{170, 470, 20, 20}, {170, 470, 10, 10}},
+        {{-50, -50, 400, 600}, {0, 0, Width, Height}},
+        {{Width, 0, 10, 10}, {}},
+        {{0, -20, 50, 20}, {}},
+        {{10, 10, 0, 5}, {}},
+    };
+    for (const Case& c : cases) {
+        engine::Log::Clear();
+        const std::vector<std::uint8_t> png = Util::CaptureScreenshot(c.Asked);
+        const std::string asked = std::to_string(c.Asked.X) + ", " + std::to_string(c.Asked.Y) + ", " +
+                                  std::to_string(c.Asked.Width) + " x " + std::to_string(c.Asked.Height);
+        if (c.Shown.Width == 0) {
+            EXPECT_TRUE(png.empty()) << asked;
+            EXPECT_EQ(engine::Log::Count("CaptureScreenshot"), 1u) << asked;
+            continue;
+        }
+        const std::shared_ptr<engine::Texture> shot = Decode(png);
+        ASSERT_NE(shot, nullptr) << asked;
+        ASSERT_EQ(shot->Width(), c.Shown.Width) << asked;
+        ASSERT_EQ(shot->Height(), c.Shown.Height) << asked;
+        EXPECT_EQ(Mismatches(*shot, c.Shown), 0) << asked;
+    }
 }
 
 } // namespace

@@ -7,11 +7,87 @@
 #include <cstring>
 #include <glm/common.hpp>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 namespace {
 
 std::atomic<std::uint64_t> g_nextTextureId{1};
+
+// An SDL stream that writes into a growing byte vector; it cannot be read.
+struct ByteSink {
+    std::vector<std::uint8_t>* Bytes;
+    std::size_t Position;
+};
+
+ByteSink& SinkOf(SDL_RWops* stream) {
+    return *static_cast<ByteSink*>(stream->hidden.unknown.data1);
+}
+
+SDL_RWops* OpenByteSink(ByteSink& sink) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) {
+        return nullptr;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &sink;
+    stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(SinkOf(self).Bytes->size()); };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        ByteSink& target = SinkOf(self);
+        const Sint64 base = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(target.Position)
+                                                    : static_cast<Sint64>(target.Bytes->size());
+        if (base + offset < 0) {
+            return SDL_SetError("seek before the start of a PNG being encoded");
+        }
+        target.Position = static_cast<std::size_t>(base + offset);
+        return base + offset;
+    };
+    stream->read = [](SDL_RWops* /*self*/, void* /*data*/, std::size_t /*size*/, std::size_t /*count*/) {
+        SDL_SetError("a PNG being encoded cannot be read");
+        return std::size_t{0};
+    };
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        ByteSink& target = SinkOf(self);
+        const std::size_t length = size * count;
+        if (target.Position + length > target.Bytes->size()) {
+            target.Bytes->resize(target.Position + length);
+        }
+        std::memcpy(target.Bytes->data() + target.Position, data, length);
+        target.Position += length;
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+// Writes the pixels (rows from the bottom) as a PNG, whose rows run from the top, to
+// `stream` and closes it; `what` names the image in log lines.
+bool WritePng(int width, int height, const std::vector<std::uint8_t>& pixels, SDL_RWops* stream,
+              const std::string& what) {
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> topDown(pixels.size());
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(topDown.data() + static_cast<std::size_t>(y) * row,
+                    pixels.data() + static_cast<std::size_t>(height - 1 - y) * row, row);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), width, height, 32,
+                                                              static_cast<int>(row), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning("could not make an image of " + what + ": " + SDL_GetError());
+        SDL_RWclose(stream);
+        return false;
+    }
+    const bool saved = IMG_SavePNG_RW(surface, stream, 1) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) {
+        Log::Warning("could not write image " + what + ": " + IMG_GetError());
+    }
+    return saved;
+}
 
 } // namespace
 
@@ -48,24 +124,26 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
 }
 
 bool Texture::SavePng(const std::filesystem::path& file) const {
-    const std::size_t row = static_cast<std::size_t>(m_width) * 4;
-    std::vector<std::uint8_t> topDown(m_pixels.size());
-    for (int y = 0; y < m_height; ++y) {
-        std::memcpy(topDown.data() + static_cast<std::size_t>(y) * row,
-                    m_pixels.data() + static_cast<std::size_t>(m_height - 1 - y) * row, row);
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), m_width, m_height, 32,
-                                                              static_cast<int>(row), SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::Warning("could not make an image of " + file.string() + ": " + SDL_GetError());
+    SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "wb");
+    if (!stream) {
+        Log::Warning("could not write image " + file.string() + ": " + SDL_GetError());
         return false;
     }
-    const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!saved) {
-        Log::Warning("could not write image " + file.string() + ": " + IMG_GetError());
+    return WritePng(m_width, m_height, m_pixels, stream, file.string());
+}
+
+std::vector<std::uint8_t> Texture::EncodePng() const {
+    std::vector<std::uint8_t> bytes;
+    ByteSink sink{&bytes, 0};
+    SDL_RWops* stream = OpenByteSink(sink);
+    if (!stream) {
+        Log::Warning(std::string("could not encode an image as PNG: ") + SDL_GetError());
+        return {};
     }
-    return saved;
+    if (!WritePng(m_width, m_height, m_pixels, stream, "in memory")) {
+        return {};
+    }
+    return bytes;
 }
 
 std::size_t Texture::Offset(int x, int y) const {

@@ -1,6 +1,7 @@
 // An RGBA image with 8 bits a channel, kept on the CPU: loaded from a PNG file, read
-// and written pixel by pixel, saved as PNG. Materials use textures; the renderer uploads
-// one again whenever Apply() has marked new pixels. Frame captures are textures too.
+// and written pixel by pixel, saved as a PNG file or encoded as PNG bytes. Materials use
+// textures; the renderer uploads one again whenever Apply() has marked new pixels. Frame
+// captures are textures too.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,8 @@ public:
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
     // Writes the image as a PNG file; false (with a log line) when it cannot.
     bool SavePng(const std::filesystem::path& file) const;
+    // The image as the bytes of a PNG file; empty (with a log line) when it cannot be encoded.
+    std::vector<std::uint8_t> EncodePng() const;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
