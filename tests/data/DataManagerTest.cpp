@@ -3,13 +3,17 @@
 
 #include "data/CharacterData.h"
 #include "data/GameData.h"
+#include "data/MissionData.h"
+#include "data/MissionState.h"
 #include "data/RecordData.h"
 #include "data/SettingData.h"
 #include "data/ThemeData.h"
 #include "data/VersionData.h"
 #include "support/GameHarness.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -56,6 +60,49 @@ TEST(DataManagerSave, SaveAllWritesEveryRecordAndTheNextStartReadsThem) {
     again.FinishStartUp();
     EXPECT_EQ(DataManager::Instance()->GetRecordData()->GetIntValue(RecordDataType::GlobalCoinNum), 4321);
     EXPECT_EQ(again.World().ActiveScene().Name(), "EduScene");
+}
+
+MissionData& Missions() {
+    return *static_cast<MissionData*>(DataManager::Instance()->GetData(DataType::MissionData));
+}
+
+std::vector<int> ActiveMissions() {
+    std::vector<int> ids;
+    for (int i = 0; i < Missions().GetActivityMissionNumber(); ++i) {
+        ids.push_back(Missions().GetActivityMissionElementId(i));
+    }
+    return ids;
+}
+
+// The mission and version records are written by nothing else, so a SaveAll that left
+// them out would lose a run's missions and repeat the version rise at every start.
+TEST(DataManagerSave, SaveAllWritesTheMissionAndVersionRecords) {
+    TempDir data;
+    std::vector<int> active;
+    int finished = -1;
+    {
+        GameHarness game({.DataDir = data.Path()});
+        game.FinishStartUp();
+        ASSERT_TRUE(DataManager::Instance()->GetVersionData()->FirstChangeVersion()) << "a fresh store";
+        ASSERT_TRUE(Missions().CanReplaceMission());
+        const std::vector<int> start = ActiveMissions();
+        Missions().ReplaceActivityNextMission(0);
+        active = ActiveMissions();
+        ASSERT_NE(active, start);
+        finished = start[0];
+        Missions().FinishMission(finished);
+        DataManager::Instance()->GetVersionData()->SetTransPopularityLevel(5);
+        DataManager::Instance()->SaveAll();
+        game.Step();
+    }
+    GameHarness again({.DataDir = data.Path()});
+    again.FinishStartUp();
+    EXPECT_EQ(ActiveMissions(), active);
+    EXPECT_EQ(Missions().GetMissionElementData(finished)->State, MissionState::Finish);
+    const VersionData* version = DataManager::Instance()->GetVersionData();
+    EXPECT_FALSE(version->FirstChangeVersion()) << "the raised version was stored";
+    EXPECT_EQ(version->LastVersion(), 0);
+    EXPECT_EQ(version->TransPopularityLevel(), 5);
 }
 
 } // namespace
