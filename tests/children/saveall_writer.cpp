@@ -1,9 +1,11 @@
 // A game that saves every frame: boots on the real content with the data folder given,
-// then in each frame changes three records to the frame's number, saves them all and
-// prints the number once the frame has ended. The crash test kills it at random.
+// then in each frame sets four values of the run, game-flag and version records to the
+// frame's number, saves them all and prints the number once the frame has ended. The
+// crash test kills it at random.
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/RecordData.h"
+#include "data/VersionData.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "game/GameBoot.h"
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
         data->GetRecordData()->SetValue(RecordDataType::GlobalCoinNum, frame);
         data->GetRecordData()->SetValue(RecordDataType::GlobalDistance, frame);
         data->GetGameData()->LastShowGiftTime = frame;
+        data->GetVersionData()->SetTransPopularityLevel(frame);
         data->SaveAll();
         engine.Step();
         std::printf("%d\n", frame);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -171,6 +172,52 @@ TEST_F(BalanceDraw, CharacterShowFallsBackToTheNextListAndSkipsSlotsWithNoCandid
     const std::vector<int>& empty = balance.GetRandomCharacterShow(none, none, none, 200);
     EXPECT_TRUE(only(empty, {}));
     EXPECT_LT(empty.size(), 60u);
+}
+
+// Each slot draws 0 to 99, and the draw decides the list. The theme's found characters
+// take the draws 10 to 63 while it has not-found ones, 10 to 64 when it has none.
+TEST_F(BalanceDraw, CharacterShowSplitsItsDrawBetweenTheLists) {
+    Boot();
+    DataBalance balance;
+    const std::vector<int> none;
+    const std::vector<int> lock = {1};
+    const std::vector<int> found = {2};
+    const std::vector<int> elsewhere = {3};
+    constexpr int every = DataBalance::EveryThemeCharacterId;
+    struct Case {
+        const char* Name;
+        const std::vector<int>& Lock;
+        // The character shown for a draw: ranges of draws, from `From` up to the next row's.
+        std::vector<std::pair<int, int>> FromAndShown;
+    };
+    const std::vector<Case> cases = {
+        {"with not-found characters", lock, {{0, every}, {10, 2}, {64, 3}, {80, 1}}},
+        {"without not-found characters", none, {{0, every}, {10, 2}, {65, 3}}},
+    };
+    // The draws next to a change of list, each of which must come up.
+    const std::vector<int> edges = {9, 10, 63, 64, 65, 79, 80, 99};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<int> seen;
+        for (int slot = 0; slot < 20000 && seen.size() < edges.size(); ++slot) {
+            engine::Random replay = engine::Random::Get();
+            const int a = replay.Range(0, 100);
+            const std::vector<int>& shown = balance.GetRandomCharacterShow(c.Lock, found, elsewhere, 1);
+            ASSERT_EQ(shown.size(), 1u);
+            int expected = 0;
+            for (const auto& [from, id] : c.FromAndShown) {
+                if (a >= from) {
+                    expected = id;
+                }
+            }
+            EXPECT_EQ(shown[0], expected) << "draw " << a;
+            if (std::find(edges.begin(), edges.end(), a) != edges.end() &&
+                std::find(seen.begin(), seen.end(), a) == seen.end()) {
+                seen.push_back(a);
+            }
+        }
+        EXPECT_EQ(seen.size(), edges.size()) << "not every edge was drawn";
+    }
 }
 
 TEST_F(BalanceDraw, SpecialBoxRollsStayInTheirRangeAndAreRemembered) {

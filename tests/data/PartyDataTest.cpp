@@ -227,6 +227,44 @@ TEST_F(PartyDataTest, SponsorIdsAreSixDistinctIdsOfTheConfiguredRange) {
     }
 }
 
+// Each slot draws an id; an id an earlier slot holds steps on to the next free one, going
+// round past the last id to 1: a step never lands on 0, only a draw gives it.
+TEST_F(PartyDataTest, ATakenSponsorIdStepsToTheNextFreeOneAndSkipsZero) {
+    constexpr int ids = 7;
+    int wrapsPastAFreeZero = 0;
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE(seed);
+        Boot(Balance(), seed);
+        PartyData party(Config(ids));
+        // The draws the party is about to make: one per slot, none for a step.
+        engine::Random replay = engine::Random::Get();
+        party.UpdateAdList();
+        const std::vector<int> sponsors = AdIds(party);
+        for (std::size_t slot = 0; slot < sponsors.size(); ++slot) {
+            const std::vector<int> earlier(sponsors.begin(),
+                                           sponsors.begin() + static_cast<std::ptrdiff_t>(slot));
+            const auto taken = [&](int id) {
+                return std::find(earlier.begin(), earlier.end(), id) != earlier.end();
+            };
+            int next = replay.Range(0, ids);
+            bool wrapped = false;
+            while (taken(next)) {
+                if (next + 1 < ids) {
+                    ++next;
+                } else {
+                    next = 1;
+                    wrapped = true;
+                }
+            }
+            EXPECT_EQ(sponsors[slot], next) << "slot " << slot;
+            if (wrapped && !taken(0)) {
+                ++wrapsPastAFreeZero;
+            }
+        }
+    }
+    EXPECT_GT(wrapsPastAFreeZero, 0) << "no draw stepped round past the last id while 0 was free";
+}
+
 TEST_F(PartyDataTest, TooFewSponsorIdsEndTheDrawWithEmptySlots) {
     for (int maxIds : {0, 3, 6}) {
         SCOPED_TRACE(maxIds);

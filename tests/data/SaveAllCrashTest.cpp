@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/RecordData.h"
+#include "data/VersionData.h"
 #include "engine/platform/Log.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
@@ -67,6 +68,7 @@ TEST(SaveAllCrash, KilledGameLeavesRecordsFromOneSave) {
         EXPECT_GE(coins, reported) << "a frame reported as ended was saved";
         EXPECT_EQ(records->GetRecordData()->GetIntValue(RecordDataType::GlobalDistance), coins);
         EXPECT_EQ(records->GetGameData()->LastShowGiftTime, coins);
+        EXPECT_EQ(records->GetVersionData()->TransPopularityLevel(), coins) << "the version record";
     }
 }
 

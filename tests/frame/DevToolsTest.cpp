@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -51,6 +52,29 @@ TEST(DevelopmentLog, WritesItsLinesOnlyInADevelopmentBuild) {
     DebugManager::Log();
     EXPECT_NE(Read(file).find("(1)first\n(2)second\n"), std::string::npos);
     EXPECT_EQ(Read(file).find("shipped"), std::string::npos);
+    engine::Application::SetDevelopmentBuild(development);
+}
+
+// Each write replaces the file with the lines collected so far: an older file's lines, or
+// those of the last write, are not kept in front of them.
+TEST(DevelopmentLog, EachWriteReplacesTheFile) {
+    GameHarness game;
+    const std::filesystem::path file = game.DataDir() / "Debug.txt";
+    const bool development = engine::Application::IsDevelopmentBuild();
+    engine::Application::SetDevelopmentBuild(true);
+    std::ofstream(file) << "left by an older game\n";
+
+    DebugManager::AddLog("third", "3");
+    DebugManager::Log();
+    const std::string first = Read(file);
+    EXPECT_EQ(first.find("left by an older game"), std::string::npos);
+    EXPECT_TRUE(first.ends_with("(3)third\n")) << first;
+    DebugManager::Log();
+    EXPECT_EQ(Read(file), first);
+
+    DebugManager::AddLog("fourth", "4");
+    DebugManager::Log();
+    EXPECT_EQ(Read(file), first + "(4)fourth\n");
     engine::Application::SetDevelopmentBuild(development);
 }
 

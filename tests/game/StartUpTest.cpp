@@ -1,18 +1,27 @@
-// The start-up routine on the real content: one step per frame, the first scene chosen
-// by the tutorial flag, and the state holder's per-frame tick.
+// The start-up routine on the real content: one step per frame in a fixed order, the
+// first scene chosen by the tutorial flag, and the state holder's per-frame tick.
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "data/SettingData.h"
+#include "data/VersionData.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "game/SceneManager.h"
 #include "game/StateManager.h"
 #include "game/TimeManager.h"
 #include "services/AudioManager.h"
+#include "services/LocalizationManager.h"
 #include "services/VarnokSDKService.h"
 #include "support/GameHarness.h"
+#include "ui/UiManager.h"
 
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +50,75 @@ TEST(StartUp, RunsOneStepPerFrameAndOpensTheTutorialOnAFreshStore) {
     EXPECT_EQ(flags->StartThemeId, static_cast<int>(balance.FirstStartThemeType));
     EXPECT_FALSE(game.Engine().Prefs().HasKey("StartCharacter")) << "the tutorial switch does not save";
     EXPECT_EQ(AudioManager::Instance()->MusicScene(), SceneType::RunScene);
+}
+
+// Every step logs "start-up step N (frame F): action" as it begins. Texture cache and
+// screen layers are done on their first call, the record step takes eleven calls.
+struct StartUpStep {
+    int Step;
+    std::uint64_t Frame;
+    const char* Action;
+    // What the step leaves behind, where the game shows it: false in every frame before
+    // the step's frame, true from the end of that frame on.
+    std::function<bool()> Done;
+};
+
+std::vector<std::string> StartUpLines() {
+    std::vector<std::string> lines;
+    for (const engine::LogLine& line : engine::Log::Lines()) {
+        if (line.Text.starts_with("start-up step ")) {
+            lines.push_back(line.Text);
+        }
+    }
+    return lines;
+}
+
+TEST(StartUp, TakesItsThirteenStepsInOrderEachInItsFrame) {
+    GameHarness game;
+    const auto records = [] { return DataManager::Instance()->GetSettingData() != nullptr; };
+    // A fresh store is a version rise: the end of loading carries over a popularity level.
+    const auto converted = [] {
+        const VersionData* version = DataManager::Instance()->GetVersionData();
+        return version != nullptr && version->TransPopularityLevel() > 0;
+    };
+    const std::vector<StartUpStep> steps = {
+        {0, 1, "LocalizationManager.FirstInit", [] { return LocalizationManager::Instance()->IsInit(); }},
+        {1, 1, "empty frame", nullptr},
+        {2, 2, "TextureCache.FirstInit", nullptr},
+        {3, 3, "DataManager.FirstInitStart", nullptr},
+        {4, 4, "DataManager.FirstInitData", records},
+        {5, 15, "DataManager.FirstInitEnd", converted},
+        {6, 16, "AudioManager.FirstInit", nullptr},
+        {7, 17, "StateManager.FirstInit", [] { return StateManager::Instance()->IsInit(); }},
+        {8, 18, "empty frame", nullptr},
+        {9, 19, "UiManager.FirstInitStart", nullptr},
+        {10, 20, "UiManager.FirstInitUi", nullptr},
+        {11, 21, "UiManager.FirstInitEnd", [] { return UiManager::Instance()->IsInit(); }},
+        {12, 22, "SceneManager.FirstInit", [] { return TimeManager::Instance()->FirstInitFinish; }},
+    };
+    std::vector<std::string> expected;
+    for (const StartUpStep& s : steps) {
+        expected.push_back("start-up step " + std::to_string(s.Step) + " (frame " + std::to_string(s.Frame) +
+                           "): " + s.Action);
+    }
+
+    // The routine starts in the first frame and its first wait ends with that frame, so
+    // steps 0 and 1 share frame 1.
+    for (;;) {
+        const std::uint64_t frame = engine::Time::Frame();
+        for (const StartUpStep& s : steps) {
+            if (s.Done) {
+                EXPECT_EQ(s.Done(), frame >= s.Frame) << "after frame " << frame << ": " << s.Action;
+            }
+        }
+        if (TimeManager::Instance()->FirstInitFinish) {
+            break;
+        }
+        ASSERT_LT(frame, steps.back().Frame) << "start-up ran past its last step";
+        game.Step();
+    }
+    EXPECT_EQ(engine::Time::Frame(), steps.back().Frame);
+    EXPECT_EQ(StartUpLines(), expected);
 }
 
 TEST(StartUp, OpensTheHubOnceTheTutorialIsFinished) {
