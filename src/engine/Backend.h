@@ -1,6 +1,6 @@
-// What the frame loop needs from the device: events, the length of a frame, and a
-// place to show it. The headless backend steps exactly 1/60 s per frame and shows
-// nothing; tests queue focus changes, quit requests, touches and keys on it.
+// What the frame loop needs from the device: events, the length of a frame, and a place to
+// show the world and UI it is handed. The headless backend steps exactly 1/60 s per frame
+// and shows nothing; tests queue focus changes, quit requests, touches and keys on it.
 #pragma once
 
 #include "engine/input/InputEvent.h"
@@ -14,6 +14,9 @@
 
 namespace engine {
 
+class UiRegistry;
+class World;
+
 struct BackendEvents {
     bool Quit = false;
     std::vector<bool> FocusChanges;
@@ -25,7 +28,8 @@ public:
     virtual ~Backend() = default;
     // Pumps the device's events into `events` and returns the real seconds since the last frame.
     virtual double BeginFrame(BackendEvents& events) = 0;
-    virtual void Present() {}
+    // Draws the world and then its UI, and shows the frame.
+    virtual void Present(const World& /*world*/, UiRegistry& /*ui*/) {}
     virtual void SetKeepScreenOn(bool /*keepOn*/) {}
     // Hands an address to the system's browser; false when it could not.
     virtual bool OpenUrl(const std::string& url);

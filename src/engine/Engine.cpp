@@ -20,7 +20,19 @@ Engine::Engine(EngineSettings settings)
       m_prefs(std::make_unique<PrefStore>(m_dataPath / "prefs.db")), m_routines(m_time),
       m_previous(g_current), m_serial(++g_engines) {
     g_current = this;
-    m_world = std::make_unique<World>(m_routines);
+    m_world = std::make_unique<World>(EngineServices{
+        .Time = m_time,
+        .Routines = m_routines,
+        .Physics = m_physics,
+        .Animation = m_animation,
+        .Ui = m_ui,
+        .Random = m_random,
+        .EffectsRandom = m_effectsRandom,
+        .RenderSettings = m_renderSettings,
+        .Input = m_input,
+        .Device = *m_device,
+        .Resources = m_resources,
+    });
 }
 
 Engine::~Engine() {
@@ -96,7 +108,7 @@ void Engine::Step() {
     // 7 late
     m_world->RunLateUpdate();
     // 8 render
-    m_device->Present();
+    m_device->Present(*m_world, m_ui);
     // 9 end
     m_routines.ResumeEndOfFrame();
     // 10 cleanup

@@ -1,6 +1,6 @@
-// The engine: owns the world, the clocks, the routines, the content, the player's
-// store, the input and the backend, and runs the frame loop. One engine runs at a
-// time; the static accessors of the engine layer (Time::Get, Resources::Get, ...) reach it.
+// The engine: owns the world, clocks, routines, content, player's store, input and backend,
+// and runs the frame loop. Its modules reach each other through the services it gives its
+// world; game code's static accessors (Time::Get, Resources::Get, ...) go through Current.
 #pragma once
 
 #include "engine/Backend.h"
@@ -44,6 +44,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The engine that runs now (the last made of those alive), for game code and the game
+    // code's static accessors; engine modules reach their siblings through their world.
     static Engine& Current();
     static bool HasCurrent();
     // Tells engines apart over the process's life (the first is 1); caches keyed to one

@@ -1,7 +1,7 @@
 #include "engine/anim/AnimatedBehaviour.h"
 
-#include "engine/Engine.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/EngineServices.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ AnimatedBehaviour::~AnimatedBehaviour() {
 }
 
 void AnimatedBehaviour::JoinAnimation() {
-    Engine::Current().GetAnimation().Join(*this);
+    Services().Animation.Join(*this);
 }
 
 void AnimatedBehaviour::LeaveAnimation() {

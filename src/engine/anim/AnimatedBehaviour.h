@@ -1,6 +1,6 @@
 // The base of the behaviours that the frame loop's animation phase advances (animators
-// and tweens). They join the engine's animation system while enabled and active and
-// leave it when disabled; the phase calls Animate on each member in joining order.
+// and tweens). They join the animation system of their object's engine while enabled and
+// active and leave it when disabled; the phase calls Animate on each member in joining order.
 #pragma once
 
 #include "engine/core/Behaviour.h"

@@ -3,6 +3,7 @@
 #include "engine/assets/ContentError.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/platform/Log.h"
@@ -54,7 +55,7 @@ void Animator::Bind() {
     if (m_controllerPath.empty() || m_controller) {
         return;
     }
-    Resources& resources = Resources::Get();
+    Resources& resources = Services().Resources;
     const std::shared_ptr<AnimatorController> parsed =
         resources.Shared<AnimatorController>(m_controllerPath, [&] {
             return std::make_shared<AnimatorController>(AnimatorController::Parse(

@@ -48,7 +48,7 @@ public:
     // How error messages name an asset: "content/<asset path>.json".
     static std::string DisplayName(std::string_view assetPath);
 
-    // The running engine's content.
+    // The running engine's content, for game code.
     static Resources& Get();
 
 private:

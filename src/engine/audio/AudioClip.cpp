@@ -93,7 +93,11 @@ AudioClip::~AudioClip() {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view id) {
-    const std::filesystem::path folder = Resources::Get().Root() / "Audio";
+    return Load(Resources::Get(), id);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const Resources& content, std::string_view id) {
+    const std::filesystem::path folder = content.Root() / "Audio";
     static constexpr std::array<const char*, 2> Extensions{".wav", ".ogg"};
     for (const char* extension : Extensions) {
         const std::filesystem::path file = folder / (std::string(id) + extension);

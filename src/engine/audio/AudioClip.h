@@ -12,14 +12,18 @@ struct Mix_Chunk;
 
 namespace engine {
 
+class Resources;
+
 class AudioClip {
 public:
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    // The clip with this id from the running engine's content; null, with a warning,
-    // when there is no such file or it does not decode.
+    // The clip with this id from `content`; null, with a warning, when there is no such
+    // file or it does not decode.
+    static std::shared_ptr<AudioClip> Load(const Resources& content, std::string_view id);
+    // The same from the running engine's content, for game code.
     static std::shared_ptr<AudioClip> Load(std::string_view id);
     // The clip in `file`, known by `id`.
     static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file, std::string id);

@@ -1,10 +1,11 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/time/Time.h"
 
 #include <SDL_mixer.h>
 #include <algorithm>
@@ -15,10 +16,6 @@ namespace {
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-}
-
-double RealNow() {
-    return Engine::HasCurrent() ? Engine::Current().GetTime().RealTime() : 0.0;
 }
 
 } // namespace
@@ -37,7 +34,7 @@ void AudioSource::Load(const FieldReader& fields) {
     m_volume = volume;
     m_playOnAwake = fields.GetOr<bool>("PlayOnAwake", m_playOnAwake);
     if (!clip.empty()) {
-        m_clip = AudioClip::Load(clip);
+        m_clip = AudioClip::Load(Services().Resources, clip);
     }
 }
 
@@ -123,6 +120,10 @@ bool AudioSource::IsPlaying() const {
         return m_playsLooped || Played() < static_cast<double>(m_clip->Length());
     }
     return HasChannel() && Mix_Playing(m_channel) != 0;
+}
+
+double AudioSource::RealNow() const {
+    return Services().Time.RealTime();
 }
 
 double AudioSource::Played() const {

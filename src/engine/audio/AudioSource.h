@@ -52,6 +52,8 @@ private:
     bool HasChannel() const;
     // Seconds played since Play, pauses left out.
     double Played() const;
+    // The real time of the engine whose world holds this source.
+    double RealNow() const;
 
     std::shared_ptr<AudioClip> m_clip;
     bool m_loop = false;

@@ -11,6 +11,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
+struct EngineServices;
 
 class Component : public Object {
 public:
@@ -23,10 +24,16 @@ public:
 
 protected:
     Component() = default;
+    // The modules of the engine whose world holds this component's object.
+    const EngineServices& Services() const;
 
 private:
     friend class GameObject;
     friend class World;
+
+    // Runs once, when the component is attached to its object and before the object's
+    // world wakes it; engine components join their world's modules here.
+    virtual void OnAttached() {}
 
     GameObject* m_gameObject = nullptr;
     std::string_view m_typeName;

@@ -64,6 +64,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::string_view t
     c.m_gameObject = this;
     c.m_typeName = typeName;
     m_components.push_back(std::move(component));
+    c.OnAttached();
     m_world->OnAttached(*this, c);
 }
 

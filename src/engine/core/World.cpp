@@ -23,8 +23,8 @@ Behaviour* AsBehaviour(Component* component) {
 
 } // namespace
 
-World::World(RoutineScheduler& routines)
-    : m_routines(routines), m_activeScene(std::make_unique<Scene>("Untitled")),
+World::World(const EngineServices& services)
+    : m_services(services), m_activeScene(std::make_unique<Scene>("Untitled")),
       m_persistentScene(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
 World::~World() {
@@ -156,7 +156,7 @@ void World::OnActiveChanged(GameObject& object, bool active) {
             Activate(*b);
         } else if (b->m_awoken) {
             Disable(*b);
-            m_routines.StopAll(*b);
+            m_services.Routines.StopAll(*b);
         }
     }
 }
@@ -250,7 +250,7 @@ void World::FreeComponent(Component& component) {
         if (b->m_awoken) {
             Guard::Call(b, "OnDestroy", [b] { b->OnDestroy(); });
         }
-        m_routines.StopAll(*b);
+        m_services.Routines.StopAll(*b);
         ForgetBehaviour(*b);
     }
     auto& list = component.GetGameObject()->m_components;
@@ -275,7 +275,7 @@ void World::FreeObject(GameObject& root) {
         if (b->m_awoken) {
             Guard::Call(b, "OnDestroy", [b] { b->OnDestroy(); });
         }
-        m_routines.StopAll(*b);
+        m_services.Routines.StopAll(*b);
         ForgetBehaviour(*b);
     }
     // Detached without the activation path: nothing of a dying tree wakes.

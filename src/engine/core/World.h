@@ -1,9 +1,10 @@
-// All live game objects, in creation order, and their lifecycle: waking, enabling,
-// starting, the per-frame callbacks, deferred destruction, the active scene and the
-// scene of objects that survive scene loads, and the find functions. Owned by the engine.
+// All live game objects, in creation order, and their lifecycle (waking, enabling, starting,
+// per-frame callbacks, deferred destruction), the active and persistent scenes and the finds.
+// Owned by the engine, which gives it the services its components reach.
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
@@ -17,11 +18,9 @@
 
 namespace engine {
 
-class RoutineScheduler;
-
 class World {
 public:
-    explicit World(RoutineScheduler& routines);
+    explicit World(const EngineServices& services);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -93,7 +92,9 @@ public:
     void MarkDueDestructions(double gameTime);
     void DestroyMarked();
 
-    RoutineScheduler& Routines() { return m_routines; }
+    RoutineScheduler& Routines() { return m_services.Routines; }
+    // The modules of the engine that owns this world.
+    const EngineServices& Services() const { return m_services; }
 
 private:
     friend class GameObject;
@@ -112,7 +113,7 @@ private:
     template <class F>
     void ForEachStarted(std::string_view what, F&& call);
 
-    RoutineScheduler& m_routines;
+    EngineServices m_services;
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Behaviour*> m_behaviours;
     std::vector<Handle<Behaviour>> m_pendingStart;

@@ -1,6 +1,6 @@
-// The frame's input state: the touches on the screen (the left mouse button is a
-// touch too), the mouse buttons and position, and the keys. The engine feeds it the
-// backend's events in the input phase; scripts read it through Input::Get.
+// The frame's input state: the touches (the left mouse button is a touch too), the mouse
+// buttons and position, and the keys. The engine feeds it the backend's events in the input
+// phase; engine modules read it through their world, scripts through Input::Get.
 #pragma once
 
 #include "engine/input/InputEvent.h"
@@ -19,7 +19,7 @@ public:
     static constexpr int MouseButtons = 3;
     static constexpr int KeyCount = static_cast<int>(KeyCode::DownArrow) + 1;
 
-    // The input of the running engine.
+    // The input of the running engine, for game code.
     static Input& Get();
 
     // Starts a frame: drops the touches that ended last frame, marks the others

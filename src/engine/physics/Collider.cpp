@@ -1,16 +1,15 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
-Collider::Collider() {
-    if (Physics* physics = Physics::Running()) {
-        physics->Add(*this);
-    }
+void Collider::OnAttached() {
+    Services().Physics.Add(*this);
 }
 
 Collider::~Collider() {

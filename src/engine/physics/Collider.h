@@ -1,6 +1,6 @@
 // The base of the collider components: trigger and enabled flags, a local centre, and
-// the world shape that follows the object's transform. Colliders join the running
-// engine's physics world when made; game code reads their bounds and closest points.
+// the world shape that follows the object's transform. Colliders join the physics world
+// of their object's engine when attached; game code reads their bounds and closest points.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -38,7 +38,7 @@ public:
     virtual Shape WorldShape() const = 0;
 
 protected:
-    Collider();
+    Collider() = default;
     // The fields every collider reads from scene files: Center, IsTrigger, Enabled.
     void LoadShared(const FieldReader& fields);
     // A size field of a collider, which may not be negative.
@@ -46,6 +46,8 @@ protected:
 
 private:
     friend class Physics;
+
+    void OnAttached() override;
 
     Physics* m_physics = nullptr;
     std::size_t m_physicsIndex = 0;

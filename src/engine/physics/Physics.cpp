@@ -64,10 +64,6 @@ Physics& Physics::Get() {
     return Engine::Current().GetPhysics();
 }
 
-Physics* Physics::Running() {
-    return Engine::HasCurrent() ? &Engine::Current().GetPhysics() : nullptr;
-}
-
 void Physics::SetLayerCollision(int a, int b, bool collide) {
     a &= LayerCount - 1;
     b &= LayerCount - 1;

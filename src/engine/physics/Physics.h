@@ -1,7 +1,6 @@
-// The physics world of one engine: the colliders and bodies alive in it, gravity, the
-// layer matrix, the fixed step (integration, swept contacts, pushing dynamic bodies out
-// of solid colliders, contact events) and ray casts. The engine owns it and steps it after each FixedUpdate
-// pass; game code reaches it through Physics::Get or Engine::GetPhysics.
+// The physics world of one engine: its colliders and bodies, gravity, the layer matrix, the
+// fixed step (integration, swept contacts, push-out, contact events) and ray casts. The engine
+// steps it after each FixedUpdate; components join it through their world, game code uses Get.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -36,10 +35,8 @@ public:
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
 
-    // The physics world of the running engine.
+    // The physics world of the running engine, for game code.
     static Physics& Get();
-    // The same, or null when no engine runs.
-    static Physics* Running();
 
     const glm::vec3& Gravity() const { return m_gravity; }
     void SetGravity(const glm::vec3& gravity) { m_gravity = gravity; }

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -13,10 +14,8 @@
 
 namespace engine {
 
-Rigidbody::Rigidbody() {
-    if (Physics* physics = Physics::Running()) {
-        physics->Add(*this);
-    }
+void Rigidbody::OnAttached() {
+    Services().Physics.Add(*this);
 }
 
 Rigidbody::~Rigidbody() {

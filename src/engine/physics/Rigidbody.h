@@ -27,7 +27,7 @@ enum RigidbodyConstraints : std::uint32_t {
 
 class Rigidbody final : public Component {
 public:
-    Rigidbody();
+    Rigidbody() = default;
     ~Rigidbody() override;
 
     bool IsKinematic() const { return m_isKinematic; }
@@ -57,6 +57,8 @@ public:
 private:
     friend class Physics;
 
+    // Joins the physics world of the object's engine.
+    void OnAttached() override;
     // One fixed step of semi-implicit Euler integration for a dynamic body.
     void Integrate(const glm::vec3& gravity, float dt);
     // The diagonal inertia of a solid box the size of the body's colliders.

@@ -1,6 +1,6 @@
 // Opens a web address in the system's browser, for the game's links (privacy policy,
 // store page). Only http and https addresses are handed on; anything else, the empty
-// address included, is refused. Scripts call it; it goes through the engine's backend.
+// address included, is refused. For game code: it goes through the running engine's backend.
 #pragma once
 
 #include <string_view>

@@ -1,6 +1,6 @@
 // The screen the game draws on: its size in pixels, as the backend reports it, and
-// whether the device may dim and sleep while the game runs. Scripts call it; it
-// reaches the running engine's backend.
+// whether the device may dim and sleep while the game runs. For game code: it reaches the
+// running engine's backend.
 #pragma once
 
 namespace engine {

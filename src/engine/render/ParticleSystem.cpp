@@ -1,8 +1,8 @@
 #include "engine/render/ParticleSystem.h"
 
-#include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Material.h"
@@ -80,7 +80,7 @@ void ParticleSystem::Load(const FieldReader& fields) {
     SetMaxParticles(static_cast<std::size_t>(capacity));
     if (fields.Has("Texture")) {
         const auto picture = fields.Get<std::string>("Texture");
-        std::shared_ptr<Texture> texture = Resources::Get().LoadTexture(picture);
+        std::shared_ptr<Texture> texture = Services().Resources.LoadTexture(picture);
         if (!texture) {
             fields.Fail("Texture", "names no picture '" + picture + "'");
         }
@@ -238,7 +238,7 @@ void ParticleSystem::SetMaxParticles(std::size_t count) {
 
 void ParticleSystem::Awake() {
     // Each system scatters its own way, yet the same on every run with the same seed.
-    Random& effects = Engine::Current().GetEffectsRandom();
+    Random& effects = Services().EffectsRandom;
     const auto high = static_cast<std::uint64_t>(effects.Range(0, std::numeric_limits<int>::max()));
     const auto low = static_cast<std::uint64_t>(effects.Range(0, std::numeric_limits<int>::max()));
     m_random.Seed(high << 32 | low);
@@ -251,7 +251,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Update() {
-    Simulate(Time::DeltaTime());
+    Simulate(static_cast<float>(Services().Time.Delta()));
 }
 
 void ParticleSystem::OnDisable() {

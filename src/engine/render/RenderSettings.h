@@ -15,7 +15,7 @@ struct RenderSettings {
     float FogStart = 0.0f;
     float FogEnd = 300.0f;
 
-    // The running engine's set; throws when no engine runs.
+    // The running engine's set, for game code; throws when no engine runs.
     static RenderSettings& Current();
 };
 

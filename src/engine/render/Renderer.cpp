@@ -246,6 +246,7 @@ void Renderer::Collect(const World& world) {
     world.FindObjectsOfType(m_found.Lights);
     const auto light = std::ranges::find_if(m_found.Lights, &Light::Enabled);
     m_light = light != m_found.Lights.end() ? *light : nullptr;
+    m_settings = &world.Services().RenderSettings;
     m_systems.clear();
     world.FindObjectsOfType(m_found.Systems);
     for (const ParticleSystem* system : m_found.Systems) {
@@ -268,7 +269,7 @@ void Renderer::SetSceneUniforms(unsigned int program, const Camera& camera) {
     const glm::vec3 lightDirection = light ? light->Direction() : glm::vec3(0.0f, -1.0f, 0.0f);
     glUniform3fv(Uniform(program, "uLightColor"), 1, glm::value_ptr(lightColor));
     glUniform3fv(Uniform(program, "uLightDirection"), 1, glm::value_ptr(lightDirection));
-    const RenderSettings& settings = RenderSettings::Current();
+    const RenderSettings& settings = *m_settings;
     glUniform3fv(Uniform(program, "uAmbient"), 1, glm::value_ptr(settings.AmbientLight));
     glUniform1i(Uniform(program, "uFog"), settings.Fog ? 1 : 0);
     glUniform3fv(Uniform(program, "uFogColor"), 1, glm::value_ptr(settings.FogColor));

@@ -22,6 +22,7 @@ class ParticleSystem;
 class RenderTarget;
 class RenderTexture;
 class Texture;
+struct RenderSettings;
 class World;
 
 // What the last frame drew, over all its cameras.
@@ -119,6 +120,8 @@ private:
     };
     Found m_found;
     const Light* m_light = nullptr;
+    // The look of the world being drawn.
+    const RenderSettings* m_settings = nullptr;
     std::unordered_map<std::uint64_t, GpuMesh> m_meshes;
     std::unordered_map<std::uint64_t, GpuTexture> m_textures;
     std::unordered_map<std::uint64_t, GpuRenderTexture> m_renderTextures;

@@ -18,7 +18,7 @@ public:
     // A float in [0, 1].
     float Value() { return Range(0.0f, 1.0f); }
 
-    // The running engine's source.
+    // The running engine's source of the game's draws, for game code.
     static Random& Get();
 
 private:

@@ -1,6 +1,6 @@
-// The engine's clocks for one frame: scaled and unscaled frame time (each capped at
-// 1/3 s), the time scale, the fixed step, accumulated game and real time, and the
-// frame count. The frame loop advances it; everything else reads it through Time::Get.
+// The engine's clocks for one frame: scaled and unscaled frame time (each capped at 1/3 s),
+// the time scale, the fixed step, game and real time, the frame count. The frame loop
+// advances it; engine modules read it through their world, game code through Time::Get.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,7 @@ public:
     static constexpr double FixedDeltaTime = 1.0 / 60.0;
     static constexpr int MaxFixedStepsPerFrame = 4;
 
-    // The clocks of the running engine.
+    // The clocks of the running engine, for game code.
     static const Time& Get();
     static float DeltaTime() { return static_cast<float>(Get().m_deltaTime); }
     static float UnscaledDeltaTime() { return static_cast<float>(Get().m_unscaledDeltaTime); }

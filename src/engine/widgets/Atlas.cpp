@@ -9,8 +9,7 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<Atlas> Read(std::string_view assetPath) {
-    Resources& resources = Resources::Get();
+std::shared_ptr<Atlas> Read(Resources& resources, std::string_view assetPath) {
     const FieldReader fields(resources.LoadJson(assetPath), Resources::DisplayName(assetPath));
     std::string picture = fields.Get<std::string>("Texture");
     if (picture.ends_with(".png")) {
@@ -50,8 +49,12 @@ std::shared_ptr<Atlas> Read(std::string_view assetPath) {
 
 } // namespace
 
+std::shared_ptr<Atlas> Atlas::Get(Resources& content, std::string_view assetPath) {
+    return content.Shared<Atlas>(assetPath, [&] { return Read(content, assetPath); });
+}
+
 std::shared_ptr<Atlas> Atlas::Get(std::string_view assetPath) {
-    return Resources::Get().Shared<Atlas>(assetPath, [assetPath] { return Read(assetPath); });
+    return Get(Resources::Get(), assetPath);
 }
 
 Atlas::Atlas(std::string assetPath, std::shared_ptr<Texture> texture, std::vector<SpriteData> sprites)

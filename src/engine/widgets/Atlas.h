@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Resources;
 class Texture;
 
 struct SpriteData {
@@ -29,8 +30,10 @@ struct SpriteData {
 
 class Atlas {
 public:
-    // The running engine's atlas of this asset path, read on first use; a missing or bad
-    // file stops with a ContentError.
+    // The atlas of this asset path in `content`, read on first use; a missing or bad file
+    // stops with a ContentError.
+    static std::shared_ptr<Atlas> Get(Resources& content, std::string_view assetPath);
+    // The same from the running engine's content, for game code.
     static std::shared_ptr<Atlas> Get(std::string_view assetPath);
 
     Atlas(std::string assetPath, std::shared_ptr<Texture> texture, std::vector<SpriteData> sprites);

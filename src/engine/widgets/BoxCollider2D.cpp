@@ -1,7 +1,8 @@
 #include "engine/widgets/BoxCollider2D.h"
 
-#include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/core/EngineServices.h"
+#include "engine/widgets/UiRegistry.h"
 #include "engine/widgets/UiSpace.h"
 
 namespace engine {
@@ -28,11 +29,11 @@ void BoxCollider2D::Load(const FieldReader& fields) {
 }
 
 void BoxCollider2D::OnEnable() {
-    m_serial = Engine::Current().GetUi().Add(*this);
+    m_serial = Services().Ui.Add(*this);
 }
 
 void BoxCollider2D::OnDisable() {
-    Engine::Current().GetUi().Remove(*this);
+    Services().Ui.Remove(*this);
 }
 
 } // namespace engine

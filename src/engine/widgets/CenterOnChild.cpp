@@ -1,6 +1,7 @@
 #include "engine/widgets/CenterOnChild.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
@@ -78,8 +79,8 @@ void CenterOnChild::Update() {
         return;
     }
     Transform* content = GetTransform();
-    const glm::vec3 next =
-        SpringStep(content->LocalPosition(), m_target, m_springStrength, Time::UnscaledDeltaTime());
+    const glm::vec3 next = SpringStep(content->LocalPosition(), m_target, m_springStrength,
+                                      static_cast<float>(Services().Time.UnscaledDelta()));
     content->SetLocalPosition(next);
     m_springing = next != m_target;
 }

@@ -28,9 +28,8 @@ TTF_Font* OpenFirst(const std::vector<std::filesystem::path>& files, std::filesy
     return nullptr;
 }
 
-std::vector<std::filesystem::path> FilesOf(std::string_view name) {
+std::vector<std::filesystem::path> FilesOf(Resources& resources, std::string_view name) {
     const std::string asset = "Fonts/" + std::string(name);
-    Resources& resources = Resources::Get();
     if (!resources.Exists(asset)) {
         return {};
     }
@@ -45,17 +44,22 @@ std::vector<std::filesystem::path> FilesOf(std::string_view name) {
 
 } // namespace
 
-std::shared_ptr<Font> Font::Get(std::string_view name) {
-    return Resources::Get().Shared<Font>(name, [name] {
+std::shared_ptr<Font> Font::Get(Resources& content, std::string_view name) {
+    return content.Shared<Font>(name, [&] {
         const std::string other = name == "Main" ? "Second" : "Main";
-        auto font = std::make_shared<Font>(std::string(name), FilesOf(name), FilesOf(other));
+        auto font =
+            std::make_shared<Font>(std::string(name), FilesOf(content, name), FilesOf(content, other));
         if (!font->Valid()) {
-            font = std::make_shared<Font>(std::string(name), FilesOf(other));
+            font = std::make_shared<Font>(std::string(name), FilesOf(content, other));
             Log::Warning("font 'Fonts/" + std::string(name) + "': no file of it opens; " +
                          (font->Valid() ? "using the files of 'Fonts/" + other + "'" : "labels stay empty"));
         }
         return font;
     });
+}
+
+std::shared_ptr<Font> Font::Get(std::string_view name) {
+    return Get(Resources::Get(), name);
 }
 
 Font::Font(std::string name, const std::vector<std::filesystem::path>& files,

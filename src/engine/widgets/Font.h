@@ -18,6 +18,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class Resources;
 class Texture;
 
 // One glyph at the base size, in pixels with y up from the baseline.
@@ -36,9 +37,11 @@ public:
     static constexpr int BaseSize = 48;
     static constexpr int PageSize = 1024;
 
-    // The running engine's font "Fonts/<name>". When none of its files opens (or its asset
-    // is missing) it logs one line and takes the other font's files ("Main" <-> "Second");
+    // The font "Fonts/<name>" of `content`. When none of its files opens (or its asset is
+    // missing) it logs one line and takes the other font's files ("Main" <-> "Second");
     // with neither it is empty and labels lay out nothing.
+    static std::shared_ptr<Font> Get(Resources& content, std::string_view name);
+    // The same from the running engine's content, for game code.
     static std::shared_ptr<Font> Get(std::string_view name);
 
     // Opens the first of `files` that opens (empty when none does), and the first of

@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/EngineServices.h"
 #include "engine/widgets/Font.h"
 #include "engine/widgets/UiMesh.h"
 
@@ -62,7 +63,7 @@ void Label::SetText(std::string_view text) {
 
 const std::shared_ptr<Font>& Label::GetFont() {
     if (!m_font) {
-        m_font = Font::Get("Main");
+        m_font = Font::Get(Services().Resources, "Main");
     }
     return m_font;
 }
@@ -75,7 +76,7 @@ void Label::SetFont(std::shared_ptr<Font> font) {
 }
 
 void Label::SetFont(std::string_view name) {
-    SetFont(Font::Get(name));
+    SetFont(Font::Get(Services().Resources, name));
 }
 
 void Label::SetFontSize(float size) {
@@ -254,7 +255,7 @@ void Label::Load(const FieldReader& fields) {
     Widget::Load(fields);
     m_text = fields.GetOr<std::string>("Text", m_text);
     if (fields.Has("Font")) {
-        m_font = Font::Get(fields.Get<std::string>("Font"));
+        m_font = Font::Get(Services().Resources, fields.Get<std::string>("Font"));
     }
     m_fontSize = fields.GetOr("FontSize", m_fontSize);
     if (fields.Has("Alignment")) {

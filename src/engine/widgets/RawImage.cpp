@@ -2,6 +2,7 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/EngineServices.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/UiMesh.h"
 
@@ -32,7 +33,7 @@ void RawImage::AddQuads(UiMesh& mesh) {
 void RawImage::Load(const FieldReader& fields) {
     Widget::Load(fields);
     if (fields.Has("Texture")) {
-        m_texture = Resources::Get().LoadTexture(fields.Get<std::string>("Texture"));
+        m_texture = Services().Resources.LoadTexture(fields.Get<std::string>("Texture"));
     }
     m_uvRect = fields.GetOr("UvRect", m_uvRect);
 }

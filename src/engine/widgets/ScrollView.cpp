@@ -1,6 +1,7 @@
 #include "engine/widgets/ScrollView.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
@@ -86,16 +87,16 @@ void ScrollView::OnDrag(const glm::vec2& canvasDelta) {
         along *= 0.5f; // past the end the list follows the finger at half speed
     }
     content->SetLocalPosition(content->LocalPosition() + axis * along);
-    const float seconds = Time::UnscaledDeltaTime();
+    const float seconds = static_cast<float>(Services().Time.UnscaledDelta());
     if (seconds > 0.0f) {
         m_velocity = 0.5f * m_velocity + 0.5f * along / seconds;
     }
-    m_lastDragFrame = Time::Frame();
+    m_lastDragFrame = Services().Time.FrameCount();
 }
 
 void ScrollView::OnDragEnd() {
     m_dragging = false;
-    if (Time::Frame() - m_lastDragFrame > StillFrames) {
+    if (Services().Time.FrameCount() - m_lastDragFrame > StillFrames) {
         m_velocity = 0.0f;
     }
     if (CenterOnChild* centering = Centering()) {
@@ -109,7 +110,7 @@ void ScrollView::Update() {
     if (m_dragging || !content || Centering()) {
         return;
     }
-    const float seconds = Time::UnscaledDeltaTime();
+    const float seconds = static_cast<float>(Services().Time.UnscaledDelta());
     const glm::vec3 axis = AxisVector();
     glm::vec3 position = content->LocalPosition();
     if (m_velocity != 0.0f) {

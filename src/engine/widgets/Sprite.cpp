@@ -1,6 +1,7 @@
 #include "engine/widgets/Sprite.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/EngineServices.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/UiMesh.h"
@@ -119,7 +120,7 @@ void Sprite::AddQuads(UiMesh& mesh) {
 void Sprite::Load(const FieldReader& fields) {
     Widget::Load(fields);
     if (fields.Has("Atlas")) {
-        m_atlas = Atlas::Get(fields.Get<std::string>("Atlas"));
+        m_atlas = Atlas::Get(Services().Resources, fields.Get<std::string>("Atlas"));
     }
     m_spriteName = fields.GetOr<std::string>("SpriteName", m_spriteName);
     if (fields.Has("SpriteType")) {

@@ -1,12 +1,14 @@
 #include "engine/widgets/UiCamera.h"
 
-#include "engine/Engine.h"
+#include "engine/Backend.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/BoxCollider2D.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/PointerReceiver.h"
+#include "engine/widgets/UiRegistry.h"
 #include "engine/widgets/UiRoot.h"
 #include "engine/widgets/UiSpace.h"
 #include "engine/widgets/Widget.h"
@@ -67,7 +69,7 @@ BoxCollider2D* UiCamera::HitTest(const glm::vec2& canvasPoint) const {
     const glm::mat4 worldToCanvas = canvas ? canvas->WorldToCanvas() : glm::mat4(1.0f);
     BoxCollider2D* best = nullptr;
     std::tuple<int, int, std::uint64_t> bestKey{};
-    for (BoxCollider2D* collider : Engine::Current().GetUi().Colliders()) {
+    for (BoxCollider2D* collider : Services().Ui.Colliders()) {
         if (!collider->IsActiveAndEnabled() ||
             !collider->BoundsUnder(worldToCanvas * collider->GetTransform()->LocalToWorldMatrix())
                  .Contains(canvasPoint)) {
@@ -98,7 +100,7 @@ BoxCollider2D* UiCamera::HitTest(const glm::vec2& canvasPoint) const {
 }
 
 glm::vec2 UiCamera::ScreenSize() const {
-    const Backend& device = Engine::Current().Device();
+    const Backend& device = Services().Device;
     return {static_cast<float>(device.ScreenWidth()), static_cast<float>(device.ScreenHeight())};
 }
 
@@ -108,7 +110,7 @@ GameObject* UiCamera::Raycast(const glm::vec2& screenPoint) const {
 }
 
 bool UiCamera::IsFirstTouchOverUi() const {
-    const Input& input = Input::Get();
+    const Input& input = Services().Input;
     return input.TouchCount() > 0 && IsOverUi(input.GetTouch(0).Position);
 }
 
@@ -131,7 +133,7 @@ UiCamera::Press* UiCamera::Find(int fingerId) {
 }
 
 void UiCamera::Update() {
-    const Input& input = Input::Get();
+    const Input& input = Services().Input;
     for (int i = 0; i < input.TouchCount(); ++i) {
         const Touch& touch = input.GetTouch(i);
         Press* press = Find(touch.FingerId);

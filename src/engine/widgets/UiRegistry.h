@@ -1,4 +1,4 @@
-// The enabled widgets and UI hit areas of the running engine, kept as they enable and
+// The enabled widgets and UI hit areas of one engine, kept as they enable and
 // disable so that the UI renderer and the UI camera never search the world. Owned by the
 // engine; widgets and BoxCollider2D components join and leave it themselves. Both take
 // their serials (order of enabling, which breaks depth ties) from one count, so that

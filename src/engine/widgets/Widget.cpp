@@ -1,7 +1,7 @@
 #include "engine/widgets/Widget.h"
 
-#include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/widgets/Panel.h"
@@ -90,12 +90,12 @@ void Widget::Load(const FieldReader& fields) {
 }
 
 void Widget::OnEnable() {
-    m_serial = Engine::Current().GetUi().Add(*this);
+    m_serial = Services().Ui.Add(*this);
     OnShown();
 }
 
 void Widget::OnDisable() {
-    Engine::Current().GetUi().Remove(*this);
+    Services().Ui.Remove(*this);
     OnHidden();
 }
 

@@ -1,6 +1,5 @@
 #include "engine/window/WindowBackend.h"
 
-#include "engine/Engine.h"
 #include "engine/input/SdlInputEvent.h"
 #include "engine/platform/Log.h"
 
@@ -136,13 +135,11 @@ double WindowBackend::BeginFrame(BackendEvents& events) {
     return seconds;
 }
 
-void WindowBackend::Present() {
+void WindowBackend::Present(const World& world, UiRegistry& ui) {
     SDL_GL_MakeCurrent(m_window, m_context);
     m_frame->Resize(ScreenWidth(), ScreenHeight());
-    if (Engine::HasCurrent()) {
-        m_renderer->Render(Engine::Current().GetWorld(), *m_frame);
-        m_uiRenderer->Render(Engine::Current().GetUi(), *m_frame);
-    }
+    m_renderer->Render(world, *m_frame);
+    m_uiRenderer->Render(ui, *m_frame);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frame->Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, m_frame->Width(), m_frame->Height(), 0, 0, ScreenWidth(), ScreenHeight(),

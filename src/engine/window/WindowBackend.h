@@ -1,7 +1,6 @@
-// The device on a desktop: a resizable window with a GL 3.3 core context, real frame
-// times, and SDL's events turned into the frame's events. Each Present draws the running
-// engine's world and then its UI into an off-screen frame of the window's size and
-// copies it to the window.
+// The device on a desktop: a resizable window with a GL 3.3 core context, real frame times,
+// and SDL's events turned into the frame's events. Each Present draws the world and UI it is
+// handed into an off-screen frame of the window's size and copies it to the window.
 #pragma once
 
 #include "engine/Backend.h"
@@ -37,7 +36,7 @@ public:
     WindowBackend& operator=(const WindowBackend&) = delete;
 
     double BeginFrame(BackendEvents& events) override;
-    void Present() override;
+    void Present(const World& world, UiRegistry& ui) override;
     void SetKeepScreenOn(bool keepOn) override;
 
     // The last presented frame (or a part of it), read back from the off-screen frame.

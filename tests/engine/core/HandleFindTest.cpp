@@ -4,7 +4,10 @@
 #include "engine/core/World.h"
 
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,79 @@ TEST_F(EngineHandle, AFreedSlotTakenByANewObjectDoesNotReviveTheOldHandle) {
     EXPECT_FALSE(oldHandle);
     EXPECT_EQ(newHandle.Get(), reuser);
     EXPECT_FALSE(oldHandle == newHandle);
+}
+
+enum class Gone { NeverSet, Destroyed };
+enum class Through { Arrow, Star };
+
+struct DeadHandleCase {
+    const char* Name;
+    Gone How;
+    Through Way;
+    const char* Reason;
+    friend void PrintTo(const DeadHandleCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class EngineDeadHandle : public EngineTest, public ::testing::WithParamInterface<DeadHandleCase> {
+protected:
+    // The message of the logic_error that dereferencing `handle` throws; empty when none is thrown.
+    template <class T>
+    static std::string DereferenceError(const engine::Handle<T>& handle) {
+        try {
+            const T& object = GetParam().Way == Through::Arrow ? *handle.operator->() : *handle;
+            static_cast<void>(object);
+        } catch (const std::logic_error& e) {
+            return e.what();
+        }
+        return {};
+    }
+};
+
+// Both kinds of handle lose their objects the same way, so the message must come from the type.
+TEST_P(EngineDeadHandle, ThrowsNamingTheTypeWhileGetAndBoolStayQuiet) {
+    engine::Handle<engine::GameObject> object;
+    engine::Handle<Recorder> recorder;
+    if (GetParam().How == Gone::Destroyed) {
+        Recorder* r = AddRecorder("Doomed");
+        object = r->GetGameObject();
+        recorder = r;
+        World().Destroy(r->GetGameObject());
+        Step();
+    }
+    EXPECT_EQ(object.Get(), nullptr);
+    EXPECT_EQ(recorder.Get(), nullptr);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(recorder);
+
+    const std::string objectError = DereferenceError(object);
+    EXPECT_THAT(objectError, ::testing::HasSubstr("engine::GameObject"));
+    EXPECT_THAT(objectError, ::testing::HasSubstr(GetParam().Reason));
+    const std::string recorderError = DereferenceError(recorder);
+    EXPECT_THAT(recorderError, ::testing::HasSubstr("enginetest::Recorder"));
+    EXPECT_THAT(recorderError, ::testing::HasSubstr(GetParam().Reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EngineDeadHandle,
+    ::testing::Values(DeadHandleCase{"NullArrow", Gone::NeverSet, Through::Arrow, "never set"},
+                      DeadHandleCase{"NullStar", Gone::NeverSet, Through::Star, "never set"},
+                      DeadHandleCase{"DestroyedArrow", Gone::Destroyed, Through::Arrow, "was destroyed"},
+                      DeadHandleCase{"DestroyedStar", Gone::Destroyed, Through::Star, "was destroyed"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// In a shipped game the guard logs it with the type, and the frame loop goes on.
+TEST_F(EngineHandle, ADeadHandleDereferencedInUpdateIsReportedAndTheLoopGoesOn) {
+    engine::Guard::SetFatal(false);
+    Recorder* watcher = AddRecorder("Watcher");
+    const engine::Handle<engine::GameObject> target(World().CreateGameObject("Target"));
+    watcher->On("Update", [target](Recorder&) { static_cast<void>(target->Name()); });
+    Step();
+    EXPECT_FALSE(engine::Log::Contains("Handle<engine::GameObject>"));
+    World().Destroy(target.Get());
+    Step(2);
+    EXPECT_EQ(engine::Log::Count("dereferenced a Handle<engine::GameObject> whose object was destroyed"), 1u)
+        << "the frame that frees it has run its updates already";
+    EXPECT_TRUE(engine::Log::Contains("EngineRecorder.Update of 'Watcher'"));
 }
 
 struct Hider {

@@ -159,7 +159,7 @@ TEST_F(EffectsScreenshotTest, DrawingAFrameAllocatesNothingOnceWarm) {
     viewer->SetTargetTexture(std::make_shared<engine::RenderTexture>(32, 32));
     World().CreateGameObject("Sparks")->AddComponent<engine::ParticleSystem>()->SetBurstCount(20);
     Step(3);
-    EXPECT_EQ(AllocationsDuring([&] { m_window->Present(); }), 0);
+    EXPECT_EQ(AllocationsDuring([&] { m_window->Present(World(), Engine().GetUi()); }), 0);
     EXPECT_EQ(m_window->GetRenderer().LastStats().Cameras, 2);
 }
 
