@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class RenderTarget;
 class UiRegistry;
 class World;
 
@@ -33,6 +34,8 @@ public:
     virtual void SetKeepScreenOn(bool /*keepOn*/) {}
     // Hands an address to the system's browser; false when it could not.
     virtual bool OpenUrl(const std::string& url);
+    // The frame the device last drew, to read back; none for a device that draws nothing.
+    virtual const RenderTarget* DrawnFrame() const { return nullptr; }
 
     // The size of the screen (the window) in pixels.
     int ScreenWidth() const { return m_screenWidth; }

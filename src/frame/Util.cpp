@@ -10,7 +10,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
-#include "engine/window/WindowBackend.h"
 #include "frame/GlobalStringConst.h"
 #include "frame/context/GameContext.h"
 
@@ -215,16 +214,18 @@ std::vector<std::uint8_t> Util::CacheTextureColor(const engine::Texture& texture
 }
 
 std::vector<std::uint8_t> Util::CaptureScreenshot(const engine::PixelRect& rect) {
-    const auto* window = dynamic_cast<const engine::WindowBackend*>(&GameContext::Current().Engine().Device());
-    if (window == nullptr) {
+    const engine::RenderTarget* drawn = GameContext::Current().Engine().Device().DrawnFrame();
+    if (drawn == nullptr) {
         engine::Log::Warning("CaptureScreenshot: this device keeps no drawn frame");
         return {};
     }
-    const engine::PixelRect frame = window->Frame().Whole();
+    const engine::PixelRect frame = drawn->Whole();
     const std::int64_t left = std::max<std::int64_t>(rect.X, frame.X);
     const std::int64_t bottom = std::max<std::int64_t>(rect.Y, frame.Y);
-    const std::int64_t right = std::min<std::int64_t>(std::int64_t{rect.X} + rect.Width, frame.Width);
-    const std::int64_t top = std::min<std::int64_t>(std::int64_t{rect.Y} + rect.Height, frame.Height);
+    const std::int64_t right =
+        std::min<std::int64_t>(std::int64_t{rect.X} + rect.Width, std::int64_t{frame.X} + frame.Width);
+    const std::int64_t top =
+        std::min<std::int64_t>(std::int64_t{rect.Y} + rect.Height, std::int64_t{frame.Y} + frame.Height);
     if (right <= left || top <= bottom) {
         engine::Log::Warning("CaptureScreenshot: " + DescribeRect(rect) + " is off the " +
                              std::to_string(frame.Width) + " x " + std::to_string(frame.Height) + " screen");
@@ -232,7 +233,7 @@ std::vector<std::uint8_t> Util::CaptureScreenshot(const engine::PixelRect& rect)
     }
     const engine::PixelRect onScreen{static_cast<int>(left), static_cast<int>(bottom),
                                      static_cast<int>(right - left), static_cast<int>(top - bottom)};
-    std::optional<engine::Texture> shot = window->Capture(onScreen);
+    std::optional<engine::Texture> shot = drawn->Capture(onScreen);
     if (!shot) {
         engine::Log::Warning("CaptureScreenshot: could not read " + DescribeRect(onScreen));
         return {};

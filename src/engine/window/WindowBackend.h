@@ -45,6 +45,7 @@ public:
         return m_frame->CapturePng(m_frame->Whole(), file);
     }
     const RenderTarget& Frame() const { return *m_frame; }
+    const RenderTarget* DrawnFrame() const override { return m_frame.get(); }
     const Renderer& GetRenderer() const { return *m_renderer; }
     const UiRenderer& GetUiRenderer() const { return *m_uiRenderer; }
     // Whether presenting waits for the display's refresh (a shown window that got vsync).
