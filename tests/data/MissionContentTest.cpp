@@ -1,7 +1,9 @@
 // The shipped missions: every mission can be loaded, restored and reached as the game
-// counts them (its goals watch counters the game books), and the start list fills every
-// active slot.
+// counts them (its goals watch counters the game books, and ask no more than the game can
+// give), and the start list fills every active slot.
 #include "data/BookedRecords.h"
+#include "data/CharacterData.h"
+#include "data/CharacterElementData.h"
 #include "data/DataTestEngine.h"
 #include "data/MissionData.h"
 #include "data/MissionDataConfig.h"
@@ -97,6 +99,24 @@ TEST_F(MissionContent, EveryGoalWatchesAPersistedTotalOfItsKindAndGrows) {
 
 TEST_F(MissionContent, EveryGoalWatchesACounterTheGameBooks) {
     EXPECT_EQ(GoalsOnUnbookedCounters(m_missions), std::vector<std::string>{});
+}
+
+TEST_F(MissionContent, FoundCharacterGoalsAskForNoMoreCharactersThanThereAreToFind) {
+    const DataConfigAsset asset = m_data.Shipped("DataConfig/Character Data Config");
+    const CharacterData characters(&asset);
+    int findable = 0;
+    for (const auto& character : (*asset.Json)["CharacterList"]) {
+        const int id = character["Id"];
+        findable += id != CharacterElementData::SpecialCharacterId && !characters.IsCharacterFinded(id);
+    }
+    for (const MissionDataConfigElement& mission : m_missions.ConfigElementList) {
+        for (const MissionDataGoalConfig& goal : mission.DataGoalList) {
+            if (goal.DataType == "GlobalSaveCharacterNum") {
+                EXPECT_LE(goal.Goal, findable)
+                    << "mission " << mission.Id << " asks for more new characters than there are";
+            }
+        }
+    }
 }
 
 TEST_F(MissionContent, TheStartListFillsEverySlotWithDistinctMissions) {
