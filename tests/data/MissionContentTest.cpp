@@ -1,5 +1,9 @@
 // The shipped missions: every mission can be loaded, restored and reached as the game
-// counts them, and the start list fills every active slot.
+// counts them (its goals watch counters the game books, and ask no more than the game can
+// give), and the start list fills every active slot.
+#include "data/BookedRecords.h"
+#include "data/CharacterData.h"
+#include "data/CharacterElementData.h"
 #include "data/DataTestEngine.h"
 #include "data/MissionData.h"
 #include "data/MissionDataConfig.h"
@@ -9,10 +13,32 @@
 #include "frame/config/GameGlobalConfig.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
+
+// One line for every goal that watches a value nothing in the game books: its mission can
+// never be completed.
+std::vector<std::string> GoalsOnUnbookedCounters(const MissionDataConfig& missions) {
+    std::vector<std::string> faults;
+    for (const MissionDataConfigElement& mission : missions.ConfigElementList) {
+        for (const MissionDataGoalConfig& goal : mission.DataGoalList) {
+            const auto type = GlobalStringConst::RecordDataTypeDic.find(goal.DataType);
+            if (type != GlobalStringConst::RecordDataTypeDic.end() &&
+                BookedRecords::IsBooked(type->second, goal.Offset)) {
+                continue;
+            }
+            const bool entry = goal.DataValueType == 1 && goal.Offset >= 0;
+            faults.push_back("mission " + std::to_string(mission.Id) + " watches " + goal.DataType +
+                             (entry ? " entry " + std::to_string(goal.Offset) : "") +
+                             ", which nothing books");
+        }
+    }
+    return faults;
+}
 
 class MissionContent : public ::testing::Test {
 protected:
@@ -71,6 +97,28 @@ TEST_F(MissionContent, EveryGoalWatchesAPersistedTotalOfItsKindAndGrows) {
     }
 }
 
+TEST_F(MissionContent, EveryGoalWatchesACounterTheGameBooks) {
+    EXPECT_EQ(GoalsOnUnbookedCounters(m_missions), std::vector<std::string>{});
+}
+
+TEST_F(MissionContent, FoundCharacterGoalsAskForNoMoreCharactersThanThereAreToFind) {
+    const DataConfigAsset asset = m_data.Shipped("DataConfig/Character Data Config");
+    const CharacterData characters(&asset);
+    int findable = 0;
+    for (const auto& character : (*asset.Json)["CharacterList"]) {
+        const int id = character["Id"];
+        findable += id != CharacterElementData::SpecialCharacterId && !characters.IsCharacterFinded(id);
+    }
+    for (const MissionDataConfigElement& mission : m_missions.ConfigElementList) {
+        for (const MissionDataGoalConfig& goal : mission.DataGoalList) {
+            if (goal.DataType == "GlobalSaveCharacterNum") {
+                EXPECT_LE(goal.Goal, findable)
+                    << "mission " << mission.Id << " asks for more new characters than there are";
+            }
+        }
+    }
+}
+
 TEST_F(MissionContent, TheStartListFillsEverySlotWithDistinctMissions) {
     const MissionConfig& config = GameGlobalConfig::Instance()->GlobalMissionConfig;
     EXPECT_GT(config.MaxActivityNumber, 0);
@@ -81,6 +129,53 @@ TEST_F(MissionContent, TheStartListFillsEverySlotWithDistinctMissions) {
         EXPECT_GE(id, 0);
         EXPECT_LT(id, static_cast<int>(m_missions.ConfigElementList.size()));
     }
+}
+
+struct WatchedValue {
+    const char* Record;
+    int ValueType;
+    int Offset;
+    // The line the check writes for it; null when something books it.
+    const char* Fault;
+};
+
+TEST(MissionBookingCheck, NamesTheMissionAndCounterOfEveryGoalNothingBooks) {
+    const std::vector<WatchedValue> cases = {
+        {"GlobalDistance", 0, 0, nullptr},
+        {"GlobalCollectItemNum", 0, 0, "mission 1 watches GlobalCollectItemNum, which nothing books"},
+        {"GlobalDropWaterNum", 0, 0, "mission 2 watches GlobalDropWaterNum, which nothing books"},
+        {"CurCollectItemNum", 0, 0, "mission 3 watches CurCollectItemNum, which nothing books"},
+        {"NotUsed", 0, 0, "mission 4 watches NotUsed, which nothing books"},
+        {"GlobalColliderObjectDeadNumList", 1, 4, nullptr},
+        {"GlobalColliderObjectDeadNumList", 1, 5,
+         "mission 6 watches GlobalColliderObjectDeadNumList entry 5, which nothing books"},
+        {"GlobalColliderObjectDeadNumList", 1, -1, nullptr},
+        {"GlobalCrossObjectNumList", 1, 5, nullptr},
+        {"GlobalCoinNum", 0, 0, nullptr},
+        {"NoSuchRecord", 0, 0, "mission 10 watches NoSuchRecord, which nothing books"},
+    };
+    nlohmann::json rows = nlohmann::json::array();
+    std::vector<std::string> expected;
+    for (std::size_t id = 0; id < cases.size(); ++id) {
+        const WatchedValue& watched = cases[id];
+        rows.push_back({{"Id", id},
+                        {"LifeCycle", "WholeTime"},
+                        {"Rank", 1},
+                        {"DataGoalList",
+                         {{{"DataType", watched.Record},
+                           {"DataValueType", watched.ValueType},
+                           {"Offset", watched.Offset},
+                           {"Condition", "More"},
+                           {"Goal", 10},
+                           {"ShowInDes", true}}}}});
+        if (watched.Fault != nullptr) {
+            expected.emplace_back(watched.Fault);
+        }
+    }
+    const nlohmann::json json = {{"ConfigElementList", rows}};
+    MissionDataConfig missions;
+    missions.Load(DataTestEngine::Made(json).Reader());
+    EXPECT_EQ(GoalsOnUnbookedCounters(missions), expected);
 }
 
 } // namespace
