@@ -7,12 +7,14 @@
 #include "game/GameBoot.h"
 
 #include <SDL.h>
+#include <charconv>
+#include <chrono>
+#include <cinttypes>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -24,8 +26,8 @@ namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 
-void OnSignal(int) {
-    g_stop = 1;
+void OnSignal(int signal) {
+    g_stop = signal;
 }
 
 constexpr const char* Usage = R"(Usage: tagalong [options]
@@ -50,33 +52,77 @@ struct Options {
     std::filesystem::path Content = TAGALONG_CONTENT_DIR;
 };
 
+// The value after the option at argv[i], stepping past it; nothing, having said so, when
+// the command line ends at the option.
+std::optional<std::string_view> TakeValue(int argc, char** argv, int& i) {
+    if (i + 1 >= argc) {
+        std::fprintf(stderr, "tagalong: %s needs a value\n", argv[i]);
+        return std::nullopt;
+    }
+    return argv[++i];
+}
+
+// A count of frames: digits only, within 64 bits.
+std::optional<std::uint64_t> ParseFrames(std::string_view text) {
+    std::uint64_t frames = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, frames);
+    if (error == std::errc::result_out_of_range) {
+        std::fprintf(stderr, "tagalong: --frames takes at most %" PRIu64 ", not '%.*s'\n",
+                     std::numeric_limits<std::uint64_t>::max(), static_cast<int>(text.size()), text.data());
+        return std::nullopt;
+    }
+    if (error != std::errc{} || end != last) {
+        std::fprintf(stderr, "tagalong: --frames needs a whole number, not '%.*s'\n",
+                     static_cast<int>(text.size()), text.data());
+        return std::nullopt;
+    }
+    return frames;
+}
+
+// The options that name a file or folder.
+std::filesystem::path* PathOption(std::string_view arg, Options& options) {
+    if (arg == "--screenshot") {
+        return &options.Screenshot;
+    }
+    if (arg == "--data-dir") {
+        return &options.DataDir;
+    }
+    if (arg == "--content") {
+        return &options.Content;
+    }
+    return nullptr;
+}
+
 // Returns the exit status to stop with, or nothing to go on.
 std::optional<int> Parse(int argc, char** argv, Options& options) {
+    constexpr int UsageError = 64;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
         if (arg == "--help" || arg == "-h") {
             std::fputs(Usage, stdout);
             return 0;
         } else if (arg == "--headless") {
             options.Headless = true;
-        } else if (arg == "--screenshot" && hasValue) {
-            options.Screenshot = argv[++i];
-        } else if (arg == "--frames" && hasValue) {
-            char* end = nullptr;
-            const unsigned long long frames = std::strtoull(argv[++i], &end, 10);
-            if (end == argv[i] || *end != '\0') {
-                std::fprintf(stderr, "tagalong: --frames needs a whole number, not '%s'\n", argv[i]);
-                return 64;
+        } else if (arg == "--frames") {
+            const std::optional<std::string_view> value = TakeValue(argc, argv, i);
+            options.Frames = value ? ParseFrames(*value) : std::nullopt;
+            if (!options.Frames) {
+                return UsageError;
             }
-            options.Frames = frames;
-        } else if (arg == "--data-dir" && hasValue) {
-            options.DataDir = argv[++i];
-        } else if (arg == "--content" && hasValue) {
-            options.Content = argv[++i];
+        } else if (std::filesystem::path* path = PathOption(arg, options)) {
+            const std::optional<std::string_view> value = TakeValue(argc, argv, i);
+            if (!value) {
+                return UsageError;
+            }
+            if (value->empty()) {
+                std::fprintf(stderr, "tagalong: %s needs a path, not an empty text\n", argv[i - 1]);
+                return UsageError;
+            }
+            *path = *value;
         } else {
             std::fprintf(stderr, "tagalong: unknown option '%s'\n%s", argv[i], Usage);
-            return 64;
+            return UsageError;
         }
     }
     return std::nullopt;
@@ -135,20 +181,21 @@ int main(int argc, char** argv) {
         const bool vsynced = window && window->VSynced();
         engine::Engine engine(std::move(settings));
         BootGame(engine);
-        if (options.Frames) {
-            engine.Run(options.Frames);
-        } else if (vsynced) {
-            while (!g_stop && !engine.QuitRequested()) {
-                engine.Step();
-            }
-        } else {
-            // Without the display's refresh to wait for, keep the game's pace: one frame each 1/60 s.
-            auto next = std::chrono::steady_clock::now();
-            while (!g_stop && !engine.QuitRequested()) {
-                engine.Step();
+        // A count of frames runs as fast as it goes; otherwise the display's refresh sets the
+        // pace, or without one the game's own: one frame each 1/60 s. A signal ends the game
+        // after the frame under way, as a quit does, and the engine closes as on every exit.
+        const bool paced = !options.Frames && !vsynced;
+        auto next = std::chrono::steady_clock::now();
+        for (std::uint64_t frame = 0;
+             !g_stop && !engine.QuitRequested() && (!options.Frames || frame < *options.Frames); ++frame) {
+            engine.Step();
+            if (paced) {
                 next += std::chrono::microseconds(16667);
                 std::this_thread::sleep_until(next);
             }
+        }
+        if (g_stop) {
+            std::fprintf(stderr, "tagalong: stopped by signal %d\n", static_cast<int>(g_stop));
         }
         if (!options.Screenshot.empty() && !window->CapturePng(options.Screenshot)) {
             std::fprintf(stderr, "tagalong: could not save the screenshot to %s\n",

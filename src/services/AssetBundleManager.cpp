@@ -7,7 +7,7 @@
 #include "services/DataStoreProcessor.h"
 
 #include <fstream>
-#include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -17,6 +17,27 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The index as stored: an enciphered JSON object of asset paths and bundle names. A damaged
+// one reads as an empty index, with one line naming the file.
+nlohmann::json ReadAssetMap(const Bytes& stored, const std::filesystem::path& file) {
+    try {
+        nlohmann::json map =
+            nlohmann::json::parse(DataStoreProcessor::DecryptData(std::string(stored.begin(), stored.end())));
+        if (!map.is_object()) {
+            throw std::runtime_error("it is not a JSON object");
+        }
+        for (const auto& [assetPath, bundleName] : map.items()) {
+            if (!bundleName.is_string()) {
+                throw std::runtime_error("the bundle of '" + assetPath + "' is not a name");
+            }
+        }
+        return map;
+    } catch (const std::exception& e) {
+        engine::Log::Warning("the asset index " + file.string() + " is damaged: " + e.what());
+        return nlohmann::json::object();
+    }
 }
 
 } // namespace
@@ -43,7 +64,7 @@ std::string AssetBundleManager::GetMd5(std::string_view text) {
 }
 
 engine::Routine AssetBundleManager::LoadBundle(std::string bundleName, LoadCallback callback) {
-    if (const AssetBundle* loaded = GetBundle(bundleName)) {
+    if (std::shared_ptr<const AssetBundle> loaded = GetBundle(bundleName)) {
         callback(loaded, {});
         co_return;
     }
@@ -55,21 +76,21 @@ engine::Routine AssetBundleManager::LoadBundle(std::string bundleName, LoadCallb
         callback(nullptr, "cannot read " + file.string());
         co_return;
     }
-    AssetBundle bundle{bundleName, {}};
+    auto bundle = std::make_shared<AssetBundle>(AssetBundle{bundleName, {}});
     try {
         const Bytes plain = GlobalDataHelper::Decrypt(*bytes);
-        bundle.Assets = nlohmann::json::parse(plain.begin(), plain.end());
+        bundle->Assets = nlohmann::json::parse(plain.begin(), plain.end());
     } catch (const std::exception&) {
         callback(nullptr, "create assetbundle error:" + bundleName);
         co_return;
     }
     const auto [it, inserted] = Table().loadedBundles.emplace(bundleName, std::move(bundle));
-    callback(&it->second, {});
+    callback(it->second, {});
 }
 
-const AssetBundle* AssetBundleManager::GetBundle(std::string_view bundleName) {
+std::shared_ptr<const AssetBundle> AssetBundleManager::GetBundle(std::string_view bundleName) {
     const auto it = Table().loadedBundles.find(bundleName);
-    return it == Table().loadedBundles.end() ? nullptr : &it->second;
+    return it == Table().loadedBundles.end() ? nullptr : it->second;
 }
 
 void AssetBundleManager::UnloadBundle(std::string_view bundleName) {
@@ -86,23 +107,26 @@ std::optional<std::string> AssetBundleManager::GetBundleNameFromAssetPath(std::s
             engine::Log::Warning("the asset index " + file.string() + " is missing");
             return std::nullopt;
         }
-        Table().assetMapJsonData = nlohmann::json::parse(
-            DataStoreProcessor::DecryptData(std::string(stored->begin(), stored->end())));
+        Table().assetMapJsonData = ReadAssetMap(*stored, file);
     }
     const auto it = Table().assetMapJsonData->find(assetPath);
-    if (it == Table().assetMapJsonData->end() || !it->is_string()) {
+    if (it == Table().assetMapJsonData->end()) {
         return std::nullopt;
     }
     return it->get<std::string>();
 }
 
-const nlohmann::json* AssetBundleManager::LoadAsset(std::string_view assetPath) {
+std::shared_ptr<const nlohmann::json> AssetBundleManager::LoadAsset(std::string_view assetPath) {
     const std::optional<std::string> bundleName = GetBundleNameFromAssetPath(assetPath);
-    const AssetBundle* bundle = bundleName ? GetBundle(*bundleName) : nullptr;
+    std::shared_ptr<const AssetBundle> bundle = bundleName ? GetBundle(*bundleName) : nullptr;
     if (!bundle) {
         return nullptr;
     }
     const std::string name = std::filesystem::path(assetPath).stem().string();
     const auto it = bundle->Assets.find(name);
-    return it == bundle->Assets.end() ? nullptr : &*it;
+    if (it == bundle->Assets.end()) {
+        return nullptr;
+    }
+    // The asset shares its bundle's life.
+    return std::shared_ptr<const nlohmann::json>(std::move(bundle), &*it);
 }

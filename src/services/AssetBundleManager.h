@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -19,28 +20,33 @@ struct AssetBundle {
     nlohmann::json Assets;
 };
 
+// A bundle and the assets taken from it stay readable for as long as someone holds them:
+// unloading a bundle or moving the bundles' folder only makes the table forget it.
 class AssetBundleManager {
 public:
     // Called exactly once per load: the bundle, or null and the error text.
-    using LoadCallback = std::function<void(const AssetBundle* bundle, const std::string& error)>;
+    using LoadCallback =
+        std::function<void(std::shared_ptr<const AssetBundle> bundle, const std::string& error)>;
 
     // A stepped routine: start it on a behaviour. A loaded bundle calls back at once.
     static engine::Routine LoadBundle(std::string bundleName, LoadCallback callback);
-    static const AssetBundle* GetBundle(std::string_view bundleName);
-    // Forgets a loaded bundle and the assets taken from it.
+    static std::shared_ptr<const AssetBundle> GetBundle(std::string_view bundleName);
+    // Forgets a loaded bundle: its assets no longer load, while those already taken stay.
     static void UnloadBundle(std::string_view bundleName);
     // The asset named by the path's file name without extension, from its loaded bundle.
-    static const nlohmann::json* LoadAsset(std::string_view assetPath);
+    static std::shared_ptr<const nlohmann::json> LoadAsset(std::string_view assetPath);
+    // The bundle the index names for the asset; a missing or damaged index names none.
     static std::optional<std::string> GetBundleNameFromAssetPath(std::string_view assetPath);
     static std::string GetMd5(std::string_view text);
 
     static const std::filesystem::path& kAssetBundlesPath();
+    // Reads bundles and the index from `path` from now on, forgetting those already read.
     static void SetAssetBundlesPath(std::filesystem::path path);
 
 private:
     // What the running game has loaded.
     struct BundleTable {
-        std::map<std::string, AssetBundle, std::less<>> loadedBundles;
+        std::map<std::string, std::shared_ptr<const AssetBundle>, std::less<>> loadedBundles;
         std::optional<nlohmann::json> assetMapJsonData;
         std::filesystem::path m_bundlesPath;
     };

@@ -1,16 +1,26 @@
 // The game binary as a player starts it: broken content stops it with a message that
 // names the file and the field, a damaged store is moved aside, progress carries over,
-// and a screenshot drawn off-screen is saved with nothing leaked at exit.
+// a screenshot drawn off-screen is saved with nothing leaked at exit, a bad command line
+// is refused, and a signal ends the game the way a quit does.
 #include "engine/platform/PrefStore.h"
 #include "engine/render/Texture.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -134,5 +144,177 @@ TEST(GameBinary, HelpDescribesTheOptionsAndBadOptionsAreRefused) {
     EXPECT_EQ(RunGame({"--frames", "lots"}).ExitStatus, 64);
     EXPECT_EQ(RunGame({"--fly"}).ExitStatus, 64);
 }
+
+struct CommandLine {
+    const char* Name;
+    std::vector<std::string> Arguments;
+    int ExitStatus;
+    const char* Says;
+    friend void PrintTo(const CommandLine& c, std::ostream* os) { *os << c.Name; }
+};
+
+class CommandLineRun : public ::testing::TestWithParam<CommandLine> {};
+
+TEST_P(CommandLineRun, EndsWithItsStatusAndSaysWhy) {
+    TempDir data;
+    std::vector<std::string> arguments{"--headless", "--data-dir", data.Path()};
+    arguments.insert(arguments.end(), GetParam().Arguments.begin(), GetParam().Arguments.end());
+    const GameRun run = RunGame(arguments);
+    if (run.Output.find("no GL 3.3 core context") != std::string::npos) {
+        GTEST_SKIP() << run.Output;
+    }
+    EXPECT_EQ(run.ExitStatus, GetParam().ExitStatus) << run.Output;
+    EXPECT_NE(run.Output.find(GetParam().Says), std::string::npos) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLineRun,
+    ::testing::Values(
+        CommandLine{"NegativeFrames", {"--frames", "-1"}, 64, "--frames needs a whole number, not '-1'"},
+        CommandLine{"TooManyFrames",
+                    {"--frames", "99999999999999999999999"},
+                    64,
+                    "--frames takes at most 18446744073709551615, not '99999999999999999999999'"},
+        CommandLine{"FramesWithoutAValue", {"--frames"}, 64, "--frames needs a value"},
+        CommandLine{"FramesNotANumber", {"--frames", "abc"}, 64, "--frames needs a whole number, not 'abc'"},
+        CommandLine{"ScreenshotWithoutAValue", {"--screenshot"}, 64, "--screenshot needs a value"},
+        CommandLine{"EmptyDataDir", {"--data-dir", ""}, 64, "--data-dir needs a path, not an empty text"},
+        CommandLine{"EmptyContent", {"--content", ""}, 64, "--content needs a path, not an empty text"},
+        CommandLine{
+            "EmptyScreenshot", {"--screenshot", ""}, 64, "--screenshot needs a path, not an empty text"},
+        CommandLine{"ScreenshotOnAFullDisk",
+                    {"--screenshot", "/dev/full", "--frames", "2"},
+                    1,
+                    "could not save the screenshot to /dev/full"},
+        CommandLine{"Help", {"--help"}, 0, "--frames N"},
+        CommandLine{"UnknownOption", {"--fly"}, 64, "unknown option '--fly'"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The game started in the background, its output read as it comes.
+class RunningGame {
+public:
+    explicit RunningGame(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), TAGALONG_GAME_BINARY);
+        std::vector<char*> argv;
+        for (std::string& a : arguments) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        int fds[2];
+        if (pipe(fds) != 0) {
+            throw std::runtime_error("pipe failed");
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        m_output = fds[0];
+        if (spawned != 0) {
+            throw std::runtime_error("cannot start the game binary");
+        }
+    }
+    ~RunningGame() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        close(m_output);
+    }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    // Reads until the output holds `text` or the game closes its output; whether it does.
+    bool ReadUntil(const std::string& text) {
+        while (Output.find(text) == std::string::npos) {
+            if (!ReadSome(-1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    void Signal(int signal) const { kill(m_pid, signal); }
+    // The exit status once the game has ended, or -1 when it has not within `limit` (it is
+    // then killed).
+    int Finish(std::chrono::milliseconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (auto left = limit; left.count() > 0 && ReadSome(static_cast<int>(left.count()));) {
+            left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                         std::chrono::steady_clock::now());
+        }
+        int status = 0;
+        if (!m_closed || waitpid(m_pid, &status, 0) != m_pid) {
+            return -1;
+        }
+        m_pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    std::string Output;
+
+private:
+    // Appends what the game writes next, waiting at most `timeoutMs` (-1: as long as it
+    // takes); false once the game has closed its output or the time is up.
+    bool ReadSome(int timeoutMs) {
+        pollfd ready{m_output, POLLIN, 0};
+        if (poll(&ready, 1, timeoutMs) <= 0) {
+            return false;
+        }
+        char buffer[4096];
+        const ssize_t n = read(m_output, buffer, sizeof buffer);
+        if (n <= 0) {
+            m_closed = true;
+            return false;
+        }
+        Output.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    pid_t m_pid = 0;
+    int m_output = -1;
+    bool m_closed = false;
+};
+
+std::string Query(const fs::path& database, const char* sql) {
+    sqlite3* db = nullptr;
+    std::string answer;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(
+            db, sql,
+            [](void* out, int columns, char** values, char**) {
+                for (int i = 0; i < columns; ++i) {
+                    *static_cast<std::string*>(out) += values[i] ? values[i] : "NULL";
+                }
+                return 0;
+            },
+            &answer, nullptr);
+    }
+    sqlite3_close(db);
+    return answer;
+}
+
+class SignalledRun : public ::testing::TestWithParam<int> {};
+
+TEST_P(SignalledRun, EndsTheGameAfterTheFrameAndKeepsTheStoreWhole) {
+    TempDir data;
+    RunningGame game({"--headless", "--frames", "100000", "--data-dir", data.Path()});
+    ASSERT_TRUE(game.ReadUntil("scene 'TutorialScene' loaded")) << game.Output;
+    game.Signal(GetParam());
+    // The minute only keeps a game that never ends from holding up the suite.
+    const int status = game.Finish(std::chrono::minutes(1));
+    EXPECT_EQ(status, 0) << game.Output;
+    EXPECT_NE(game.Output.find("stopped by signal " + std::to_string(GetParam())), std::string::npos)
+        << game.Output;
+    EXPECT_EQ(Query(data.Path() / "prefs.db", "PRAGMA integrity_check"), "ok");
+    EXPECT_NE(Query(data.Path() / "prefs.db", "SELECT count(*) FROM prefs"), "0")
+        << "the frames' writes were kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalledRun, ::testing::Values(SIGTERM, SIGINT), [](const auto& info) {
+    return std::string(info.param == SIGTERM ? "Terminate" : "Interrupt");
+});
 
 } // namespace

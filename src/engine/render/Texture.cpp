@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <glm/common.hpp>
 #include <stdexcept>
@@ -124,12 +126,30 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
 }
 
 bool Texture::SavePng(const std::filesystem::path& file) const {
-    SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "wb");
-    if (!stream) {
-        Log::Warning("could not write image " + file.string() + ": " + SDL_GetError());
+    const std::vector<std::uint8_t> png = EncodePng();
+    if (png.empty()) {
         return false;
     }
-    return WritePng(m_width, m_height, m_pixels, stream, file.string());
+    // The file is written whole or not at all: a short write, or buffered bytes the close
+    // could not flush (a full disk), takes the file away again.
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        Log::Warning("could not write image " + file.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+    const int writeError = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (written && closed) {
+        return true;
+    }
+    Log::Warning("could not write image " + file.string() + ": " +
+                 std::strerror(written ? errno : writeError));
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored)) {
+        std::filesystem::remove(file, ignored);
+    }
+    return false;
 }
 
 std::vector<std::uint8_t> Texture::EncodePng() const {

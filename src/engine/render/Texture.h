@@ -20,7 +20,7 @@ public:
 
     // The image in a PNG file, or null (with a log line) when it cannot be read.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
-    // Writes the image as a PNG file; false (with a log line) when it cannot.
+    // Writes the image as a PNG file; false (with a log line, and no file left) when it cannot.
     bool SavePng(const std::filesystem::path& file) const;
     // The image as the bytes of a PNG file; empty (with a log line) when it cannot be encoded.
     std::vector<std::uint8_t> EncodePng() const;
