@@ -135,4 +135,17 @@ TEST(GameBinary, HelpDescribesTheOptionsAndBadOptionsAreRefused) {
     EXPECT_EQ(RunGame({"--fly"}).ExitStatus, 64);
 }
 
+TEST(GameBinary, ANumberTooLargeForADoubleInAConfigurationAssetStopsTheGameNamingTheFile) {
+    TempDir content;
+    TempDir data;
+    fs::copy(TAGALONG_CONTENT_DIR, content.Path(), fs::copy_options::recursive);
+    Write(content.Path() / "DataConfig/Popularity Data Config.json", R"({"PopularityValue": 1e400})");
+    const GameRun run = RunGame({"--frames", "30", "--content", content.Path(), "--data-dir", data.Path()});
+    EXPECT_EQ(run.ExitStatus, 2) << run.Output;
+    EXPECT_NE(run.Output.find("broken content: content/DataConfig/Popularity Data Config.json: field "
+                              "'PopularityValue'"),
+              std::string::npos)
+        << run.Output;
+}
+
 } // namespace
