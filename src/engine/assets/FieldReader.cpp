@@ -48,6 +48,13 @@ std::optional<float> FloatOf(const json& v) {
     return static_cast<float>(value);
 }
 
+// The part a child object or an array adds to its reader's context: ".key".
+std::string Member(std::string_view key) {
+    std::string part(1, '.');
+    part += key;
+    return part;
+}
+
 } // namespace
 
 template <int N>
@@ -250,7 +257,7 @@ FieldReader FieldReader::Child(std::string_view key) const {
     if (!v.is_object()) {
         Fail(key, "must be an object");
     }
-    return FieldReader(v, *this, "." + std::string(key));
+    return FieldReader(v, *this, Member(key));
 }
 
 std::vector<FieldReader> FieldReader::Elements(std::string_view key) const {
@@ -264,7 +271,7 @@ std::vector<FieldReader> FieldReader::Elements(std::string_view key) const {
     }
     out.reserve(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
-        out.push_back(FieldReader(v[i], *this, "." + std::string(key) + "[" + std::to_string(i) + "]"));
+        out.push_back(FieldReader(v[i], *this, Member(key) + "[" + std::to_string(i) + "]"));
     }
     return out;
 }
