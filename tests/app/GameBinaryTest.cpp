@@ -317,4 +317,17 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalledRun, ::testing::Values(SIGTERM, SIGIN
     return std::string(info.param == SIGTERM ? "Terminate" : "Interrupt");
 });
 
+TEST(GameBinary, ANumberTooLargeForADoubleInAConfigurationAssetStopsTheGameNamingTheFile) {
+    TempDir content;
+    TempDir data;
+    fs::copy(TAGALONG_CONTENT_DIR, content.Path(), fs::copy_options::recursive);
+    Write(content.Path() / "DataConfig/Popularity Data Config.json", R"({"PopularityValue": 1e400})");
+    const GameRun run = RunGame({"--frames", "30", "--content", content.Path(), "--data-dir", data.Path()});
+    EXPECT_EQ(run.ExitStatus, 2) << run.Output;
+    EXPECT_NE(run.Output.find("broken content: content/DataConfig/Popularity Data Config.json: field "
+                              "'PopularityValue'"),
+              std::string::npos)
+        << run.Output;
+}
+
 } // namespace

@@ -25,7 +25,12 @@ void Animator::Load(const FieldReader& fields) {
     if (fields.Has("UpdateMode")) {
         m_updateMode = static_cast<AnimatorUpdateMode>(fields.GetEnum("UpdateMode", UpdateModeNames));
     }
-    m_speed = fields.GetOr<float>("Speed", 1.0f);
+    const float speed = fields.GetOr<float>("Speed", 1.0f);
+    if (!(std::abs(speed) <= AnimatorController::MaxClipSpeed)) {
+        const std::string limit = std::to_string(static_cast<int>(AnimatorController::MaxClipSpeed));
+        fields.Fail("Speed", "must be from -" + limit + " to " + limit);
+    }
+    m_speed = speed;
 }
 
 void Animator::SetController(std::string assetPath) {
@@ -265,8 +270,9 @@ void Animator::AdvanceClip(double seconds) {
     FireEvents(from, m_time, includeFrom);
 }
 
-// Each event whose time the clip passed in (from, to] fires once per round passed; an
-// event at the very start also fires on the first step after its state is entered.
+// Each event whose time the clip passed in (from, to] fires once per round passed, for a
+// bounded number of rounds; an event at the very start also fires on the first step after
+// its state is entered.
 void Animator::FireEvents(double from, double to, bool includeFrom) {
     const AnimatorState& state = m_controller->States[m_state];
     if (state.Events.empty()) {
@@ -274,16 +280,21 @@ void Animator::FireEvents(double from, double to, bool includeFrom) {
     }
     const double length = state.Length;
     double firstRound = 0.0;
-    double lastRound = 0.0;
+    int laterRounds = 0;
     if (state.Loop) {
         firstRound = std::floor(from / length);
-        lastRound = std::min(std::floor(to / length), firstRound + MaxRoundsPerStep);
+        const double passed = std::floor(to / length) - firstRound;
+        laterRounds = passed > 0.0 ? static_cast<int>(std::min(passed, MaxRoundsPerStep)) : 0;
     } else {
         to = std::min(to, length);
     }
     const std::uint64_t generation = m_generation;
     const std::vector<MethodBinding>& events = m_bound[m_state].Events;
-    for (double round = firstRound; round <= lastRound; round += 1.0) {
+    for (int passed = 0; passed <= laterRounds; ++passed) {
+        const double round = firstRound + passed;
+        if (passed > 0 && round == firstRound + (passed - 1)) {
+            return; // so far into the clip that rounds no longer tell apart: each event once
+        }
         for (std::size_t i = 0; i < events.size(); ++i) {
             const double at = round * length + state.Events[i].Time;
             if ((at > from || (includeFrom && at == from)) && at <= to) {

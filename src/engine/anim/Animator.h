@@ -25,7 +25,7 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 class Animator final : public AnimatedBehaviour {
 public:
     // Fields: "Controller" (asset path, e.g. "Animators/Hero"), "UpdateMode" ("Normal" or
-    // "UnscaledTime"), "Speed".
+    // "UnscaledTime"), "Speed" (-100 to 100).
     void Load(const FieldReader& fields);
 
     // Uses the controller at the asset path; it is loaded and bound when the animator

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace engine {
 namespace {
@@ -15,6 +16,13 @@ constexpr std::array<std::string_view, 6> ConditionModeNames{"Greater",  "Less",
                                                              "NotEqual", "If",   "IfNot"};
 constexpr std::array<std::string_view, 5> CurvePropertyNames{"Position", "Rotation", "Scale", "Active",
                                                              "Alpha"};
+
+// The shortest text that reads back as `value` ("0.001").
+std::string Text(float value) {
+    std::array<char, 32> text{};
+    const std::to_chars_result end = std::to_chars(text.data(), text.data() + text.size(), value);
+    return std::string(text.data(), end.ptr);
+}
 
 int IndexOfName(const std::vector<AnimatorState>& states, const std::string& name) {
     for (std::size_t i = 0; i < states.size(); ++i) {
@@ -118,7 +126,7 @@ void ParseStateBody(const FieldReader& fields, AnimatorState& state, const Anima
         ClipEvent e;
         e.Time = event.Get<float>("Time");
         if (e.Time < 0.0f || e.Time > state.Length) {
-            event.Fail("Time", "must lie within the clip (0 to " + std::to_string(state.Length) + " s)");
+            event.Fail("Time", "must lie within the clip (0 to " + Text(state.Length) + " s)");
         }
         e.Call = MethodBinding::Load(event);
         state.Events.push_back(std::move(e));
@@ -183,12 +191,13 @@ AnimatorController AnimatorController::Parse(const nlohmann::json& json, const s
             fields.Fail("Name", "repeats the state '" + state.Name + "'");
         }
         state.Length = fields.GetOr<float>("Length", 1.0f);
-        if (!(state.Length > 0.0f)) {
-            fields.Fail("Length", "must be above 0");
+        if (!(state.Length >= MinClipLength && state.Length <= MaxClipLength)) {
+            fields.Fail("Length",
+                        "must be from " + Text(MinClipLength) + " to " + Text(MaxClipLength) + " s");
         }
         state.Speed = fields.GetOr<float>("Speed", 1.0f);
-        if (!(state.Speed >= 0.0f)) {
-            fields.Fail("Speed", "must not be negative");
+        if (!(state.Speed >= 0.0f && state.Speed <= MaxClipSpeed)) {
+            fields.Fail("Speed", "must be from 0 to " + Text(MaxClipSpeed));
         }
         state.Loop = fields.GetOr<bool>("Loop", false);
         controller.States.push_back(std::move(state));

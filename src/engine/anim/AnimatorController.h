@@ -88,6 +88,12 @@ struct AnimatorState {
 };
 
 struct AnimatorController {
+    // The clips a file may describe: long enough that a frame passes few rounds of them,
+    // and played no faster than this.
+    static constexpr float MinClipLength = 0.001f;
+    static constexpr float MaxClipLength = 3600.0f;
+    static constexpr float MaxClipSpeed = 100.0f;
+
     std::string File;
     std::vector<AnimatorParameter> Parameters;
     std::vector<AnimatorState> States;

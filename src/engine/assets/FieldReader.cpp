@@ -3,15 +3,56 @@
 #include "engine/assets/ContentError.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
 
-bool IsInt(const json& v) {
-    return v.is_number_integer();
+// The value of an integer that fits 64 bits; none for another value.
+std::optional<std::int64_t> IntegerOf(const json& v) {
+    if (v.is_number_unsigned()) {
+        const auto value = v.get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return std::nullopt;
+        }
+        return static_cast<std::int64_t>(value);
+    }
+    if (v.is_number_integer()) {
+        return v.get<std::int64_t>();
+    }
+    return std::nullopt;
+}
+
+// The value of an integer that fits an int; none for another value.
+std::optional<int> IntOf(const json& v) {
+    const std::optional<std::int64_t> value = IntegerOf(v);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
+}
+
+// The value of a number that a float holds; none for another value, or one beyond a float's range.
+std::optional<float> FloatOf(const json& v) {
+    if (!v.is_number()) {
+        return std::nullopt;
+    }
+    const auto value = v.get<double>();
+    if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<float>(value);
+}
+
+// The part a child object or an array adds to its reader's context: ".key".
+std::string Member(std::string_view key) {
+    std::string part(1, '.');
+    part += key;
+    return part;
 }
 
 } // namespace
@@ -20,22 +61,48 @@ template <int N>
 glm::vec<N, float> FieldReader::Vector(std::string_view key) const {
     static constexpr const char* Counts[] = {"", "one", "two", "three", "four"};
     const json& v = Field(key);
-    if (!v.is_array() || v.size() != N ||
-        !std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); })) {
+    glm::vec<N, float> out{0.0f};
+    if (!v.is_array() || v.size() != N) {
         Fail(key, std::string("must be an array of ") + Counts[N] + " numbers");
     }
-    glm::vec<N, float> out{0.0f};
     for (int i = 0; i < N; ++i) {
-        out[i] = v[static_cast<std::size_t>(i)].get<float>();
+        const json& part = v[static_cast<std::size_t>(i)];
+        const std::optional<float> value = FloatOf(part);
+        if (!value) {
+            Fail(key, part.is_number() ? "must hold numbers within a float's range"
+                                       : std::string("must be an array of ") + Counts[N] + " numbers");
+        }
+        out[i] = *value;
     }
     return out;
 }
 
 FieldReader::FieldReader(const json& node, std::string context)
+    : FieldReader(node, std::make_shared<const ContextPart>(ContextPart{nullptr, std::move(context)})) {}
+
+FieldReader::FieldReader(const json& node, const FieldReader& outer, std::string more)
+    : FieldReader(node, std::make_shared<const ContextPart>(ContextPart{outer.m_context, std::move(more)})) {}
+
+FieldReader::FieldReader(const json& node, std::shared_ptr<const ContextPart> context)
     : m_node(node), m_context(std::move(context)) {
     if (!m_node.is_object()) {
-        throw ContentError(m_context + ": must be an object");
+        throw ContentError(Context() + ": must be an object");
     }
+}
+
+std::string FieldReader::Context() const {
+    std::vector<const std::string*> parts;
+    std::size_t size = 0;
+    for (const ContextPart* part = m_context.get(); part; part = part->Outer.get()) {
+        parts.push_back(&part->Text);
+        size += part->Text.size();
+    }
+    std::string context;
+    context.reserve(size);
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+        context += **it;
+    }
+    return context;
 }
 
 bool FieldReader::Has(std::string_view key) const {
@@ -43,7 +110,7 @@ bool FieldReader::Has(std::string_view key) const {
 }
 
 void FieldReader::Fail(std::string_view key, std::string_view problem) const {
-    throw ContentError(m_context + ": field '" + std::string(key) + "' " + std::string(problem));
+    throw ContentError(Context() + ": field '" + std::string(key) + "' " + std::string(problem));
 }
 
 const json& FieldReader::Field(std::string_view key) const {
@@ -56,30 +123,29 @@ const json& FieldReader::Field(std::string_view key) const {
 
 template <>
 int FieldReader::Get<int>(std::string_view key) const {
-    const json& v = Field(key);
-    if (!IsInt(v) || v.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-        v.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+    const std::optional<int> value = IntOf(Field(key));
+    if (!value) {
         Fail(key, "must be a 32-bit integer");
     }
-    return v.get<int>();
+    return *value;
 }
 
 template <>
 std::int64_t FieldReader::Get<std::int64_t>(std::string_view key) const {
-    const json& v = Field(key);
-    if (!IsInt(v)) {
+    const std::optional<std::int64_t> value = IntegerOf(Field(key));
+    if (!value) {
         Fail(key, "must be an integer");
     }
-    return v.get<std::int64_t>();
+    return *value;
 }
 
 template <>
 float FieldReader::Get<float>(std::string_view key) const {
-    const json& v = Field(key);
-    if (!v.is_number()) {
-        Fail(key, "must be a number");
+    const std::optional<float> value = FloatOf(Field(key));
+    if (!value) {
+        Fail(key, "must be a number within a float's range");
     }
-    return v.get<float>();
+    return *value;
 }
 
 template <>
@@ -123,10 +189,11 @@ std::vector<int> FieldReader::Get<std::vector<int>>(std::string_view key) const 
         Fail(key, "must be an array of integers");
     }
     for (const json& e : v) {
-        if (!IsInt(e)) {
+        const std::optional<int> value = IntOf(e);
+        if (!value) {
             Fail(key, "must be an array of integers");
         }
-        out.push_back(e.get<int>());
+        out.push_back(*value);
     }
     return out;
 }
@@ -139,10 +206,11 @@ std::vector<float> FieldReader::Get<std::vector<float>>(std::string_view key) co
         Fail(key, "must be an array of numbers");
     }
     for (const json& e : v) {
-        if (!e.is_number()) {
-            Fail(key, "must be an array of numbers");
+        const std::optional<float> value = FloatOf(e);
+        if (!value) {
+            Fail(key, "must be an array of numbers within a float's range");
         }
-        out.push_back(e.get<float>());
+        out.push_back(*value);
     }
     return out;
 }
@@ -165,12 +233,12 @@ std::vector<std::string> FieldReader::Get<std::vector<std::string>>(std::string_
 
 int FieldReader::GetEnum(std::string_view key, std::span<const std::string_view> names) const {
     const json& v = Field(key);
-    if (IsInt(v)) {
-        const auto value = v.get<std::int64_t>();
-        if (value < 0 || value >= static_cast<std::int64_t>(names.size())) {
+    if (v.is_number_integer()) {
+        const std::optional<std::int64_t> value = IntegerOf(v);
+        if (!value || *value < 0 || *value >= static_cast<std::int64_t>(names.size())) {
             Fail(key, "is out of range");
         }
-        return static_cast<int>(value);
+        return static_cast<int>(*value);
     }
     if (v.is_string()) {
         const std::string& name = v.get_ref<const std::string&>();
@@ -189,7 +257,7 @@ FieldReader FieldReader::Child(std::string_view key) const {
     if (!v.is_object()) {
         Fail(key, "must be an object");
     }
-    return FieldReader(v, m_context + "." + std::string(key));
+    return FieldReader(v, *this, Member(key));
 }
 
 std::vector<FieldReader> FieldReader::Elements(std::string_view key) const {
@@ -201,12 +269,9 @@ std::vector<FieldReader> FieldReader::Elements(std::string_view key) const {
     if (!v.is_array()) {
         Fail(key, "must be an array");
     }
+    out.reserve(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
-        const std::string context = m_context + "." + std::string(key) + "[" + std::to_string(i) + "]";
-        if (!v[i].is_object()) {
-            throw ContentError(context + ": must be an object");
-        }
-        out.emplace_back(v[i], context);
+        out.push_back(FieldReader(v[i], *this, Member(key) + "[" + std::to_string(i) + "]"));
     }
     return out;
 }

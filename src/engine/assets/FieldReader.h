@@ -1,10 +1,12 @@
 // Reads the fields of one JSON object of shipped content, with the context (file,
 // object, component, field path) that every error message names. Used by component
-// Load functions, configuration assets and the scene builder.
+// Load functions, configuration assets and the scene builder. A reader keeps only its own
+// part of the context and a link to its parent's, so deep trees cost no copies of paths.
 #pragma once
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
@@ -16,9 +18,12 @@ namespace engine {
 class FieldReader {
 public:
     FieldReader(const nlohmann::json& node, std::string context);
+    // A reader of `node` whose context is that of `outer` followed by `more` (" object 'Hero'").
+    FieldReader(const nlohmann::json& node, const FieldReader& outer, std::string more);
 
     bool Has(std::string_view key) const;
-    // A required field: a missing or mistyped one stops with a ContentError naming it.
+    // A required field: a missing or mistyped one, or a number that does not fit the type,
+    // stops with a ContentError naming it.
     template <class T>
     T Get(std::string_view key) const;
     template <class T>
@@ -33,16 +38,23 @@ public:
     std::vector<FieldReader> Elements(std::string_view key) const;
 
     const nlohmann::json& Node() const { return m_node; }
-    const std::string& Context() const { return m_context; }
+    // The whole context, made on each call (for error messages and for bindings that keep it).
+    std::string Context() const;
     [[noreturn]] void Fail(std::string_view key, std::string_view problem) const;
 
 private:
+    struct ContextPart {
+        std::shared_ptr<const ContextPart> Outer;
+        std::string Text;
+    };
+
+    FieldReader(const nlohmann::json& node, std::shared_ptr<const ContextPart> context);
     const nlohmann::json& Field(std::string_view key) const;
     template <int N>
     glm::vec<N, float> Vector(std::string_view key) const;
 
     const nlohmann::json& m_node;
-    std::string m_context;
+    std::shared_ptr<const ContextPart> m_context;
 };
 
 template <>

@@ -5,27 +5,67 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 namespace {
 
-// Asset paths are relative and stay inside the content folders.
+using nlohmann::json;
+
 std::filesystem::path RelativeFile(std::string_view assetPath, std::string_view extension) {
-    const std::filesystem::path relative{std::string(assetPath) + std::string(extension)};
-    if (assetPath.empty() || relative.is_absolute()) {
-        throw ContentError("asset path '" + std::string(assetPath) + "' is not a content path");
+    if (!Resources::IsContentPath(assetPath)) {
+        throw ContentError("asset path '" + std::string(assetPath) +
+                           "' is not a path inside the content folder");
     }
-    for (const auto& part : relative) {
-        if (part == "..") {
-            throw ContentError("asset path '" + std::string(assetPath) + "' leaves the content folder");
+    return std::filesystem::path{std::string(assetPath) + std::string(extension)};
+}
+
+// The text of a content file as JSON. A fault of the text is a ContentError naming the file
+// and, when it lies in a field's value (a number too large for a double), that field.
+json ParseContent(const std::string& text, std::string_view assetPath) {
+    // The key being read in each object or array open at the parser's position.
+    std::vector<std::string> keys;
+    const json::parser_callback_t track = [&keys](int, json::parse_event_t event, json& parsed) {
+        switch (event) {
+        case json::parse_event_t::object_start:
+        case json::parse_event_t::array_start:
+            keys.emplace_back();
+            break;
+        case json::parse_event_t::object_end:
+        case json::parse_event_t::array_end:
+            keys.pop_back();
+            break;
+        case json::parse_event_t::key:
+            keys.back() = parsed.get<std::string>();
+            break;
+        case json::parse_event_t::value:
+            break;
         }
+        return true;
+    };
+    try {
+        return json::parse(text, track);
+    } catch (const json::parse_error& e) {
+        throw ContentError(Resources::DisplayName(assetPath) + ": JSON syntax error at byte " +
+                           std::to_string(e.byte) + ": " + e.what());
+    } catch (const json::exception& e) {
+        const auto key =
+            std::find_if(keys.rbegin(), keys.rend(), [](const std::string& k) { return !k.empty(); });
+        const std::string field = key == keys.rend() ? "" : ": field '" + *key + "'";
+        throw ContentError(Resources::DisplayName(assetPath) + field + ": " + e.what());
     }
-    return relative;
 }
 
 } // namespace
+
+bool Resources::IsContentPath(std::string_view assetPath) {
+    const std::filesystem::path relative{assetPath};
+    return !assetPath.empty() && !relative.has_root_path() &&
+           std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+}
 
 Resources::Resources(std::filesystem::path root, std::filesystem::path generatedRoot)
     : m_root(std::move(root)), m_generatedRoot(std::move(generatedRoot)) {}
@@ -64,13 +104,7 @@ const nlohmann::json& Resources::LoadJson(std::string_view assetPath) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    auto parsed = std::make_unique<nlohmann::json>();
-    try {
-        *parsed = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(DisplayName(assetPath) + ": JSON syntax error at byte " + std::to_string(e.byte) +
-                           ": " + e.what());
-    }
+    auto parsed = std::make_unique<nlohmann::json>(ParseContent(text.str(), assetPath));
     const nlohmann::json& result = *parsed;
     m_cache.emplace(std::string(assetPath), std::move(parsed));
     return result;

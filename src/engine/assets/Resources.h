@@ -1,7 +1,7 @@
 // Shipped content by asset path ("DataConfig/Game Global Config", "Atlas/Common"):
 // JSON files and pictures under the content folder, then under the folder of pictures
-// the build generates; parsed once and cached, as are the objects made from them. A missing file or a JSON
-// syntax error is a ContentError that names the file.
+// the build generates; parsed once and cached, as are the objects made from them. A missing file or
+// JSON that does not parse (a syntax error, a number too large) is a ContentError that names the file.
 #pragma once
 
 #include <filesystem>
@@ -45,6 +45,9 @@ public:
         made.emplace(std::string(assetPath), object);
         return object;
     }
+    // Whether an asset path is relative and stays inside the content folders; every file
+    // that content names goes through this.
+    static bool IsContentPath(std::string_view assetPath);
     // How error messages name an asset: "content/<asset path>.json".
     static std::string DisplayName(std::string_view assetPath);
 

@@ -11,10 +11,17 @@
 namespace engine {
 namespace {
 
-GameObject* Build(World& world, const FieldReader& node, Transform* parent) {
+// How deep objects may nest in one file: far beyond any shipped tree, and shallow enough
+// that a hostile file cannot exhaust the stack.
+constexpr int MaxDepth = 64;
+
+GameObject* Build(World& world, const FieldReader& node, Transform* parent, int depth) {
+    if (depth > MaxDepth) {
+        throw ContentError(node.Context() + ": objects nest deeper than " + std::to_string(MaxDepth) +
+                           " levels");
+    }
     GameObject* object = world.CreateGameObject(node.Get<std::string>("Name"), parent);
-    const std::string where = node.Context() + " object '" + object->Name() + "'";
-    const FieldReader self(node.Node(), where);
+    const FieldReader self(node.Node(), node, " object '" + object->Name() + "'");
     object->SetTag(self.GetOr<std::string>("Tag", "Untagged"));
     object->SetLayer(self.GetOr<int>("Layer", 0));
     if (self.Has("Transform")) {
@@ -32,11 +39,11 @@ GameObject* Build(World& world, const FieldReader& node, Transform* parent) {
         }
         Component* component = object->AddComponent(entry->Create(), entry->Name);
         if (entry->Load) {
-            entry->Load(*component, FieldReader(fields.Node(), where + " component '" + type + "'"));
+            entry->Load(*component, FieldReader(fields.Node(), self, " component '" + type + "'"));
         }
     }
     for (const FieldReader& child : self.Elements("Children")) {
-        Build(world, child, &object->GetTransform());
+        Build(world, child, &object->GetTransform(), depth + 1);
     }
     // Applied last so that children are built under their parent's final state.
     object->SetActive(self.GetOr<bool>("Active", true));
@@ -64,7 +71,7 @@ void SceneBuilder::LoadScene(World& world, Resources& resources, std::string_vie
     const FieldReader file(scene, Resources::DisplayName(path));
     Guarded(world, [&] {
         for (const FieldReader& node : file.Elements("Objects")) {
-            Build(world, node, nullptr);
+            Build(world, node, nullptr, 1);
         }
     });
 }
@@ -77,7 +84,7 @@ GameObject* SceneBuilder::Instantiate(World& world, Resources& resources, std::s
 GameObject* SceneBuilder::Instantiate(World& world, const nlohmann::json& tree, std::string_view context,
                                       Transform* parent) {
     GameObject* result = nullptr;
-    Guarded(world, [&] { result = Build(world, FieldReader(tree, std::string(context)), parent); });
+    Guarded(world, [&] { result = Build(world, FieldReader(tree, std::string(context)), parent, 1); });
     return result;
 }
 

@@ -1,6 +1,7 @@
 // Builds game objects from the object trees of scene and prefab files:
 // name, tag, layer, active flag, transform, components by registered type name with
-// their fields, and children in order. Objects of one build wake together at its end.
+// their fields, and children in order, at most 64 levels deep. Objects of one build wake
+// together at its end.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/assets/ContentError.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Log.h"
@@ -7,9 +8,11 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +25,76 @@ std::uint64_t LittleEndian(const unsigned char* bytes, int count) {
         value = (value << 8) | bytes[i];
     }
     return value;
+}
+
+// The sounds the game plays: a header beyond these is damaged or hostile.
+constexpr std::uint64_t MaxChannels = 8;
+constexpr std::uint64_t MinRate = 1000;
+constexpr std::uint64_t MaxRate = 384000;
+
+struct SoundFormat {
+    std::uint64_t Channels = 0;
+    std::uint64_t Rate = 0;
+};
+
+// The format in the "fmt " chunk of a RIFF WAVE file; none when there is no such chunk.
+std::optional<SoundFormat> WavFormat(std::ifstream& in) {
+    std::array<unsigned char, 12> riff{};
+    if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) ||
+        !std::equal(riff.begin(), riff.begin() + 4, "RIFF") ||
+        !std::equal(riff.begin() + 8, riff.end(), "WAVE")) {
+        return std::nullopt;
+    }
+    std::array<unsigned char, 8> chunk{};
+    while (in.read(reinterpret_cast<char*>(chunk.data()), chunk.size())) {
+        const std::uint64_t size = LittleEndian(&chunk[4], 4);
+        if (std::equal(chunk.begin(), chunk.begin() + 4, "fmt ")) {
+            std::array<unsigned char, 16> format{};
+            if (size < format.size() || !in.read(reinterpret_cast<char*>(format.data()), format.size())) {
+                return std::nullopt;
+            }
+            return SoundFormat{LittleEndian(&format[2], 2), LittleEndian(&format[4], 4)};
+        }
+        // Chunks are padded to an even size.
+        in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+    }
+    return std::nullopt;
+}
+
+// The format in the identification header that opens an Ogg Vorbis stream; none when
+// the file does not open with one.
+std::optional<SoundFormat> OggFormat(std::ifstream& in) {
+    std::array<unsigned char, 27 + 255 + 16> bytes{};
+    in.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+    const auto read = static_cast<std::size_t>(in.gcount());
+    static constexpr std::string_view Identification = "\x01vorbis";
+    if (read < 27 || !std::equal(bytes.begin(), bytes.begin() + 4, "OggS")) {
+        return std::nullopt;
+    }
+    const std::size_t header = 27 + bytes[26]; // the first packet follows the segment table
+    if (header + 16 > read || !std::equal(Identification.begin(), Identification.end(),
+                                          bytes.begin() + static_cast<std::ptrdiff_t>(header))) {
+        return std::nullopt;
+    }
+    return SoundFormat{bytes[header + 11], LittleEndian(&bytes[header + 12], 4)};
+}
+
+// Refuses a file whose header gives a channel count or sample rate no sound has.
+void CheckFormat(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::optional<SoundFormat> format = file.extension() == ".ogg" ? OggFormat(in) : WavFormat(in);
+    if (!format) {
+        return; // the decoder reports what it cannot read
+    }
+    if (format->Channels < 1 || format->Channels > MaxChannels) {
+        throw ContentError(file.string() + ": the header's channel count " +
+                           std::to_string(format->Channels) + " is not from 1 to " +
+                           std::to_string(MaxChannels));
+    }
+    if (format->Rate < MinRate || format->Rate > MaxRate) {
+        throw ContentError(file.string() + ": the header's sample rate " + std::to_string(format->Rate) +
+                           " Hz is not from " + std::to_string(MinRate) + " to " + std::to_string(MaxRate));
+    }
 }
 
 // An Ogg Vorbis file's length: the sample position of its last page over the sample rate
@@ -64,10 +137,9 @@ float FileLength(const std::filesystem::path& file) {
         return 0.0f;
     }
     SDL_FreeWAV(buffer);
-    const int frameBytes = wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
-    return frameBytes > 0 && wav.freq > 0
-               ? static_cast<float>(bytes) / static_cast<float>(frameBytes * wav.freq)
-               : 0.0f;
+    const double bytesPerSecond = static_cast<double>(wav.channels) * (SDL_AUDIO_BITSIZE(wav.format) / 8) *
+                                  static_cast<double>(wav.freq);
+    return bytesPerSecond > 0.0 ? static_cast<float>(static_cast<double>(bytes) / bytesPerSecond) : 0.0f;
 }
 
 } // namespace
@@ -80,9 +152,9 @@ AudioClip::AudioClip(std::string id, Mix_Chunk* chunk) : m_id(std::move(id)), m_
     Uint16 format = 0;
     int channels = 0;
     if (m_chunk && Mix_QuerySpec(&frequency, &format, &channels) != 0) {
-        const auto bytesPerSecond =
-            static_cast<float>(frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8));
-        m_length = static_cast<float>(m_chunk->alen) / bytesPerSecond;
+        const double bytesPerSecond =
+            static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+        m_length = bytesPerSecond > 0.0 ? static_cast<float>(m_chunk->alen / bytesPerSecond) : 0.0f;
     }
 }
 
@@ -97,11 +169,14 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view id) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const Resources& content, std::string_view id) {
-    const std::filesystem::path folder = content.Root() / "Audio";
+    if (!Resources::IsContentPath(id)) {
+        Log::Warning("audio clip '" + std::string(id) + "' is not a path inside the content folder");
+        return nullptr;
+    }
     static constexpr std::array<const char*, 2> Extensions{".wav", ".ogg"};
     for (const char* extension : Extensions) {
-        const std::filesystem::path file = folder / (std::string(id) + extension);
-        if (std::filesystem::is_regular_file(file)) {
+        const std::filesystem::path file = content.FileOf("Audio/" + std::string(id), extension);
+        if (!file.empty()) {
             return LoadFile(file, std::string(id));
         }
     }
@@ -111,6 +186,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const Resources& content, std::string
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file, std::string id) {
+    CheckFormat(file);
     AudioDevice::Open();
     if (!AudioDevice::IsMixing()) {
         if (!std::filesystem::is_regular_file(file)) {

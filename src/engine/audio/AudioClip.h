@@ -20,12 +20,13 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    // The clip with this id from `content`; null, with a warning, when there is no such
-    // file or it does not decode.
+    // The clip with this id from `content`; null, with a warning, when the id is not a
+    // content path, there is no such file or it does not decode.
     static std::shared_ptr<AudioClip> Load(const Resources& content, std::string_view id);
     // The same from the running engine's content, for game code.
     static std::shared_ptr<AudioClip> Load(std::string_view id);
-    // The clip in `file`, known by `id`.
+    // The clip in `file`, known by `id`. A header whose channel count or sample rate no
+    // sound has is a ContentError naming the file.
     static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file, std::string id);
 
     const std::string& Id() const { return m_id; }

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +27,9 @@ AudioSource::~AudioSource() {
 
 void AudioSource::Load(const FieldReader& fields) {
     const std::string clip = fields.GetOr<std::string>("Clip", "");
+    if (!clip.empty() && !Resources::IsContentPath(clip)) {
+        fields.Fail("Clip", "'" + clip + "' is not a path inside the content folder");
+    }
     m_loop = fields.GetOr<bool>("Loop", m_loop);
     const float volume = fields.GetOr<float>("Volume", m_volume);
     if (volume < 0.0f || volume > 1.0f) {

@@ -37,7 +37,8 @@ public:
     bool IsPlaying() const;
     bool IsPaused() const { return m_state == State::Paused; }
 
-    // Scene fields: Clip (a clip id; empty for none), Loop, Volume (0 to 1), PlayOnAwake.
+    // Scene fields: Clip (a clip id, a path inside the content folder; empty for none), Loop,
+    // Volume (0 to 1), PlayOnAwake.
     void Load(const FieldReader& fields);
     bool PlayOnAwake() const { return m_playOnAwake; }
     void SetPlayOnAwake(bool play) { m_playOnAwake = play; }

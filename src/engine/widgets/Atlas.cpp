@@ -9,6 +9,13 @@
 namespace engine {
 namespace {
 
+// Whether the area whose top-left corner is x, y lies inside the texture; compared by
+// subtraction, so that no corner far outside overflows.
+bool Inside(int x, int y, int width, int height, const Texture& texture) {
+    return x >= 0 && y >= 0 && width > 0 && height > 0 && x <= texture.Width() - width &&
+           y <= texture.Height() - height;
+}
+
 std::shared_ptr<Atlas> Read(Resources& resources, std::string_view assetPath) {
     const FieldReader fields(resources.LoadJson(assetPath), Resources::DisplayName(assetPath));
     std::string picture = fields.Get<std::string>("Texture");
@@ -31,8 +38,7 @@ std::shared_ptr<Atlas> Read(Resources& resources, std::string_view assetPath) {
         data.Y = sprite.Get<int>("Y");
         data.Width = sprite.Get<int>("Width");
         data.Height = sprite.Get<int>("Height");
-        if (data.X < 0 || data.Y < 0 || data.Width <= 0 || data.Height <= 0 ||
-            data.X + data.Width > texture->Width() || data.Y + data.Height > texture->Height()) {
+        if (!Inside(data.X, data.Y, data.Width, data.Height, *texture)) {
             sprite.Fail("X", "sprite '" + data.Name + "' does not lie inside the picture");
         }
         if (sprite.Has("Border")) {
@@ -71,8 +77,7 @@ const SpriteData* Atlas::FindSprite(std::string_view name) const {
 }
 
 bool Atlas::WriteArea(int x, int yFromTop, int width, int height, std::span<const glm::vec4> pixels) {
-    if (width <= 0 || height <= 0 || x < 0 || yFromTop < 0 || x + width > m_texture->Width() ||
-        yFromTop + height > m_texture->Height()) {
+    if (!Inside(x, yFromTop, width, height, *m_texture)) {
         Log::Warning("atlas '" + m_assetPath + "': area " + std::to_string(width) + "x" +
                      std::to_string(height) + " at " + std::to_string(x) + "," + std::to_string(yFromTop) +
                      " lies outside the texture");

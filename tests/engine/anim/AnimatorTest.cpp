@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 namespace enginetest {
@@ -243,6 +245,49 @@ TEST_F(EngineAnimator, ClipEventsFireOncePerRoundPassedEvenInOneLargeStep) {
     Step(5); // an event at the very end of a clip that plays once fires once
     EXPECT_THAT(TakeJournal(), ElementsAre("Poke@4"));
 }
+
+struct AbsurdClip {
+    const char* Name;
+    float Length;
+    float Speed;
+    friend void PrintTo(const AbsurdClip& c, std::ostream* os) { *os << c.Name; }
+};
+
+class EngineAnimatorAbsurdClip : public AnimTest, public ::testing::WithParamInterface<AbsurdClip> {};
+
+// A controller made in code passes no file's checks. However fine or fast its looping clip,
+// each step ends; once the clip time is too large to tell its rounds apart, the clip's
+// event fires at most once a frame.
+TEST_P(EngineAnimatorAbsurdClip, EachStepEndsAndFiresTheEventAtMostOnceAFrame) {
+    const AbsurdClip& c = GetParam();
+    engine::AnimatorState state;
+    state.Name = "Spin";
+    state.Hash = engine::StringToHash(state.Name);
+    state.Length = c.Length;
+    state.Speed = c.Speed;
+    state.Loop = true;
+    engine::ClipEvent event;
+    event.Call.Method = "Count";
+    event.Call.Context = "Spin's event";
+    state.Events.push_back(event);
+    engine::AnimatorController controller;
+    controller.States.push_back(state);
+    Engine().GetResources().Shared<engine::AnimatorController>(
+        "Animators/Absurd", [&] { return std::make_shared<engine::AnimatorController>(controller); });
+    const auto* listener =
+        MakeAnimator("Spinner", "Animators/Absurd")->GetGameObject()->GetComponent<Listener>();
+
+    Step(2);
+    const int before = listener->Calls;
+    Step(10);
+    EXPECT_LE(listener->Calls - before, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, EngineAnimatorAbsurdClip,
+    ::testing::Values(AbsurdClip{"TooFine", 1e-30f, 1.0f}, AbsurdClip{"TooFast", 1.0f, 1e30f},
+                      AbsurdClip{"Endless", 1.0f, std::numeric_limits<float>::infinity()}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(EngineAnimator, AnEventThatDeactivatesItsObjectEndsTheStepThere) {
     WriteContent("Animators/Hide.json", R"({
