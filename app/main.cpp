@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/ContentError.h"
 #include "engine/platform/DataPath.h"
+#include "engine/platform/SettingError.h"
 #include "engine/window/WindowBackend.h"
 #include "game/GameBoot.h"
 
@@ -204,6 +205,9 @@ int main(int argc, char** argv) {
         }
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "tagalong: broken content: %s\n", e.what());
+        return 2;
+    } catch (const engine::SettingError& e) {
+        std::fprintf(stderr, "tagalong: %s\n", e.what());
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tagalong: %s\n", e.what());

@@ -42,6 +42,8 @@ public:
     void Link(CharacterDataLinks links);
 
     // Per character id.
+    // Whether the configuration lists the id (a locked place is not listed).
+    bool IsCharacterListed(int id) const { return m_characterIdDic.contains(id); }
     CharacterElementData& GetCharacterElementData(int id);
     const CharacterElementData& GetCharacterElementData(int id) const;
     bool IsCharacterFinded(int id) const;

@@ -344,6 +344,10 @@ int DataBalance::PartyGuessPrice(int partyNum) const {
 }
 
 int DataBalance::PartyWinAchieve(int partyNum) const {
+    // Before the first party there is no win to pay.
+    if (partyNum < 1) {
+        return 0;
+    }
     const int single = ToInt((2.0f - 1.0f / static_cast<float>(partyNum)) * 3.0f * 100.0f);
     return ClampToInt(2 * static_cast<std::int64_t>(single));
 }

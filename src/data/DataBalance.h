@@ -84,6 +84,7 @@ public:
     int AdElementAchieve(int popularityLevel) const;
     int AdElementUnlockPopularityLevel(int rank) const;
     int PartyGuessPrice(int partyNum) const;
+    // 0 before the first party (partyNum below 1).
     int PartyWinAchieve(int partyNum) const;
 
     // Relive, missions and gifts.

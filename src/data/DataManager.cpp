@@ -55,7 +55,8 @@ bool DataManager::FirstInitData() {
 
 // The data-version conversion: the popularity level reached under the old version's
 // rules is carried over. Nothing is written here; the next SaveAll stores it. Every
-// record exists now, so the records that read others are linked to them too.
+// record exists now, so the records that read others are linked to them too, and the
+// stored character ids are checked against the character configuration.
 void DataManager::FirstInitEnd() {
     VersionData* version = GetVersionData();
     PopularityData* popularity = GetPopularityData();
@@ -70,6 +71,8 @@ void DataManager::FirstInitEnd() {
                                   popularity->AddPopularity(points);
                                   popularity->Save();
                               }});
+    GetGameData()->CheckCharacterIds(*GetCharacterData());
+    GetPartyData()->CheckCharacterIds(*GetCharacterData());
 }
 
 void DataManager::ChangeToNextParty() {

@@ -30,7 +30,8 @@ public:
     void FirstInitStart() {}
     // Creates and loads the record of the next slot; true once every slot is done.
     bool FirstInitData();
-    // The data-version conversion, once every record exists.
+    // The data-version conversion and the check of the stored character ids, once every
+    // record exists.
     void FirstInitEnd();
     // Saves every record in slot order, skipping the empty slot 8.
     void SaveAll();

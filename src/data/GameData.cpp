@@ -1,14 +1,29 @@
 #include "data/GameData.h"
 
+#include "data/CharacterData.h"
 #include "data/DataBalance.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "data/StoredValue.h"
 #include "engine/time/Random.h"
 #include "frame/CustomTimeManager.h"
+#include "frame/types/ThemeType.h"
+
+#include <string>
 
 namespace {
 
 constexpr int DefaultUnhatchCharacterId = 620;
+constexpr int LastThemeId = static_cast<int>(ThemeType::ThemeCount) - 1;
+// A start island of −1 starts the run on the city.
+constexpr int NoStartThemeId = -1;
+
+// A stored character id the configuration does not list gives way to the default.
+void KeepListed(const CharacterData& characters, std::string_view key, int& id, int defaultId) {
+    if (SecurityPlayerPrefs::HasKey(key) && !characters.IsCharacterListed(id)) {
+        StoredValue::LogDamaged(key, std::to_string(id));
+        id = defaultId;
+    }
+}
 
 void SetTicks(std::string_view key, SpeedString& text, std::int64_t ticks) {
     text.Clear();
@@ -22,9 +37,9 @@ GameData::GameData(const DataConfigAsset* config) : Data(config) {
     const BalanceConfig& balance = DataBalance::Instance()->Config;
     const int firstTheme = static_cast<int>(balance.FirstStartThemeType);
     SelectCharacterId = SecurityPlayerPrefs::GetInt("SelectCharacter", balance.FirstStartCharacter);
-    SelectThemeId = SecurityPlayerPrefs::GetInt("SelectTheme", firstTheme);
+    SelectThemeId = StoredValue::GetInt("SelectTheme", firstTheme, 0, LastThemeId);
     StartCharacterId = SecurityPlayerPrefs::GetInt("StartCharacter", balance.FirstStartCharacter);
-    StartThemeId = SecurityPlayerPrefs::GetInt("StartTheme", firstTheme);
+    StartThemeId = StoredValue::GetInt("StartTheme", firstTheme, NoStartThemeId, LastThemeId);
     m_sharePosterCode = SecurityPlayerPrefs::GetInt("SharePosterCode", 0);
     m_sharePosterStateArray = std::bitset<32>(static_cast<std::uint32_t>(m_sharePosterCode));
     HasTeach = StoredValue::GetBool("HasTeach", false);
@@ -35,6 +50,13 @@ GameData::GameData(const DataConfigAsset* config) : Data(config) {
     LastGetUnhatchEggTime = StoredValue::GetTicks("LastGetUnhackedEggTime", CustomTimeManager::GetCurTime());
     HasUnhatchEgg = StoredValue::GetBool("HasUnhackedEgg", false);
     UnhatchCharacterId = SecurityPlayerPrefs::GetInt("UnhatchCharacterId", DefaultUnhatchCharacterId);
+}
+
+void GameData::CheckCharacterIds(const CharacterData& characters) {
+    const int first = DataBalance::Instance()->Config.FirstStartCharacter;
+    KeepListed(characters, "SelectCharacter", SelectCharacterId, first);
+    KeepListed(characters, "StartCharacter", StartCharacterId, first);
+    KeepListed(characters, "UnhatchCharacterId", UnhatchCharacterId, DefaultUnhatchCharacterId);
 }
 
 void GameData::Save() {

@@ -10,6 +10,8 @@
 #include <bitset>
 #include <cstdint>
 
+class CharacterData;
+
 class GameData final : public Data {
 public:
     // No pending share.
@@ -21,8 +23,13 @@ public:
 
     // Loads every key; an absent key takes its default (the balance configuration's first
     // character and island, the current time for the egg, character 620 in the egg). The
-    // asset has no fields and may be absent.
+    // asset has no fields and may be absent. A damaged value reads as its default too: an
+    // island outside 0 to 7 (the start island may also be −1, which starts on the city).
     explicit GameData(const DataConfigAsset* config = nullptr);
+
+    // A stored selected, start or egg character the configuration does not list reads as
+    // its default, with one log line each. The data manager calls it once every record exists.
+    void CheckCharacterIds(const CharacterData& characters);
 
     // Writes every key; only poster bits 0 to 4 persist.
     void Save() override;

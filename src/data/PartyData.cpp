@@ -1,5 +1,6 @@
 #include "data/PartyData.h"
 
+#include "data/CharacterData.h"
 #include "data/DataBalance.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "data/StoredValue.h"
@@ -32,23 +33,40 @@ bool ValidOrder(int order) {
 PartyData::PartyData(const DataConfigAsset* config) : Data(config) {
     m_config.Load(Data::m_config->Reader());
     m_maxAdIdNumber = m_config.MaxAdIdNumber;
-    m_lastPartyTime = StoredValue::GetTicks(m_lastPartyTimeKey, 0);
-    m_partyNumber = SecurityPlayerPrefs::GetInt(m_partyNumberKey, 0);
-    m_lastPartyDay = StoredValue::GetTicks(m_lastPartyDayKey, 0);
+    m_lastPartyTime = StoredValue::GetTicks(m_lastPartyTimeKey, 0, 0, StoredValue::LatestTicks);
+    m_partyNumber = StoredValue::GetInt(m_partyNumberKey, 0, 0, MaxPartyNumber);
+    m_lastPartyDay = StoredValue::GetTicks(m_lastPartyDayKey, 0, 0,
+                                           StoredValue::LatestTicks / CustomTimeManager::TicksPerDay);
     m_lastPartyDayFirstPartyNumber =
-        SecurityPlayerPrefs::GetInt(m_lastPartyDayFirstPartyNumberKey, m_partyNumber);
+        StoredValue::GetInt(m_lastPartyDayFirstPartyNumberKey, m_partyNumber, 0, MaxPartyNumber);
     m_adIdArray.fill(EmptySlot);
     const std::vector<int> stored =
         StoredValue::GetIntList(m_characterIdArrayKey, std::vector<int>(ContestantCount, EmptySlot));
     for (std::size_t i = 0; i < m_characterIdArray.size(); ++i) {
         m_characterIdArray[i] = i < stored.size() ? stored[i] : FallbackCharacterId;
     }
-    WinOrder = SecurityPlayerPrefs::GetInt(m_winOrderKey, -1);
+    WinOrder = StoredValue::GetInt(m_winOrderKey, -1, -1, ContestantCount - 1);
+}
+
+void PartyData::CheckCharacterIds(const CharacterData& characters) {
+    const bool listed = std::all_of(m_characterIdArray.begin(), m_characterIdArray.end(), [&](int id) {
+        return id == EmptySlot || characters.IsCharacterListed(id);
+    });
+    if (!listed) {
+        StoredValue::LogDamaged(m_characterIdArrayKey, SecurityPlayerPrefs::GetString(m_characterIdArrayKey));
+        m_characterIdArray.fill(EmptySlot);
+    }
 }
 
 std::int64_t PartyData::GetPartyLastTime() const {
-    return DataBalance::Instance()->NextPartyTime(m_partyNumber, m_lastPartyTime) -
-           CustomTimeManager::GetCurTime();
+    using Long = std::numeric_limits<std::int64_t>;
+    const std::int64_t next = DataBalance::Instance()->NextPartyTime(m_partyNumber, m_lastPartyTime);
+    const std::int64_t now = CustomTimeManager::GetCurTime();
+    std::int64_t left = 0;
+    if (__builtin_sub_overflow(next, now, &left)) {
+        left = next > now ? Long::max() : Long::min();
+    }
+    return left;
 }
 
 int PartyData::GetPartyLastSecond() const {
@@ -132,7 +150,7 @@ int PartyData::GetSpecialAdAchieve(int popularityLevel) const {
 
 void PartyData::ChangeToNextParty(const std::array<int, ContestantCount>& newCharacterArray,
                                   bool canWinCharacter) {
-    ++m_partyNumber;
+    m_partyNumber = std::min(m_partyNumber + 1, MaxPartyNumber);
     m_lastPartyTime = CustomTimeManager::GetCurTime();
     m_characterIdArray = newCharacterArray;
     GenerateWinOrder();

@@ -9,6 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
+
+class CharacterData;
 
 class PartyData final : public Data {
 public:
@@ -20,10 +23,20 @@ public:
     static constexpr int MinPartyLastSecond = 120;
     // The sponsor ranks above the first one.
     static constexpr int MaxAdRank = 5;
+    // The party count stops here, so that counting on never leaves the int range; a
+    // stored count above it (or below 0) is damaged.
+    static constexpr int MaxPartyNumber = std::numeric_limits<int>::max() - 1;
 
     // Loads the counters, the last party's time and day and the contestants; the sponsor
-    // slots start empty and the guess unset. A damaged value reads as its default.
+    // slots start empty and the guess unset. A damaged value reads as its default: a time
+    // or day outside the calendar, a count outside 0 to MaxPartyNumber, a winner other
+    // than −1 to 2.
     explicit PartyData(const DataConfigAsset* config);
+
+    // A stored contestant list naming a character the configuration does not list reads
+    // as its default (no contestants), with one log line. The data manager calls it once
+    // every record exists.
+    void CheckCharacterIds(const CharacterData& characters);
 
     int GetPartyNumber() const { return m_partyNumber; }
     int GetCurDayPartyNumber() const { return m_partyNumber - m_lastPartyDayFirstPartyNumber; }
@@ -61,7 +74,8 @@ public:
     int GetAllAdAchieve(int popularityLevel) const;
     int GetSpecialAdAchieve(int popularityLevel) const;
 
-    // Starts the next party with these contestants: counters, time, winner, sponsors, day.
+    // Starts the next party with these contestants: counters (at most MaxPartyNumber),
+    // time, winner, sponsors, day.
     void ChangeToNextParty(const std::array<int, ContestantCount>& newCharacterArray, bool canWinCharacter);
     // Draws six distinct sponsor ids; a slot for which no free id is left stays empty.
     void UpdateAdList();

@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -21,12 +22,12 @@ std::optional<T> ParseWhole(std::string_view text) {
     return value;
 }
 
+} // namespace
+
 void LogDamaged(std::string_view key, std::string_view text) {
     engine::Log::Warning("stored value of '" + std::string(key) + "' is damaged (\"" + std::string(text) +
                          "\"); using its default");
 }
-
-} // namespace
 
 bool GetBool(std::string_view key, bool defaultValue) {
     return SecurityPlayerPrefs::GetInt(key, defaultValue ? 1 : 0) > 0;
@@ -36,12 +37,30 @@ void SetBool(std::string_view key, bool value) {
     SecurityPlayerPrefs::SetInt(key, value ? 1 : 0);
 }
 
+int GetInt(std::string_view key, int defaultValue, int min, int max) {
+    if (!SecurityPlayerPrefs::HasKey(key)) {
+        return defaultValue;
+    }
+    const int value = SecurityPlayerPrefs::GetInt(key, defaultValue);
+    if (value >= min && value <= max) {
+        return value;
+    }
+    LogDamaged(key, std::to_string(value));
+    return defaultValue;
+}
+
 std::int64_t GetTicks(std::string_view key, std::int64_t defaultValue) {
+    return GetTicks(key, defaultValue, std::numeric_limits<std::int64_t>::min(),
+                    std::numeric_limits<std::int64_t>::max());
+}
+
+std::int64_t GetTicks(std::string_view key, std::int64_t defaultValue, std::int64_t min, std::int64_t max) {
     if (!SecurityPlayerPrefs::HasKey(key)) {
         return defaultValue;
     }
     const std::string text = SecurityPlayerPrefs::GetString(key);
-    if (const std::optional<std::int64_t> ticks = ParseWhole<std::int64_t>(text)) {
+    const std::optional<std::int64_t> ticks = ParseWhole<std::int64_t>(text);
+    if (ticks && *ticks >= min && *ticks <= max) {
         return *ticks;
     }
     LogDamaged(key, text);

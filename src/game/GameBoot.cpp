@@ -21,6 +21,7 @@
 #include "pools/PoolClasses.h"
 #include "pools/TextureCache.h"
 #include "services/AudioManager.h"
+#include "services/GlobalDataHelper.h"
 #include "services/LocalizationManager.h"
 #include "ui/UiClasses.h"
 #include "ui/UiManager.h"
@@ -62,6 +63,7 @@ GameContext& AttachGame(engine::Engine& engine) {
 }
 
 GameContext& BootGame(engine::Engine& engine) {
+    GlobalDataHelper::CheckStorageKey();
     GameContext& game = AttachGame(engine);
     engine.OpenFirstScene(StartUpSceneName);
     return game;

@@ -15,5 +15,6 @@ void RegisterGameComponents();
 // Attaches a fresh game with every subsystem's registrations, opening no scene.
 // An engine runs one game: a second one on it is a programming error.
 GameContext& AttachGame(engine::Engine& engine);
-// AttachGame, then the start-up scene.
+// Checks the storage key (a wrong one throws engine::SettingError), then AttachGame and
+// the start-up scene.
 GameContext& BootGame(engine::Engine& engine);

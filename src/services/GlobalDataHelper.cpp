@@ -1,5 +1,8 @@
 #include "services/GlobalDataHelper.h"
 
+#include "engine/platform/SettingError.h"
+
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <openssl/evp.h>
@@ -34,6 +37,21 @@ Bytes Run(const Bytes& input, std::string_view key, bool encrypt) {
     return output;
 }
 
+// The value of each Base64 character; −1 for every other byte, "=" included.
+constexpr std::array<std::int8_t, 256> Base64Values = [] {
+    constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (std::size_t i = 0; i < Alphabet.size(); ++i) {
+        values[static_cast<unsigned char>(Alphabet[i])] = static_cast<std::int8_t>(i);
+    }
+    return values;
+}();
+
+[[noreturn]] void NotBase64() {
+    throw std::runtime_error("stored text is not Base64");
+}
+
 std::string Hex(const unsigned char* digest, unsigned int length) {
     static constexpr char Digits[] = "0123456789abcdef";
     std::string text;
@@ -48,10 +66,16 @@ std::string Hex(const unsigned char* digest, unsigned int length) {
 
 std::string GlobalDataHelper::DataEncryptKey() {
     const char* setting = std::getenv("TAGALONG_STORAGE_KEY");
-    if (setting && std::string_view(setting).size() == DefaultKey.size()) {
-        return setting;
+    if (setting == nullptr) {
+        return std::string(DefaultKey);
     }
-    return std::string(DefaultKey);
+    const std::string_view key = setting;
+    if (key.size() != DefaultKey.size()) {
+        throw engine::SettingError("the setting TAGALONG_STORAGE_KEY must be " +
+                                   std::to_string(DefaultKey.size()) + " bytes long, not " +
+                                   std::to_string(key.size()));
+    }
+    return std::string(key);
 }
 
 Bytes GlobalDataHelper::Encrypt(const Bytes& plain, std::string_view key) {
@@ -72,20 +96,28 @@ std::string GlobalDataHelper::Base64Encode(const Bytes& bytes) {
 
 Bytes GlobalDataHelper::Base64Decode(std::string_view text) {
     if (text.size() % 4 != 0) {
-        throw std::runtime_error("stored text is not Base64");
+        NotBase64();
     }
-    Bytes bytes(text.size() / 4 * 3);
-    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                       static_cast<int>(text.size()));
-    if (length < 0) {
-        throw std::runtime_error("stored text is not Base64");
+    const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    Bytes bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    std::uint32_t bits = 0;
+    int pending = 0;
+    for (const char c : text.substr(0, text.size() - padding)) {
+        const int value = Base64Values[static_cast<unsigned char>(c)];
+        if (value < 0) {
+            NotBase64();
+        }
+        bits = ((bits << 6) | static_cast<std::uint32_t>(value)) & 0xffffu;
+        pending += 6;
+        if (pending >= 8) {
+            pending -= 8;
+            bytes.push_back(static_cast<std::uint8_t>(bits >> pending));
+        }
     }
-    // EVP_DecodeBlock counts the padding as zero bytes.
-    std::size_t padding = 0;
-    for (std::size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) {
-        ++padding;
+    if ((bits & ((1u << pending) - 1)) != 0) {
+        NotBase64();
     }
-    bytes.resize(static_cast<std::size_t>(length) - padding);
     return bytes;
 }
 

@@ -330,4 +330,25 @@ TEST(GameBinary, ANumberTooLargeForADoubleInAConfigurationAssetStopsTheGameNamin
         << run.Output;
 }
 
+TEST(GameBinary, StorageKeyOfTheWrongLengthStopsTheStartWithoutShowingTheKey) {
+    TempDir data;
+    const std::string key = "not-the-right-length-9f3kq";
+    const GameRun run =
+        RunGame({"--frames", "30", "--data-dir", data.Path()}, {"TAGALONG_STORAGE_KEY=" + key});
+    EXPECT_EQ(run.ExitStatus, 2) << run.Output;
+    EXPECT_NE(run.Output.find("tagalong: the setting TAGALONG_STORAGE_KEY must be 32 bytes long"),
+              std::string::npos)
+        << run.Output;
+    EXPECT_EQ(run.Output.find(key), std::string::npos) << run.Output;
+    // Nor in any file the game left in the data folder.
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(data.Path())) {
+        if (file.is_regular_file()) {
+            std::string text(file.file_size(), '\0');
+            std::ifstream(file.path(), std::ios::binary)
+                .read(text.data(), static_cast<std::streamsize>(text.size()));
+            EXPECT_EQ(text.find(key), std::string::npos) << file.path();
+        }
+    }
+}
+
 } // namespace

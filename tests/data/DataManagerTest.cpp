@@ -1,6 +1,6 @@
-// The data manager's start-up, one record per frame, the data-version conversion at its
-// end, its accessors and their slots, the slot bounds, SaveAll, and the popularity a
-// character find adds.
+// The data manager's start-up, one record per frame, the data-version conversion and the
+// check of the stored character ids at its end, its accessors and their slots, the slot
+// bounds, SaveAll, and the popularity a character find adds.
 #include "data/DataManager.h"
 
 #include "data/CharacterData.h"
@@ -111,6 +111,26 @@ TEST(DataManagerSave, SaveAllWritesEveryRecordAndTheNextStartReadsThem) {
     again.FinishStartUp();
     EXPECT_EQ(DataManager::Instance()->GetRecordData()->GetIntValue(RecordDataType::GlobalCoinNum), 4321);
     EXPECT_EQ(again.World().ActiveScene().Name(), "EduScene");
+}
+
+// A stored character the configuration does not list would fail the hub's first look-up:
+// the start-up reads each as its default before any screen asks.
+TEST(DataManagerStartUp, StoredCharactersTheConfigurationDoesNotListReadAsTheirDefaults) {
+    TempDir data;
+    {
+        engine::PrefStore store(data.Path() / "prefs.db");
+        store.SetInt("HasFinishTutorial", 1);
+        store.SetInt("SelectCharacter", 99999);
+        store.SetInt("UnhatchCharacterId", 99999);
+        store.SetString("PartyCharacterIdArray", "20,99999,30");
+    }
+    GameHarness game({.DataDir = data.Path()});
+    game.FinishStartUp();
+    const DataManager& records = *DataManager::Instance();
+    EXPECT_EQ(records.GetGameData()->SelectCharacterId, DataBalance::Instance()->Config.FirstStartCharacter);
+    EXPECT_EQ(records.GetGameData()->UnhatchCharacterId, 620);
+    EXPECT_EQ(records.GetPartyData()->GetCharacterId(1), -1);
+    EXPECT_EQ(engine::Log::Count("is damaged"), 3u);
 }
 
 MissionData& Missions() {

@@ -319,6 +319,7 @@ TEST_F(PartyDataTest, ResetClearsThePartyButKeepsItsDay) {
     EXPECT_EQ(AdIds(party), std::vector<int>(6, -1));
     EXPECT_EQ(party.WinOrder, -1);
     EXPECT_FALSE(party.CanWinCharacter);
+    EXPECT_EQ(party.GetGuessAchieveCoin(), 0) << "no party is held, so a guess wins nothing";
     EXPECT_EQ(party.GetCurDayPartyNumber(), -1) << "the first party number of the day is kept";
     EXPECT_EQ(Store().GetInt("PartyNumber"), 0);
     EXPECT_EQ(Store().GetString("PartyCharacterIdArray"), "-1,-1,-1");

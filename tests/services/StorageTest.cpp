@@ -1,10 +1,16 @@
-// The storage cipher, its text encodings and the JSON file store.
+// The storage cipher, its key setting, its text encodings and the JSON file store.
+#include "engine/platform/SettingError.h"
 #include "services/DataStoreProcessor.h"
 #include "support/TempDir.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -38,6 +44,52 @@ TEST(StorageCipher, DigestsAndBase64) {
     EXPECT_THROW(GlobalDataHelper::Base64Decode("abc"), std::runtime_error);
 }
 
+struct Base64Case {
+    const char* Text;
+    // The decoded bytes; nothing when the text must be refused.
+    std::optional<std::string> Bytes;
+};
+
+TEST(StorageCipher, Base64DecodesExactlyTheStandardPaddedFormAndRefusesAnyOther) {
+    const std::vector<Base64Case> cases = {
+        // The test vectors of RFC 4648.
+        {"", ""},
+        {"Zg==", "f"},
+        {"Zm8=", "fo"},
+        {"Zm9v", "foo"},
+        {"Zm9vYg==", "foob"},
+        {"Zm9vYmE=", "fooba"},
+        {"Zm9vYmFy", "foobar"},
+        {"+/+/", std::string("\xfb\xff\xbf", 3)},
+        {"AAAA", std::string(3, '\0')},
+        // Malformed.
+        {"====", std::nullopt},
+        {"A===", std::nullopt},
+        {"QQ==QQ==", std::nullopt},
+        {"Zg==Zg==", std::nullopt},
+        {"=Zg=", std::nullopt},
+        {"Zg=A", std::nullopt},
+        {"Zg=", std::nullopt},
+        {"Zg", std::nullopt},
+        {"Zm9v\n", std::nullopt},
+        {"Zm 9", std::nullopt},
+        {"Zm-_", std::nullopt},
+        {"Zm9\xff", std::nullopt},
+        {"Zh==", std::nullopt},
+        {"Zm9=", std::nullopt},
+    };
+    for (const Base64Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.Text + "\"");
+        if (c.Bytes) {
+            const Bytes bytes(c.Bytes->begin(), c.Bytes->end());
+            EXPECT_EQ(GlobalDataHelper::Base64Decode(c.Text), bytes);
+            EXPECT_EQ(GlobalDataHelper::Base64Encode(bytes), c.Text);
+        } else {
+            EXPECT_THROW(GlobalDataHelper::Base64Decode(c.Text), std::runtime_error);
+        }
+    }
+}
+
 TEST(StorageCipher, SixteenBytesOfJsonEncipherToThirtyTwo) {
     const std::string json = R"({"coins":1200}12)";
     ASSERT_EQ(json.size(), 16u);
@@ -55,6 +107,24 @@ TEST(StorageCipher, KeyComesFromTheSettingWhenItIsSet) {
     EXPECT_EQ(GlobalDataHelper::DataEncryptKey(), shipped);
 }
 
+TEST(StorageCipher, AKeySettingOfTheWrongLengthIsRefusedWithoutShowingIt) {
+    for (const std::string key : {"", "short-secret", "0123456789abcdef0123456789abcdef0"}) {
+        SCOPED_TRACE(key.size());
+        setenv("TAGALONG_STORAGE_KEY", key.c_str(), 1);
+        try {
+            GlobalDataHelper::CheckStorageKey();
+            ADD_FAILURE() << "a key of " << key.size() << " bytes was taken";
+        } catch (const engine::SettingError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("TAGALONG_STORAGE_KEY"), std::string::npos) << message;
+            EXPECT_TRUE(key.empty() || message.find(key) == std::string::npos) << message;
+        }
+        EXPECT_THROW(DataStoreProcessor::EncryptData("{}"), engine::SettingError);
+    }
+    unsetenv("TAGALONG_STORAGE_KEY");
+    EXPECT_NO_THROW(GlobalDataHelper::CheckStorageKey());
+}
+
 TEST(JsonFileStore, SavesAndLoadsPlainAndEnciphered) {
     TempDir dir;
     const nlohmann::json object = {{"island", 3}, {"name", "小岛"}, {"coins", {1, 2, 3}}};
@@ -66,6 +136,36 @@ TEST(JsonFileStore, SavesAndLoadsPlainAndEnciphered) {
     }
     EXPECT_THROW(DataStoreProcessor::Load(dir.Path() / "secret.json", false), std::runtime_error)
         << "an enciphered file read as plain fails in the parser";
+}
+
+// A write that fails half way (here: the file-size limit, which holds for root too) is
+// reported, leaves no temporary file, and keeps the file saved before.
+TEST(JsonFileStore, AFailedWriteIsReportedAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    const auto path = dir.Path() / "save.json";
+    const nlohmann::json before = {{"coins", 1}};
+    DataStoreProcessor::Save(before, path, false);
+    const nlohmann::json large = {{"coins", std::string(64 * 1024, 'x')}};
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    rlimit small = limit;
+    small.rlim_cur = 4096;
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool thrown = false;
+    try {
+        DataStoreProcessor::Save(large, path, false);
+    } catch (const std::runtime_error& e) {
+        thrown = true;
+        EXPECT_NE(std::string(e.what()).find("save.json"), std::string::npos) << e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(thrown) << "a failed write must not pass for a save";
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+    EXPECT_EQ(DataStoreProcessor::Load(path, false), before);
 }
 
 TEST(JsonFileStore, MissingOrEmptyFileLoadsAsNothingAndDamagedFails) {

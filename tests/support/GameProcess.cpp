@@ -7,7 +7,7 @@
 
 extern char** environ;
 
-GameRun RunGame(const std::vector<std::string>& arguments) {
+GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
     std::vector<std::string> args{TAGALONG_GAME_BINARY};
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -15,6 +15,16 @@ GameRun RunGame(const std::vector<std::string>& arguments) {
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
+    // The added entries come first, so that they win over the same names inherited.
+    std::vector<std::string> settings = environment;
+    std::vector<char*> envp;
+    for (std::string& entry : settings) {
+        envp.push_back(entry.data());
+    }
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        envp.push_back(*entry);
+    }
+    envp.push_back(nullptr);
 
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
@@ -26,7 +36,7 @@ GameRun RunGame(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {

@@ -9,4 +9,5 @@ struct GameRun {
     std::string Output;
 };
 
-GameRun RunGame(const std::vector<std::string>& arguments);
+// `environment` holds "NAME=value" entries added to the child's environment only.
+GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {});

@@ -204,8 +204,12 @@ void PrefStore::Close() {
 
 void PrefStore::MoveAside(const std::string& reason) {
     const std::string name = m_file.string();
-    const std::string aside = name + ".damaged";
     std::error_code error;
+    // Every rescued copy is kept: the first goes to ".damaged", later ones to ".damaged.1", ".2", ...
+    std::string aside = name + ".damaged";
+    for (int copy = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++copy) {
+        aside = name + ".damaged." + std::to_string(copy);
+    }
     for (const char* side : SideFiles) {
         std::filesystem::remove(aside + side, error);
     }

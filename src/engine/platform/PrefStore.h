@@ -1,6 +1,7 @@
 // The player's preferences: a key-value store of ints, floats and strings kept in an SQLite file.
 // The game's services read and write it; the frame loop calls EndFrame so that each frame's
-// writes reach the disk together, in one transaction.
+// writes reach the disk together, in one transaction. A damaged file is moved aside to a
+// name of its own (".damaged", then ".damaged.1", ...) and an empty store started.
 #pragma once
 
 #include <filesystem>

@@ -305,7 +305,7 @@ TEST_F(PrefStoreTest, KillingTheWriterLosesNoCommittedFrameAndTearsNone) {
     }
 }
 
-TEST_F(PrefStoreTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
+TEST_F(PrefStoreTest, EachDamagedFileIsMovedAsideToACopyOfItsOwnAndAFreshStoreWorks) {
     const fs::path file = m_dir / "prefs.db";
     const fs::path aside = m_dir / "prefs.db.damaged";
     const std::string garbage(4096, static_cast<char>(0xAB));
@@ -327,14 +327,22 @@ TEST_F(PrefStoreTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
         EXPECT_EQ(Log::Lines().size(), 0u);
     }
 
-    // A second damaged file replaces the older one.
-    const std::string newerGarbage(100, static_cast<char>(0xCD));
-    WriteFile(file, newerGarbage);
-    {
-        PrefStore store(file);
-        EXPECT_FALSE(store.HasKey("after"));
+    // Each later damaged file goes to a name of its own; every rescued copy is kept.
+    const std::vector<std::string> laterGarbage = {std::string(100, static_cast<char>(0xCD)),
+                                                   std::string(2048, static_cast<char>(0xEF))};
+    for (std::size_t copy = 1; copy <= laterGarbage.size(); ++copy) {
+        const fs::path numbered = m_dir / ("prefs.db.damaged." + std::to_string(copy));
+        WriteFile(file, laterGarbage[copy - 1]);
+        Log::Clear();
+        {
+            PrefStore store(file);
+            EXPECT_FALSE(store.HasKey("after"));
+        }
+        EXPECT_EQ(Log::Count("moved it aside to " + numbered.string() + " "), 1u);
+        EXPECT_EQ(ReadFile(numbered), laterGarbage[copy - 1]);
     }
-    EXPECT_EQ(ReadFile(aside), newerGarbage);
+    EXPECT_EQ(ReadFile(aside), garbage);
+    EXPECT_EQ(ReadFile(m_dir / "prefs.db.damaged.1"), laterGarbage[0]);
 }
 
 TEST_F(PrefStoreTest, StoreThatCannotBeOpenedThrowsNamingThePath) {
