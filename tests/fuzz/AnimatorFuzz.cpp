@@ -105,6 +105,7 @@ void Play(engine::Engine& engine, engine::GameObject& owner, engine::Animator& a
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::OneInput run;
     RegisterOnce();
     fuzz::WriteScratch("content/Animators/Fuzz.json", fuzz::Text(data, size));
     engine::EngineSettings settings = fuzz::EngineOn(fuzz::Scratch() / "content");

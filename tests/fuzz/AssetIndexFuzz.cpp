@@ -8,6 +8,7 @@
 #include "services/DataStoreProcessor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::OneInput run;
     fuzz::GameEngine();
     if (size == 0) {
         return 0;

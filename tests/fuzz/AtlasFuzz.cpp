@@ -29,6 +29,7 @@ void DrawSmallPicture() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::OneInput run;
     DrawSmallPicture();
     fuzz::WriteScratch("content/Atlas/Fuzz.json", fuzz::Text(data, size));
     engine::Resources input(fuzz::Scratch() / "content", TAGALONG_GENERATED_DIR);

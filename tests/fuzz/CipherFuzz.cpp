@@ -31,6 +31,7 @@ void Expect(bool holds, const char* what) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::OneInput run;
     const Bytes bytes(data, data + size);
     const std::string_view text = fuzz::Text(data, size);
     Refusable([&] { GlobalDataHelper::Base64Decode(text); });

@@ -27,6 +27,7 @@ void Loads(const std::function<void()>& load) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::OneInput run;
     static DataManager& started = fuzz::StartDataManager();
     static_cast<void>(started);
     fuzz::WriteScratch("content/DataConfig/Fuzz.json", fuzz::Text(data, size));

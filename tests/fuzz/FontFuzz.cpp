@@ -29,6 +29,7 @@ void CopyShippedSecond() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::OneInput run;
     CopyShippedSecond();
     fuzz::WriteScratch("content/Fonts/Main.json", fuzz::Text(data, size));
     engine::Resources input(fuzz::Scratch() / "content");

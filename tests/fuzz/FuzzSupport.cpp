@@ -65,6 +65,10 @@ std::filesystem::path WriteScratch(const std::filesystem::path& relative, std::s
     return file;
 }
 
+OneInput::~OneInput() {
+    engine::Log::Clear();
+}
+
 void QuietLog() {
     engine::Log::SetEcho(std::getenv("TAGALONG_FUZZ_ECHO") != nullptr);
 }

@@ -24,6 +24,17 @@ const std::filesystem::path& Scratch();
 // Writes `bytes` to the file below the scratch folder, making its folders.
 std::filesystem::path WriteScratch(const std::filesystem::path& relative, std::string_view bytes);
 
+// Held for the run of one input: at its end the engine log forgets the lines the input
+// wrote, so that what an input allocates it also frees and libFuzzer's leak check (run
+// after every input that frees less than it allocates) does not slow every run.
+class OneInput {
+public:
+    OneInput() = default;
+    ~OneInput();
+    OneInput(const OneInput&) = delete;
+    OneInput& operator=(const OneInput&) = delete;
+};
+
 // Quiets the engine log unless $TAGALONG_FUZZ_ECHO is set (to read what a reproducer logs).
 void QuietLog();
 

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::OneInput run;
     engine::Engine& engine = fuzz::GameEngine();
     engine::World& world = engine.GetWorld();
     fuzz::WriteScratch("content/Prefab/Fuzz.json", fuzz::Text(data, size));

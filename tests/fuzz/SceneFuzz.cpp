@@ -7,6 +7,7 @@
 #include "engine/assets/SceneBuilder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::OneInput run;
     engine::Engine& engine = fuzz::GameEngine();
     fuzz::WriteScratch("content/Scenes/Fuzz.json", fuzz::Text(data, size));
     // The input's own content, read afresh; what its objects load comes from the game's.

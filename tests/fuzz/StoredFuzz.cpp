@@ -138,6 +138,7 @@ void ReadAsTheHubDoes(const DataManager& manager) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::OneInput run;
     engine::Engine& engine = fuzz::GameEngine();
     static const std::vector<std::string> keys = GameKeys();
     engine.Prefs().DeleteAll();
