@@ -70,5 +70,5 @@ private:
     SpeedString m_giftTimeString{20};
     SpeedString m_eggTimeString{20};
     // The record's configuration class; it has no fields.
-    GameDataConfig m_config;
+    [[maybe_unused]] GameDataConfig m_config;
 };

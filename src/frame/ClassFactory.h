@@ -66,9 +66,9 @@ public:
     }
 
     // A list of exactly one element: the first class registered for the group's name.
-    template <class Config = ThemeElementConfig>
-    static std::vector<std::unique_ptr<ThemeElement>> CreateThemeList(const Config& groupConfig) {
-        std::vector<std::unique_ptr<ThemeElement>> list;
+    template <class Config = ThemeElementConfig, class Element = ThemeElement>
+    static std::vector<std::unique_ptr<Element>> CreateThemeList(const Config& groupConfig) {
+        std::vector<std::unique_ptr<Element>> list;
         list.push_back(Tables().ThemeElements.Find(groupConfig.Name)(groupConfig));
         return list;
     }

@@ -38,7 +38,8 @@ TEST(ClassFactory, PayloadTableMakesEachMessagesClass) {
     };
     for (const Row& row : rows) {
         const auto payload = ClassFactory::CreateRecyclableEventArgs(row.Message);
-        EXPECT_EQ(typeid(*payload), row.Class) << MessageTypeNames[static_cast<int>(row.Message)];
+        const RecyclableEventArgs& made = *payload;
+        EXPECT_EQ(typeid(made), row.Class) << MessageTypeNames[static_cast<int>(row.Message)];
         EXPECT_EQ(payload->MessageType, row.Message);
         EXPECT_FALSE(payload->Activity);
     }

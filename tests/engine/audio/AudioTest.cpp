@@ -167,7 +167,6 @@ struct SilentCase {
     bool Loop;
     int PausedFrames;     // paused for this many frames after the third
     int LastPlayingFrame; // of the 60 after Play; -1: plays throughout
-    friend void PrintTo(const SilentCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 // Clips of 0.11 s: a frame is 1/60 s, so a sound that does not loop plays through frame 6.
