@@ -52,7 +52,7 @@ public:
 };
 
 void RegisterOnce() {
-    static const bool registered = [] {
+    [[maybe_unused]] static const bool registered = [] {
         fuzz::QuietLog();
         engine::Guard::SetFatal(true);
         engine::RegisterMethod<Listener>("Poke", &Listener::Poke);
@@ -63,7 +63,6 @@ void RegisterOnce() {
         engine::StateBehaviourRegistry::Register<Nudge>("Nudge");
         return true;
     }();
-    static_cast<void>(registered);
 }
 
 void SetEveryParameter(engine::Animator& animator, const nlohmann::json& controller) {

@@ -14,16 +14,15 @@ namespace {
 
 constexpr int SmallSide = 64;
 // Sprites up to this many pixels are drawn into.
-constexpr long long DrawnPixels = 64 * 64;
+constexpr long long DrawnPixels = SmallSide * SmallSide;
 
 void DrawSmallPicture() {
-    static const bool drawn = [] {
+    [[maybe_unused]] static const bool drawn = [] {
         fuzz::QuietLog();
         const std::filesystem::path file = fuzz::Scratch() / "content/Atlas/Small.png";
         std::filesystem::create_directories(file.parent_path());
         return engine::Texture(SmallSide, SmallSide).SavePng(file);
     }();
-    static_cast<void>(drawn);
 }
 
 } // namespace

@@ -28,8 +28,7 @@ void Loads(const std::function<void()>& load) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::OneInput run;
-    static DataManager& started = fuzz::StartDataManager();
-    static_cast<void>(started);
+    [[maybe_unused]] static DataManager& started = fuzz::StartDataManager();
     fuzz::WriteScratch("content/DataConfig/Fuzz.json", fuzz::Text(data, size));
     engine::Resources input(fuzz::Scratch() / "content");
     const nlohmann::json* json = nullptr;

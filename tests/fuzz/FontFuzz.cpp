@@ -15,7 +15,7 @@ namespace {
 constexpr char32_t Drawn[] = {U'A', U'g', U'\u4e2d', U' ', U'\U0001F600'};
 
 void CopyShippedSecond() {
-    static const bool copied = [] {
+    [[maybe_unused]] static const bool copied = [] {
         fuzz::QuietLog();
         std::ifstream in(std::filesystem::path(TAGALONG_CONTENT_DIR) / "Fonts/Second.json", std::ios::binary);
         std::ostringstream text;
@@ -23,7 +23,6 @@ void CopyShippedSecond() {
         fuzz::WriteScratch("content/Fonts/Second.json", text.str());
         return true;
     }();
-    static_cast<void>(copied);
 }
 
 } // namespace
