@@ -1,7 +1,14 @@
-// The bridge to the platform's game service: leaderboards and achievements. This
-// platform has no game service, so a report only writes an info line to the log.
-// The run's settlement reports through Util::SynAchievement.
+// The bridge to the platform's game service and share sheet. This platform has neither:
+// achievements and distances are only logged, IsAvailable and IsSupportReplay are false,
+// and a share writes its picture to "share.png" in the persistent data directory and
+// reports itself done at once. The run's settlement, the hub and the share pauses call it.
 #pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class GameService {
 public:
@@ -14,6 +21,37 @@ public:
         SportMeeting200,
     };
 
+    // Optional hooks of the share and login results, none by default.
+    struct Callbacks {
+        std::function<void()> LoginSuccess;
+        std::function<void(std::string_view)> LoginError;
+        std::function<void()> ShareImageDone;
+        std::function<void()> ShareImageCancel;
+    };
+
     static void ReportAchievement(AchievementType achievementType, float percentage);
     static void ReportSingleRunDistance(int distance);
+    static bool IsAvailable() { return false; }
+    static bool IsSupportReplay() { return false; }
+
+    // Writes the PNG bytes over the shared picture and reports the share done; an empty
+    // picture or one that cannot be written is reported cancelled.
+    static void ShareImage(std::string_view text, const std::vector<std::uint8_t>& imageData);
+
+    // The platform's reports.
+    static void OnShareImageDone();
+    static void OnShareImageCancel();
+    static void OnDisagreeRecording();
+    static void OnLoginSuccess();
+    static void OnLoginError(std::string_view errorMessage);
+
+    static bool LoginGCSuccess() { return State().LoginGCSuccess; }
+    static Callbacks& Hooks() { return State().Hooks; }
+
+private:
+    struct ServiceState {
+        bool LoginGCSuccess = false;
+        Callbacks Hooks;
+    };
+    static ServiceState& State();
 };

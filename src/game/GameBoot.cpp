@@ -20,8 +20,11 @@
 #include "game/TimeManager.h"
 #include "pools/PoolClasses.h"
 #include "pools/TextureCache.h"
+#include "services/AdManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "services/GlobalDataHelper.h"
+#include "services/LocalNotificationManager.h"
 #include "services/LocalizationManager.h"
 #include "ui/UiClasses.h"
 #include "ui/UiManager.h"
@@ -41,6 +44,9 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<LocalizationManager>("LocalizationManager");
     ComponentRegistry::Register<TextureCache>("TextureCache");
     ComponentRegistry::Register<AudioManager>("AudioManager");
+    ComponentRegistry::Register<AdManager>("AdManager");
+    ComponentRegistry::Register<AnalyticsManager>("AnalyticsManager");
+    ComponentRegistry::Register<LocalNotificationManager>("LocalNotificationManager");
     ComponentRegistry::Register<UiManager>("UiManager");
     ComponentRegistry::Register<Destroy>("Destroy");
     ComponentRegistry::Register<DebugManager>("DebugManager");
