@@ -36,13 +36,13 @@ void LogEvent(std::string_view name, std::string_view parameters = {}) {
     std::string line = "Analytics event ";
     line += name;
     line += parameters;
-    engine::Log::Info(line);
+    engine::Log::Debug(line);
 }
 
 } // namespace
 
 void AnalyticsManager::Start() {
-    engine::Log::Info("Analytics session started");
+    engine::Log::Debug("Analytics session started");
 }
 
 void AnalyticsManager::ClickAd(AdPoint type) {

@@ -1,6 +1,6 @@
 // The analytics bridge: the ad clicks and views and the characters' deaths as named events.
-// This platform's analytics client is a stand-in that writes each event to the engine log
-// and nowhere else. Called by AdManager and by the run when a character dies.
+// This platform's analytics client is a stand-in that writes each event to the engine log,
+// at debug level, and nowhere else. Called by AdManager and by the run when a character dies.
 #pragma once
 
 #include "engine/core/Behaviour.h"

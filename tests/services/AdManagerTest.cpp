@@ -232,6 +232,8 @@ TEST(AnalyticsEvents, ACharacterDeathNamesTheCharacterAndTheReason) {
     engine::Log::Clear();
     AnalyticsManager::SendCharactorDeadEvent("007", "DropSea");
     EXPECT_EQ(engine::Log::Count("Analytics event charactor_dead charactor_id=007 dead_reason=DropSea"), 1u);
+    ASSERT_FALSE(engine::Log::Lines().empty());
+    EXPECT_EQ(engine::Log::Lines().back().Level, engine::LogLevel::Debug);
 }
 
 } // namespace

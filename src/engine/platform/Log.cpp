@@ -17,6 +17,8 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug:
+        return "debug";
     case LogLevel::Info:
         return "info";
     case LogLevel::Warning:
@@ -29,6 +31,9 @@ const char* Prefix(LogLevel level) {
 
 } // namespace
 
+void Log::Debug(std::string_view text) {
+    Write(LogLevel::Debug, text);
+}
 void Log::Info(std::string_view text) {
     Write(LogLevel::Info, text);
 }

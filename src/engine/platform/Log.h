@@ -1,4 +1,4 @@
-// The engine log: info, warning and error lines in UTF-8.
+// The engine log: debug, info, warning and error lines in UTF-8.
 // Everything in the engine and the game writes here; lines are echoed to stderr
 // and the most recent ones are kept so that tests can read what was logged.
 #pragma once
@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel Level;
@@ -19,6 +19,7 @@ struct LogLine {
 
 class Log {
 public:
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
