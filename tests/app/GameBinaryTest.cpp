@@ -99,7 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
                                     "SceneConfigList has no entry for TutorialScene"},
                       BrokenContent{"SceneNamedButNotShipped",
                                     [](const fs::path& c) { fs::remove(c / "Scenes/TutorialScene.json"); },
-                                    "names scene 'TutorialScene', which is not shipped"}),
+                                    "names scene 'TutorialScene', which is not shipped"},
+                      BrokenContent{"CachedGroupWithoutPictures",
+                                    [](const fs::path& c) {
+                                        nlohmann::json scene = Read(c / "Scenes/AppLoaddingScene.json");
+                                        for (auto& object : scene["Objects"]) {
+                                            if (object["Name"] == "TextureCache") {
+                                                object["Components"][0]["CacheConfig"]["VendingNum"] = 0;
+                                            }
+                                        }
+                                        Write(c / "Scenes/AppLoaddingScene.json", scene.dump());
+                                    },
+                                    "CacheConfig: field 'VendingNum' must be at least 1"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(GameBinary, DamagedStoreIsMovedAsideAndTheGameStarts) {

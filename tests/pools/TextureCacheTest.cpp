@@ -226,6 +226,19 @@ TEST_F(TextureCacheTest, TheLogoIsTheSimplifiedChineseOneExactlyForLanguageOne) 
     }
 }
 
+TEST_F(TextureCacheTest, ThePosterPairLoadsOnlyWhenAsked) {
+    WritePicture("Cache/Poster/0", 70);
+    WritePicture("Cache/PosterView/0", 80);
+    TextureCache& cache = MakeCache(CacheFields(1, 1, 1, 1, 1, 1));
+    EXPECT_EQ(cache.GetPoster(), nullptr);
+    EXPECT_TRUE(cache.GetPosterViewCache().empty());
+    cache.InitPosterCache(0);
+    ASSERT_NE(cache.GetPoster(), nullptr);
+    EXPECT_EQ(Red(cache.GetPoster()), 70);
+    EXPECT_EQ(Red(cache.GetPosterViewCache()), 80);
+    EXPECT_THROW(cache.InitPosterCache(1), std::out_of_range) << "the record holds one poster";
+}
+
 TEST_F(TextureCacheTest, ACacheMadeOnFirstUseKeepsItsProgressWhenItStarts) {
     for (const char* path : {"Cache/Theme/0", "Cache/Theme/1", "Cache/ThemeFornotice/0", "Cache/Character/0",
                              "Cache/Vending/0", "Cache/Ability/0", "Cache/Share/0"}) {
