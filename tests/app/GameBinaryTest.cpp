@@ -5,6 +5,7 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/render/Texture.h"
 #include "support/GameProcess.h"
+#include "support/StartUpFrames.h"
 #include "support/TempDir.h"
 
 #include <chrono>
@@ -50,7 +51,7 @@ TEST_P(BrokenContentRun, StopsWithAMessageNamingTheFileAndField) {
     TempDir data;
     fs::copy(TAGALONG_CONTENT_DIR, content.Path(), fs::copy_options::recursive);
     GetParam().Break(content.Path());
-    const GameRun run = RunGame({"--frames", "30", "--content", content.Path(), "--data-dir", data.Path()});
+    const GameRun run = RunGame({"--frames", "200", "--content", content.Path(), "--data-dir", data.Path()});
     EXPECT_EQ(run.ExitStatus, 2) << run.Output;
     EXPECT_NE(run.Output.find("broken content"), std::string::npos) << run.Output;
     EXPECT_NE(run.Output.find(GetParam().Names), std::string::npos) << run.Output;
@@ -98,13 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
                                     "SceneConfigList has no entry for TutorialScene"},
                       BrokenContent{"SceneNamedButNotShipped",
                                     [](const fs::path& c) { fs::remove(c / "Scenes/TutorialScene.json"); },
-                                    "names scene 'TutorialScene', which is not shipped"}),
+                                    "names scene 'TutorialScene', which is not shipped"},
+                      BrokenContent{"CachedGroupWithoutPictures",
+                                    [](const fs::path& c) {
+                                        nlohmann::json scene = Read(c / "Scenes/AppLoaddingScene.json");
+                                        for (auto& object : scene["Objects"]) {
+                                            if (object["Name"] == "TextureCache") {
+                                                object["Components"][0]["CacheConfig"]["VendingNum"] = 0;
+                                            }
+                                        }
+                                        Write(c / "Scenes/AppLoaddingScene.json", scene.dump());
+                                    },
+                                    "CacheConfig: field 'VendingNum' must be at least 1"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(GameBinary, DamagedStoreIsMovedAsideAndTheGameStarts) {
     TempDir data;
     Write(data.Path() / "prefs.db", std::string(4096, '\xAB'));
-    const GameRun run = RunGame({"--frames", "30", "--data-dir", data.Path()});
+    const GameRun run = RunGame({"--frames", "200", "--data-dir", data.Path()});
     EXPECT_EQ(run.ExitStatus, 0) << run.Output;
     EXPECT_TRUE(fs::exists(data.Path() / "prefs.db.damaged"));
     EXPECT_NE(run.Output.find("scene 'TutorialScene' loaded"), std::string::npos) << run.Output;
@@ -116,9 +128,11 @@ TEST(GameBinary, FinishedTutorialWrittenBeforeOpensTheHubOnTheNextStart) {
         engine::PrefStore store(data.Path() / "prefs.db");
         store.SetInt("HasFinishTutorial", 1);
     }
-    const GameRun run = RunGame({"--frames", "30", "--data-dir", data.Path()});
+    const GameRun run = RunGame({"--frames", "200", "--data-dir", data.Path()});
     EXPECT_EQ(run.ExitStatus, 0) << run.Output;
-    EXPECT_NE(run.Output.find("start-up step 12 (frame 22): SceneManager.FirstInit"), std::string::npos);
+    EXPECT_NE(run.Output.find("start-up step 12 (frame " + std::to_string(22 + TextureCacheLoadingFrames()) +
+                              "): SceneManager.FirstInit"),
+              std::string::npos);
     EXPECT_NE(run.Output.find("scene 'EduScene' loaded"), std::string::npos) << run.Output;
 }
 
@@ -322,7 +336,7 @@ TEST(GameBinary, ANumberTooLargeForADoubleInAConfigurationAssetStopsTheGameNamin
     TempDir data;
     fs::copy(TAGALONG_CONTENT_DIR, content.Path(), fs::copy_options::recursive);
     Write(content.Path() / "DataConfig/Popularity Data Config.json", R"({"PopularityValue": 1e400})");
-    const GameRun run = RunGame({"--frames", "30", "--content", content.Path(), "--data-dir", data.Path()});
+    const GameRun run = RunGame({"--frames", "200", "--content", content.Path(), "--data-dir", data.Path()});
     EXPECT_EQ(run.ExitStatus, 2) << run.Output;
     EXPECT_NE(run.Output.find("broken content: content/DataConfig/Popularity Data Config.json: field "
                               "'PopularityValue'"),
@@ -334,7 +348,7 @@ TEST(GameBinary, StorageKeyOfTheWrongLengthStopsTheStartWithoutShowingTheKey) {
     TempDir data;
     const std::string key = "not-the-right-length-9f3kq";
     const GameRun run =
-        RunGame({"--frames", "30", "--data-dir", data.Path()}, {"TAGALONG_STORAGE_KEY=" + key});
+        RunGame({"--frames", "200", "--data-dir", data.Path()}, {"TAGALONG_STORAGE_KEY=" + key});
     EXPECT_EQ(run.ExitStatus, 2) << run.Output;
     EXPECT_NE(run.Output.find("tagalong: the setting TAGALONG_STORAGE_KEY must be 32 bytes long"),
               std::string::npos)

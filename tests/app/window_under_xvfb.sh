@@ -20,7 +20,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 # offscreen; such a run is tried again, up to three times.
 for attempt in 1 2 3; do
     xvfb-run -a -n $((100 + ($$ + attempt * 7) % 800)) -s "-screen 0 1280x1024x24" \
-        env -u SDL_VIDEODRIVER "$game" --frames 60 --screenshot "$work/out.png" --data-dir "$work/data" \
+        env -u SDL_VIDEODRIVER "$game" --frames 200 --screenshot "$work/out.png" --data-dir "$work/data" \
         >"$work/log" 2>&1
     status=$?
     grep -q "window: x11" "$work/log" && break

@@ -16,6 +16,7 @@
 #include "data/VersionData.h"
 #include "engine/platform/PrefStore.h"
 #include "support/GameHarness.h"
+#include "support/StartUpFrames.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -27,10 +28,11 @@
 
 namespace {
 
-// The record step starts in frame 4 and creates slot k in frame 4 + k.
+// The record step starts in frame 4 (after the texture cache's frames) and creates slot
+// k in frame 4 + k.
 TEST(DataManagerStartUp, CreatesOneRecordPerFrameInSlotOrder) {
     GameHarness game;
-    game.Step(4);
+    game.Step(4 + TextureCacheLoadingFrames());
     DataManager* data = DataManager::Instance();
     EXPECT_NE(data->GetSettingData(), nullptr);
     EXPECT_EQ(data->GetThemeData(), nullptr) << "an accessor before its record exists gives nothing";

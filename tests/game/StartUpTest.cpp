@@ -15,6 +15,7 @@
 #include "services/LocalizationManager.h"
 #include "services/VarnokSDKService.h"
 #include "support/GameHarness.h"
+#include "support/StartUpFrames.h"
 #include "ui/UiManager.h"
 
 #include <cstdint>
@@ -25,24 +26,31 @@
 
 namespace {
 
-// The record step is called eleven times (ten slots, then done), so every later step
-// runs ten frames after its number.
+// The texture cache step takes one frame per cached picture and group start beyond its
+// own, and the record step is called eleven times (ten slots, then done), so every step
+// from the record step on runs that many and ten frames after its number.
 TEST(StartUp, RunsOneStepPerFrameAndOpensTheTutorialOnAFreshStore) {
     GameHarness game;
+    const int cache = TextureCacheLoadingFrames();
+    const auto line = [cache](int step, int frame, const char* action) {
+        return "start-up step " + std::to_string(step) + " (frame " + std::to_string(frame + cache) +
+               "): " + action;
+    };
     EXPECT_NE(engine::Camera::Main(game.World()), nullptr) << "the start-up scene has a camera";
-    for (int frame = 1; frame <= 21; ++frame) {
+    for (int frame = 1; frame <= 21 + cache; ++frame) {
         game.Step();
         ASSERT_FALSE(TimeManager::Instance()->FirstInitFinish) << "frame " << frame;
     }
-    EXPECT_TRUE(engine::Log::Contains("start-up step 4 (frame 4): DataManager.FirstInitData"));
-    EXPECT_TRUE(engine::Log::Contains("start-up step 5 (frame 15): DataManager.FirstInitEnd"));
-    EXPECT_TRUE(engine::Log::Contains("start-up step 11 (frame 21): UiManager.FirstInitEnd"));
+    EXPECT_TRUE(engine::Log::Contains(line(4, 4, "DataManager.FirstInitData")));
+    EXPECT_TRUE(engine::Log::Contains(line(5, 15, "DataManager.FirstInitEnd")));
+    EXPECT_TRUE(engine::Log::Contains(line(11, 21, "UiManager.FirstInitEnd")));
     game.Step();
     EXPECT_TRUE(TimeManager::Instance()->FirstInitFinish);
-    EXPECT_TRUE(engine::Log::Contains("start-up step 12 (frame 22): SceneManager.FirstInit"));
+    EXPECT_TRUE(engine::Log::Contains(line(12, 22, "SceneManager.FirstInit")));
     EXPECT_TRUE(VarnokSDKService::Instance().IsInitialized);
     EXPECT_EQ(game.World().ActiveScene().Name(), "TutorialScene");
-    EXPECT_TRUE(engine::Log::Contains("scene 'TutorialScene' loaded (frame 22)"));
+    EXPECT_TRUE(
+        engine::Log::Contains("scene 'TutorialScene' loaded (frame " + std::to_string(22 + cache) + ")"));
 
     GameData* flags = DataManager::Instance()->GetGameData();
     const BalanceConfig& balance = DataBalance::Instance()->Config;
@@ -52,8 +60,9 @@ TEST(StartUp, RunsOneStepPerFrameAndOpensTheTutorialOnAFreshStore) {
     EXPECT_EQ(AudioManager::Instance()->MusicScene(), SceneType::RunScene);
 }
 
-// Every step logs "start-up step N (frame F): action" as it begins. Texture cache and
-// screen layers are done on their first call, the record step takes eleven calls.
+// Every step logs "start-up step N (frame F): action" as it begins. Screen layers are
+// done on their first call; the texture cache takes a call per group start and picture
+// before the one that reports done, the record step eleven calls.
 struct StartUpStep {
     int Step;
     std::uint64_t Frame;
@@ -81,20 +90,22 @@ TEST(StartUp, TakesItsThirteenStepsInOrderEachInItsFrame) {
         const VersionData* version = DataManager::Instance()->GetVersionData();
         return version != nullptr && version->TransPopularityLevel() > 0;
     };
+    // Steps after the texture cache's run that many frames later.
+    const std::uint64_t cache = TextureCacheLoadingFrames();
     const std::vector<StartUpStep> steps = {
         {0, 1, "LocalizationManager.FirstInit", [] { return LocalizationManager::Instance()->IsInit(); }},
         {1, 1, "empty frame", nullptr},
         {2, 2, "TextureCache.FirstInit", nullptr},
-        {3, 3, "DataManager.FirstInitStart", nullptr},
-        {4, 4, "DataManager.FirstInitData", records},
-        {5, 15, "DataManager.FirstInitEnd", converted},
-        {6, 16, "AudioManager.FirstInit", nullptr},
-        {7, 17, "StateManager.FirstInit", [] { return StateManager::Instance()->IsInit(); }},
-        {8, 18, "empty frame", nullptr},
-        {9, 19, "UiManager.FirstInitStart", nullptr},
-        {10, 20, "UiManager.FirstInitUi", nullptr},
-        {11, 21, "UiManager.FirstInitEnd", [] { return UiManager::Instance()->IsInit(); }},
-        {12, 22, "SceneManager.FirstInit", [] { return TimeManager::Instance()->FirstInitFinish; }},
+        {3, 3 + cache, "DataManager.FirstInitStart", nullptr},
+        {4, 4 + cache, "DataManager.FirstInitData", records},
+        {5, 15 + cache, "DataManager.FirstInitEnd", converted},
+        {6, 16 + cache, "AudioManager.FirstInit", nullptr},
+        {7, 17 + cache, "StateManager.FirstInit", [] { return StateManager::Instance()->IsInit(); }},
+        {8, 18 + cache, "empty frame", nullptr},
+        {9, 19 + cache, "UiManager.FirstInitStart", nullptr},
+        {10, 20 + cache, "UiManager.FirstInitUi", nullptr},
+        {11, 21 + cache, "UiManager.FirstInitEnd", [] { return UiManager::Instance()->IsInit(); }},
+        {12, 22 + cache, "SceneManager.FirstInit", [] { return TimeManager::Instance()->FirstInitFinish; }},
     };
     std::vector<std::string> expected;
     for (const StartUpStep& s : steps) {
@@ -156,7 +167,7 @@ TEST(StateHolderTick, MissionsTickEveryFrameAndTheRunOnlyInRunScenes) {
 
 TEST(StateHolderTick, NothingTicksBeforeFirstInit) {
     GameHarness game;
-    game.Step(16);
+    game.Step(16 + TextureCacheLoadingFrames());
     StateManager* state = StateManager::Instance();
     EXPECT_FALSE(state->IsInit());
     EXPECT_EQ(state->MissionState, nullptr);
