@@ -94,10 +94,9 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        std::string why;
-        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(Width, Height, why);
+        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(Width, Height);
         if (!window) {
-            GTEST_SKIP() << "no GL 3.3 core context (" << why << ")";
+            return;
         }
         GameContext::AttachTo(Engine(std::move(window)));
         World().CreateGameObject("Camera")->AddComponent<engine::Camera>()->SetBackgroundColor(

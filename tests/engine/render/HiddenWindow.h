@@ -5,14 +5,16 @@
 #include "engine/window/WindowBackend.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace enginetest {
 
-// Null, with the reason in `why`, when no GL 3.3 core context can be made.
-inline std::unique_ptr<engine::WindowBackend> OpenHiddenWindow(int width, int height, std::string& why) {
+// Null, with the test marked skipped and the reason given, when no GL 3.3 core context can
+// be made; the caller then returns at once.
+inline std::unique_ptr<engine::WindowBackend> OpenHiddenWindow(int width, int height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     try {
         engine::WindowSettings settings;
@@ -22,7 +24,10 @@ inline std::unique_ptr<engine::WindowBackend> OpenHiddenWindow(int width, int he
         settings.VSync = false;
         return std::make_unique<engine::WindowBackend>(settings);
     } catch (const std::runtime_error& e) {
-        why = std::string(e.what()) + "; run under `xvfb-run -a` with SDL_VIDEODRIVER=x11 to draw";
+        [&] {
+            GTEST_SKIP() << "no GL 3.3 core context (" << e.what()
+                         << "; run under `xvfb-run -a` with SDL_VIDEODRIVER=x11 to draw)";
+        }();
         return nullptr;
     }
 }
