@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/OpenUrl.h"
 #include "frame/bus/NotificationUtil.h"
 #include "frame/context/GameContext.h"
 
@@ -77,4 +78,8 @@ void GameService::OnLoginError(std::string_view errorMessage) {
         Hooks().LoginError(errorMessage);
     }
     State().LoginGCSuccess = false;
+}
+
+void GameService::OnOldShowEvaluateView(std::string_view) {
+    engine::OpenURL(StorePageUrl);
 }

@@ -44,6 +44,11 @@ public:
     static void OnDisagreeRecording();
     static void OnLoginSuccess();
     static void OnLoginError(std::string_view errorMessage);
+    // Opens the game's store page in the browser, where a player rates it; the message
+    // the platform sends along is not read.
+    static void OnOldShowEvaluateView(std::string_view message);
+
+    static constexpr std::string_view StorePageUrl = "https://tagalong.game/store";
 
     static bool LoginGCSuccess() { return State().LoginGCSuccess; }
     static Callbacks& Hooks() { return State().Hooks; }

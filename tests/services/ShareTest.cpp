@@ -85,6 +85,11 @@ TEST(GameServiceReports, CallTheirHooksAndPostTheirMessages) {
     EXPECT_EQ(loginError, "no account");
     EXPECT_FALSE(GameService::IsAvailable());
     EXPECT_FALSE(GameService::IsSupportReplay());
+
+    GameService::OnOldShowEvaluateView("rate us");
+    const auto& device = dynamic_cast<engine::HeadlessBackend&>(game.Engine().Device());
+    ASSERT_EQ(device.OpenedUrls().size(), 1u);
+    EXPECT_EQ(device.OpenedUrls()[0], GameService::StorePageUrl);
 }
 
 class ShareOnScreen : public enginetest::EngineTest {
