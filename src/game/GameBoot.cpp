@@ -3,6 +3,7 @@
 #include "course/CourseClasses.h"
 #include "data/DataClasses.h"
 #include "data/DataManager.h"
+#include "data/GameData.h"
 #include "engine/Engine.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/EngineComponents.h"
@@ -15,6 +16,7 @@
 #include "frame/dev/DebugManager.h"
 #include "frame/dev/EditorTool.h"
 #include "frame/dev/Test1.h"
+#include "frame/types/ThemeType.h"
 #include "game/SceneManager.h"
 #include "game/StateManager.h"
 #include "game/TimeManager.h"
@@ -29,6 +31,7 @@
 #include "ui/UiClasses.h"
 #include "ui/UiManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 void RegisterGameComponents() {
@@ -65,6 +68,13 @@ GameContext& AttachGame(engine::Engine& engine) {
     RegisterCourseClasses(game.Factory());
     RegisterUiClasses(game.Factory());
     NotificationUtil::SetClickSoundParent([]() { return UiManager::Instance()->UICamera; });
+    // The island ambience follows the island the player selected, 0 to 7.
+    AudioManager::SetThemeSource([]() {
+        const GameData* flags = DataManager::Instance()->GetGameData();
+        const int island =
+            flags ? std::clamp(flags->SelectThemeId, 0, static_cast<int>(ThemeType::ThemeSnow)) : 0;
+        return static_cast<ThemeType>(island);
+    });
     return game;
 }
 
