@@ -3,11 +3,19 @@
 // button's state when it carries one.
 #include "ui/UiButtonEvent.h"
 
+#include "engine/Backend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Touch.h"
+#include "engine/widgets/BoxCollider2D.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/UiRoot.h"
 #include "frame/bus/NotificationCenter.h"
+#include "frame/context/GameContext.h"
 #include "support/BareGame.h"
+#include "support/GameHarness.h"
 #include "ui/UguiButtonEvent.h"
 #include "ui/UiManager.h"
 
@@ -125,6 +133,44 @@ TEST_F(ButtonPress, RunDisplayButtonPressesOnPointerUp) {
     m_button->OnPointerDown();
     m_button->OnPointerUp();
     EXPECT_EQ(m_heard.HandleStates, std::vector<int>{2});
+}
+
+// A player's tap through the UI camera of the booted game, on a button placed on the
+// shipped UI root.
+TEST(ButtonTap, AFingerLiftedOnAButtonSoundsTheClickUnderTheUiCameraAndPosts) {
+    GameHarness game({.TutorialFinished = true});
+    game.FinishStartUp();
+    game.Step();
+    engine::GameObject* uiRoot = UiManager::Instance()->GetGameObject()->FindChild("UI Root");
+    ASSERT_NE(uiRoot, nullptr);
+    engine::GameObject* object = game.World().CreateGameObject("SettingButton", &uiRoot->GetTransform());
+    object->AddComponent<engine::Sprite>()->SetSize({300.0f, 150.0f});
+    object->AddComponent<engine::BoxCollider2D>()->SetSize({300.0f, 150.0f});
+    object->AddComponent<engine::Button>();
+    object->AddComponent<UiButtonEvent>();
+    Heard heard;
+    INotificationCenter& bus = GameContext::Current().Bus();
+    bus.AddEventHandler(MessageType::SoundChange,
+                        EventHandler::Of<MessageType::SoundChange, &Heard::OnSound>(&heard));
+    bus.AddEventHandler(MessageType::ShowSetting, EventHandler::Of<&Heard::OnSetting>(&heard));
+    game.Step();
+
+    auto& device = dynamic_cast<engine::HeadlessBackend&>(game.Engine().Device());
+    const glm::vec2 screen(static_cast<float>(device.ScreenWidth()),
+                           static_cast<float>(device.ScreenHeight()));
+    const glm::vec2 centre = uiRoot->GetComponent<engine::UiRoot>()->CanvasToScreen({0.0f, 0.0f}, screen);
+    device.QueueTouch(0, engine::TouchPhase::Began, centre);
+    game.Step();
+    EXPECT_EQ(heard.Settings, 0) << "not before the finger lifts";
+    device.QueueTouch(0, engine::TouchPhase::Ended, centre);
+    game.Step();
+    EXPECT_EQ(heard.Settings, 1);
+    EXPECT_EQ(heard.Sounds, std::vector<std::string>{"UIButton"});
+    EXPECT_EQ(heard.SoundParent, UiManager::Instance()->UICamera);
+    EXPECT_NE(heard.SoundParent, nullptr);
+    bus.RemoveEventHandler(MessageType::SoundChange,
+                           EventHandler::Of<MessageType::SoundChange, &Heard::OnSound>(&heard));
+    bus.RemoveEventHandler(MessageType::ShowSetting, EventHandler::Of<&Heard::OnSetting>(&heard));
 }
 
 } // namespace
