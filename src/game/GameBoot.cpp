@@ -8,6 +8,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/MethodRegistry.h"
 #include "engine/widgets/WidgetComponents.h"
 #include "engine/widgets/WidgetInputComponents.h"
 #include "frame/Destroy.h"
@@ -28,6 +29,11 @@
 #include "services/GlobalDataHelper.h"
 #include "services/LocalNotificationManager.h"
 #include "services/LocalizationManager.h"
+#include "ui/LayerEventController.h"
+#include "ui/SubLayerEventController.h"
+#include "ui/UIEventController.h"
+#include "ui/UguiButtonEvent.h"
+#include "ui/UiButtonEvent.h"
 #include "ui/UiClasses.h"
 #include "ui/UiManager.h"
 
@@ -51,6 +57,18 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<AnalyticsManager>("AnalyticsManager");
     ComponentRegistry::Register<LocalNotificationManager>("LocalNotificationManager");
     ComponentRegistry::Register<UiManager>("UiManager");
+    ComponentRegistry::Register<UiButtonEvent>("UiButtonEvent");
+    ComponentRegistry::Register<UguiButtonEvent>("UguiButtonEvent");
+    ComponentRegistry::Register<UIEventController>("UIEventController");
+    ComponentRegistry::Register<LayerEventController>("LayerEventController");
+    ComponentRegistry::Register<SubLayerEventController>("SubLayerEventController");
+    engine::RegisterMethod<UIEventController>("FinishShowFirstLoading",
+                                              &UIEventController::FinishShowFirstLoading);
+    engine::RegisterMethod<UIEventController>("FinishShowPartyScore",
+                                              &UIEventController::FinishShowPartyScore);
+    engine::RegisterMethod<UIEventController>("HideLayerObj", &UIEventController::HideLayerObj);
+    engine::RegisterMethod<LayerEventController>("HideLayerObj", &LayerEventController::HideLayerObj);
+    engine::RegisterMethod<SubLayerEventController>("HideLayerObj", &SubLayerEventController::HideLayerObj);
     ComponentRegistry::Register<Destroy>("Destroy");
     ComponentRegistry::Register<DebugManager>("DebugManager");
     ComponentRegistry::Register<EditorTool>("EditorTool");

@@ -1,5 +1,6 @@
-// The screen classes the class factory makes, by UiLayerType; a slot with no screen of
-// its own (slot 4 always) holds the empty layer. Registered at boot.
+// The screen classes the class factory makes, by UiLayerType: the splash, the loading
+// screen and the dim background here; a slot with no screen of its own (slot 4 always)
+// holds the empty layer. Registered at boot.
 #pragma once
 
 class ClassFactory;

@@ -1,28 +1,54 @@
-// The base of the screens: each is built from its layer configuration by the class
-// factory at start-up and shown, hidden and ticked by the screen manager. EmptyUiLayer
-// fills slots that hold no screen.
+// The base of the screens: each is built once at start-up from its layer configuration
+// by the class factory, then shown, hidden and ticked by the screen manager for the
+// life of the application. A layer whose hide animation ends hears it through the
+// manager's OnHideLayerObj and then switches its root off, unless shown again meanwhile.
+// EmptyUiLayer fills the slot that no screen uses (value 4) and those of screens not
+// in the game, so that the manager finds a layer in every slot.
 #pragma once
 
-#include "frame/types/UiLayerType.h"
+#include "engine/core/Handle.h"
+#include "frame/bus/EventArgs.h"
+#include "ui/UiLayerConfig.h"
 
-struct UiLayerConfig {
-    UiLayerType Type = UiLayerType::UiLayerTypeCount;
-};
+namespace engine {
+class GameObject;
+}
+class UiManager;
 
 class UiLayer {
 public:
-    explicit UiLayer(const UiLayerConfig& config) : m_config(config) {}
-    virtual ~UiLayer() = default;
-    virtual void Show() {}
-    virtual void Hide() {}
+    // Stores the configuration and its root, and listens to the manager's OnHideLayerObj.
+    explicit UiLayer(const UiLayerConfig& config);
+    virtual ~UiLayer();
+    UiLayer(const UiLayer&) = delete;
+    UiLayer& operator=(const UiLayer&) = delete;
+
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
     virtual void Update() {}
+
+    bool IsPopLayer() const { return m_config.IsPopLayer; }
+    // Whether the layer counts as shown (a layer still playing its hide is not).
+    bool IsShow() const { return m_show; }
     const UiLayerConfig& Config() const { return m_config; }
+    // The layer's root object, or null when it has none.
+    engine::GameObject* GetGameObject() const;
+
+    // The end of a hide animation: the named layer switches its root off if still hidden.
+    void OnHideObject(HideLayerObjEventArgs& args);
+
+protected:
+    bool m_show = false;
+    UiLayerConfig m_config;
+    engine::Handle<engine::Transform> m_transform;
 
 private:
-    UiLayerConfig m_config;
+    engine::Handle<UiManager> m_manager;
 };
 
 class EmptyUiLayer final : public UiLayer {
 public:
     using UiLayer::UiLayer;
+    void Show() override {}
+    void Hide() override {}
 };

@@ -1,24 +1,109 @@
-// The screen manager: creates the screen layers at start-up, one per frame, and
-// outlives scenes, so every scene switch asks it to register its ChangeLanguage
-// handler again. The layers join with the screens.
+// The screen manager: builds the twenty screen layers from its configuration one per
+// frame during start-up, keeps them for the life of the application, ticks them every
+// frame, and shows and hides them for the scene controllers (a pop layer brings the
+// shared dim background). It refreshes every registered label on ChangeLanguage, and
+// owns the four direct events between the screens and their animations.
 #pragma once
 
+#include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
+#include "frame/bus/EventArgs.h"
 #include "frame/observers/PersistentSingleton.h"
+#include "ui/UiEvent.h"
+#include "ui/UiLayer.h"
+#include "ui/UiLayerConfig.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+class FieldReader;
+class Transform;
+} // namespace engine
+class LoadingUiLayer;
 
 class UiManager final : public PersistentSingleton<UiManager> {
 public:
-    void FirstInitStart() {}
-    // Creates the next screen layer; true once every layer exists.
-    bool FirstInitUi() { return true; }
-    void FirstInitEnd() { m_isInit = true; }
+    static constexpr int LayerCount = static_cast<int>(UiLayerType::UiLayerTypeCount);
+
+    UiManager();
+    // "Config": the layer list (UiConifg).
+    void Load(const engine::FieldReader& fields);
+
+    // Start-up: makes the layer slots empty and the build start at the first entry.
+    void FirstInitStart();
+    // Builds the layer of the next entry; true, building nothing, once every entry is built.
+    bool FirstInitUi();
+    // Hides every layer, refreshes the language, shows the splash; finds the UI camera.
+    void FirstInitEnd();
+    // The three start-up steps at once.
+    void FirstInit();
     bool IsInit() const { return m_isInit; }
+
+    void ShowLayer(UiLayerType type);
+    void HideLayer(UiLayerType type);
+    // The layer of that slot; a slot outside 0 to 19 or not built is a programming error.
+    UiLayer* GetLayer(UiLayerType type) const;
+    LoadingUiLayer* GameLoading() const;
+
+    // Registers a label (anything with UpdateLanguage()); after start-up it is refreshed at once.
+    template <class Label>
+    void AddLabel(Label* label);
+
+    // The language refresh; the handler of ChangeLanguage (102).
+    void UpdateLanguage();
     // Removes, then adds UpdateLanguage as the handler of ChangeLanguage (102).
     void OnChangeScene();
-    void UpdateLanguage() {}
 
+    // Raises OnHideLayerObj naming the layer whose hide animation ended.
+    void RaiseHideLayerObj(UiLayerType type);
+
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override { m_isFocus = hasFocus; }
+
+    UiConifg Config;
     // The screen camera's transform: button clicks sound under it.
     engine::Transform* UICamera = nullptr;
+    // Declared before the layers, which leave them when freed.
+    UiEvent OnLanguageChange;
+    UiEvent OnFinishShowPartyScore;
+    UiEvent OnHideLayerObj{MessageType::HideLayerObj};
+    UiEvent OnPartyHideObj;
 
 private:
+    struct RegisteredLabel {
+        // A label that is an engine object is skipped once it is freed.
+        bool HasOwner = false;
+        engine::Handle<engine::Object> Owner;
+        EventHandler Refresh;
+    };
+
+    void Init();
+    void RefreshLabels();
+    engine::Routine EndLanguageChange();
+
+    std::array<std::unique_ptr<UiLayer>, LayerCount> m_layerList;
+    std::vector<RegisteredLabel> m_labelList;
+    HideLayerObjEventArgs m_hideLayerObjArgs;
+    std::string m_configSource = "UiManager";
+    bool m_isFocus = false;
     bool m_isInit = false;
+    int m_initStep = 0;
 };
+
+template <class Label>
+void UiManager::AddLabel(Label* label) {
+    RegisteredLabel entry;
+    entry.Refresh = EventHandler::Of<&Label::UpdateLanguage>(label);
+    if constexpr (std::is_base_of_v<engine::Object, Label>) {
+        entry.HasOwner = true;
+        entry.Owner = label;
+    }
+    m_labelList.push_back(entry);
+    if (m_isInit) {
+        label->UpdateLanguage();
+    }
+}

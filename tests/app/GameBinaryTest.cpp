@@ -130,7 +130,8 @@ TEST(GameBinary, FinishedTutorialWrittenBeforeOpensTheHubOnTheNextStart) {
     }
     const GameRun run = RunGame({"--frames", "200", "--data-dir", data.Path()});
     EXPECT_EQ(run.ExitStatus, 0) << run.Output;
-    EXPECT_NE(run.Output.find("start-up step 12 (frame " + std::to_string(22 + TextureCacheLoadingFrames()) +
+    EXPECT_NE(run.Output.find("start-up step 12 (frame " +
+                              std::to_string(22 + TextureCacheLoadingFrames() + UiLayerBuildingFrames()) +
                               "): SceneManager.FirstInit"),
               std::string::npos);
     EXPECT_NE(run.Output.find("scene 'EduScene' loaded"), std::string::npos) << run.Output;

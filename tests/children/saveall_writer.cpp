@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     engine::Log::SetEcho(false);
     engine::EngineSettings settings;
     settings.ContentRoot = TAGALONG_CONTENT_DIR;
+    settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
     settings.DataPath = argv[1];
     engine::Engine engine(std::move(settings));
     BootGame(engine);

@@ -28,29 +28,31 @@ namespace {
 
 // The texture cache step takes one frame per cached picture and group start beyond its
 // own, and the record step is called eleven times (ten slots, then done), so every step
-// from the record step on runs that many and ten frames after its number.
+// from the record step on runs that many and ten frames after its number; the screen
+// layer step takes one more frame per layer.
 TEST(StartUp, RunsOneStepPerFrameAndOpensTheTutorialOnAFreshStore) {
     GameHarness game;
     const int cache = TextureCacheLoadingFrames();
+    const int layers = UiLayerBuildingFrames();
     const auto line = [cache](int step, int frame, const char* action) {
         return "start-up step " + std::to_string(step) + " (frame " + std::to_string(frame + cache) +
                "): " + action;
     };
     EXPECT_NE(engine::Camera::Main(game.World()), nullptr) << "the start-up scene has a camera";
-    for (int frame = 1; frame <= 21 + cache; ++frame) {
+    for (int frame = 1; frame <= 21 + cache + layers; ++frame) {
         game.Step();
         ASSERT_FALSE(TimeManager::Instance()->FirstInitFinish) << "frame " << frame;
     }
     EXPECT_TRUE(engine::Log::Contains(line(4, 4, "DataManager.FirstInitData")));
     EXPECT_TRUE(engine::Log::Contains(line(5, 15, "DataManager.FirstInitEnd")));
-    EXPECT_TRUE(engine::Log::Contains(line(11, 21, "UiManager.FirstInitEnd")));
+    EXPECT_TRUE(engine::Log::Contains(line(11, 21 + layers, "UiManager.FirstInitEnd")));
     game.Step();
     EXPECT_TRUE(TimeManager::Instance()->FirstInitFinish);
-    EXPECT_TRUE(engine::Log::Contains(line(12, 22, "SceneManager.FirstInit")));
+    EXPECT_TRUE(engine::Log::Contains(line(12, 22 + layers, "SceneManager.FirstInit")));
     EXPECT_TRUE(VarnokSDKService::Instance().IsInitialized);
     EXPECT_EQ(game.World().ActiveScene().Name(), "TutorialScene");
-    EXPECT_TRUE(
-        engine::Log::Contains("scene 'TutorialScene' loaded (frame " + std::to_string(22 + cache) + ")"));
+    EXPECT_TRUE(engine::Log::Contains("scene 'TutorialScene' loaded (frame " +
+                                      std::to_string(22 + cache + layers) + ")"));
 
     GameData* flags = DataManager::Instance()->GetGameData();
     const BalanceConfig& balance = DataBalance::Instance()->Config;
@@ -60,9 +62,9 @@ TEST(StartUp, RunsOneStepPerFrameAndOpensTheTutorialOnAFreshStore) {
     EXPECT_EQ(AudioManager::Instance()->MusicScene(), SceneType::RunScene);
 }
 
-// Every step logs "start-up step N (frame F): action" as it begins. Screen layers are
-// done on their first call; the texture cache takes a call per group start and picture
-// before the one that reports done, the record step eleven calls.
+// Every step logs "start-up step N (frame F): action" as it begins. The texture cache
+// takes a call per group start and picture before the one that reports done, the record
+// step eleven calls, the screen layer step a call per layer before the one that reports done.
 struct StartUpStep {
     int Step;
     std::uint64_t Frame;
@@ -92,6 +94,7 @@ TEST(StartUp, TakesItsThirteenStepsInOrderEachInItsFrame) {
     };
     // Steps after the texture cache's run that many frames later.
     const std::uint64_t cache = TextureCacheLoadingFrames();
+    const std::uint64_t layers = UiLayerBuildingFrames();
     const std::vector<StartUpStep> steps = {
         {0, 1, "LocalizationManager.FirstInit", [] { return LocalizationManager::Instance()->IsInit(); }},
         {1, 1, "empty frame", nullptr},
@@ -104,8 +107,9 @@ TEST(StartUp, TakesItsThirteenStepsInOrderEachInItsFrame) {
         {8, 18 + cache, "empty frame", nullptr},
         {9, 19 + cache, "UiManager.FirstInitStart", nullptr},
         {10, 20 + cache, "UiManager.FirstInitUi", nullptr},
-        {11, 21 + cache, "UiManager.FirstInitEnd", [] { return UiManager::Instance()->IsInit(); }},
-        {12, 22 + cache, "SceneManager.FirstInit", [] { return TimeManager::Instance()->FirstInitFinish; }},
+        {11, 21 + cache + layers, "UiManager.FirstInitEnd", [] { return UiManager::Instance()->IsInit(); }},
+        {12, 22 + cache + layers, "SceneManager.FirstInit",
+         [] { return TimeManager::Instance()->FirstInitFinish; }},
     };
     std::vector<std::string> expected;
     for (const StartUpStep& s : steps) {

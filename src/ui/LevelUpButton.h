@@ -1,0 +1,29 @@
+// A level-up button (the character detail, the vending machine): its child 0 shows at
+// the maximum level, child 1 otherwise with the price on the label of its child 1. The
+// button can be pressed only below the maximum and while the coins exceed the price.
+#pragma once
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Label;
+} // namespace engine
+
+class LevelUpButton {
+public:
+    // The maximum-level look hidden, the other shown, the button disabled.
+    explicit LevelUpButton(engine::GameObject& buttonObject);
+    void Update(int price, bool maxLevel);
+    bool IsEnabled() const { return m_buttonIsEnable; }
+
+private:
+    engine::Handle<engine::Button> m_button;
+    engine::Handle<engine::GameObject> m_maxLevelState;
+    engine::Handle<engine::GameObject> m_notMaxLevelState;
+    engine::Handle<engine::Label> m_levelUpPriceLabel;
+    int m_lastPrice = 0;
+    bool m_maxLevel = false;
+    bool m_buttonIsEnable = false;
+};

@@ -1,0 +1,48 @@
+// The base of the settings switches: a plain object over a button object that redraws
+// the button's label (the label widget of child 0) whenever the watched setting changes.
+// OnOffSwitchButton adds the on/off icon of the music and sound switches.
+#pragma once
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+class GameObject;
+class Label;
+class Sprite;
+} // namespace engine
+enum class UiStaticLabelTextType;
+
+class SwitchButton {
+public:
+    explicit SwitchButton(engine::GameObject& buttonObject);
+    virtual ~SwitchButton() = default;
+    SwitchButton(const SwitchButton&) = delete;
+    SwitchButton& operator=(const SwitchButton&) = delete;
+
+    // Redraws when the watched setting differs from the one shown.
+    virtual void Update() = 0;
+
+protected:
+    // The common text in the current language on the label.
+    void ShowText(UiStaticLabelTextType text);
+
+    engine::Handle<engine::Label> m_buttonShowLabel;
+};
+
+class OnOffSwitchButton : public SwitchButton {
+public:
+    void Update() final;
+    bool ShownState() const { return m_curState; }
+
+protected:
+    explicit OnOffSwitchButton(engine::GameObject& buttonObject);
+    // Reads the state and draws it; the subclass's constructor calls it.
+    void Draw();
+    virtual bool Watched() const = 0;
+
+private:
+    void Redraw();
+
+    bool m_curState = false;
+    engine::Handle<engine::Sprite> m_iconSprite;
+};

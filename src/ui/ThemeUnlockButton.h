@@ -1,0 +1,34 @@
+// The island unlock button of the hub screen: the unlock icon (child 0) and the price
+// (the label of child 1). Pressable while the coins cover the price, the popularity
+// level reaches the island's need and the island's rank is open.
+#pragma once
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Label;
+class Sprite;
+} // namespace engine
+
+class ThemeUnlockButton {
+public:
+    // Shown and enabled.
+    explicit ThemeUnlockButton(engine::GameObject& buttonObject);
+    // Nothing for a negative island or while hidden.
+    void Update(int themeId);
+    void Show();
+    void Hide();
+    bool IsEnabled() const { return m_unlockButtonEnable; }
+    bool IsShow() const { return m_show; }
+
+private:
+    engine::Handle<engine::GameObject> m_baseObject;
+    engine::Handle<engine::Button> m_button;
+    engine::Handle<engine::Sprite> m_unlockIcon;
+    engine::Handle<engine::Label> m_unlockPriceLabel;
+    int m_lastPrice = 0;
+    bool m_unlockButtonEnable = true;
+    bool m_show = true;
+};
