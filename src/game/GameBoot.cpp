@@ -26,6 +26,11 @@
 #include "services/GlobalDataHelper.h"
 #include "services/LocalNotificationManager.h"
 #include "services/LocalizationManager.h"
+#include "ui/AutoCreateDynamicLabel.h"
+#include "ui/AutoCreateStaticLabel.h"
+#include "ui/AutoOffset.h"
+#include "ui/AutoScale.h"
+#include "ui/BoxColliderAdaptive.h"
 #include "ui/UiClasses.h"
 #include "ui/UiManager.h"
 
@@ -48,6 +53,11 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<AnalyticsManager>("AnalyticsManager");
     ComponentRegistry::Register<LocalNotificationManager>("LocalNotificationManager");
     ComponentRegistry::Register<UiManager>("UiManager");
+    ComponentRegistry::Register<AutoCreateDynamicLabel>("AutoCreateDynamicLabel");
+    ComponentRegistry::Register<AutoCreateStaticLabel>("AutoCreateStaticLabel");
+    ComponentRegistry::Register<AutoOffset>("AutoOffset");
+    ComponentRegistry::Register<AutoScale>("AutoScale");
+    ComponentRegistry::Register<BoxColliderAdaptive>("BoxColliderAdaptive");
     ComponentRegistry::Register<Destroy>("Destroy");
     ComponentRegistry::Register<DebugManager>("DebugManager");
     ComponentRegistry::Register<EditorTool>("EditorTool");
