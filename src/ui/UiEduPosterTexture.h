@@ -1,4 +1,5 @@
-// The hub's poster view: a poster preview drawn into the "poster" area of the common atlas.
+// The hub's poster view: a poster preview drawn into the "poster" area of the common
+// atlas. The hub's poster screen holds it; it writes only when given a picture.
 #pragma once
 
 #include "ui/UiShareTexture.h"

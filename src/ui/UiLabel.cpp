@@ -18,9 +18,5 @@ UiLabel::~UiLabel() {
 }
 
 void UiLabel::UpdateLanguage() {
-    SetLanguageFont(*m_label);
-}
-
-void UiLabel::SetLanguageFont(engine::Label& label) {
-    label.SetFont(LocalizationManager::Instance()->GetFontName());
+    m_label->SetFont(LocalizationManager::Instance()->GetFontName());
 }

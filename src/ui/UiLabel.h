@@ -16,14 +16,11 @@ public:
     UiLabel(const UiLabel&) = delete;
     UiLabel& operator=(const UiLabel&) = delete;
 
-    // Sets the font of the current language.
+    // Sets the font of the current language: the second font for traditional Chinese,
+    // Russian and Japanese, the default font for the others.
     virtual void UpdateLanguage();
 
     engine::Label& GetLabel() const { return *m_label; }
-
-    // Gives a toolkit label the font of the current language: the second font for
-    // traditional Chinese, Russian and Japanese, the default font for the others.
-    static void SetLanguageFont(engine::Label& label);
 
 protected:
     engine::Handle<engine::Label> m_label;
