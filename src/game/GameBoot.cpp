@@ -29,6 +29,11 @@
 #include "services/GlobalDataHelper.h"
 #include "services/LocalNotificationManager.h"
 #include "services/LocalizationManager.h"
+#include "ui/AutoCreateDynamicLabel.h"
+#include "ui/AutoCreateStaticLabel.h"
+#include "ui/AutoOffset.h"
+#include "ui/AutoScale.h"
+#include "ui/BoxColliderAdaptive.h"
 #include "ui/LayerEventController.h"
 #include "ui/SubLayerEventController.h"
 #include "ui/UIEventController.h"
@@ -69,6 +74,11 @@ void RegisterGameComponents() {
     engine::RegisterMethod<UIEventController>("HideLayerObj", &UIEventController::HideLayerObj);
     engine::RegisterMethod<LayerEventController>("HideLayerObj", &LayerEventController::HideLayerObj);
     engine::RegisterMethod<SubLayerEventController>("HideLayerObj", &SubLayerEventController::HideLayerObj);
+    ComponentRegistry::Register<AutoCreateDynamicLabel>("AutoCreateDynamicLabel");
+    ComponentRegistry::Register<AutoCreateStaticLabel>("AutoCreateStaticLabel");
+    ComponentRegistry::Register<AutoOffset>("AutoOffset");
+    ComponentRegistry::Register<AutoScale>("AutoScale");
+    ComponentRegistry::Register<BoxColliderAdaptive>("BoxColliderAdaptive");
     ComponentRegistry::Register<Destroy>("Destroy");
     ComponentRegistry::Register<DebugManager>("DebugManager");
     ComponentRegistry::Register<EditorTool>("EditorTool");

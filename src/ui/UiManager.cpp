@@ -8,6 +8,7 @@
 #include "frame/ClassFactory.h"
 #include "frame/context/GameContext.h"
 #include "ui/LoadingUiLayer.h"
+#include "ui/UiLabelList.h"
 #include "ui/UiStateManager.h"
 
 #include <stdexcept>
@@ -122,17 +123,12 @@ LoadingUiLayer* UiManager::GameLoading() const {
 void UiManager::UpdateLanguage() {
     GameContext::Current().Get<UiStateManager>().ChangeLanguageStart();
     OnLanguageChange.Raise(nullptr, nullptr);
-    RefreshLabels();
+    UiLabelList::Current().UpdateLanguage();
     StartRoutine("EndLanguageChange");
 }
 
-void UiManager::RefreshLabels() {
-    for (std::size_t i = 0; i < m_labelList.size(); ++i) {
-        const RegisteredLabel& label = m_labelList[i];
-        if (!label.HasOwner || label.Owner) {
-            label.Refresh(nullptr, nullptr);
-        }
-    }
+void UiManager::AddLabel(UiLabel& label) {
+    UiLabelList::Current().AddLabel(label);
 }
 
 engine::Routine UiManager::EndLanguageChange() {

@@ -13,11 +13,11 @@
 #include "ui/UiLayer.h"
 #include "ui/UiLayerConfig.h"
 
+class UiLabel;
+
 #include <array>
 #include <memory>
 #include <string>
-#include <type_traits>
-#include <vector>
 
 namespace engine {
 class FieldReader;
@@ -49,9 +49,8 @@ public:
     UiLayer* GetLayer(UiLayerType type) const;
     LoadingUiLayer* GameLoading() const;
 
-    // Registers a label (anything with UpdateLanguage()); after start-up it is refreshed at once.
-    template <class Label>
-    void AddLabel(Label* label);
+    // Registers a label with the game's label list; after start-up it is refreshed at once.
+    void AddLabel(UiLabel& label);
 
     // The language refresh; the handler of ChangeLanguage (102).
     void UpdateLanguage();
@@ -74,36 +73,13 @@ public:
     UiEvent OnPartyHideObj;
 
 private:
-    struct RegisteredLabel {
-        // A label that is an engine object is skipped once it is freed.
-        bool HasOwner = false;
-        engine::Handle<engine::Object> Owner;
-        EventHandler Refresh;
-    };
-
     void Init();
-    void RefreshLabels();
     engine::Routine EndLanguageChange();
 
     std::array<std::unique_ptr<UiLayer>, LayerCount> m_layerList;
-    std::vector<RegisteredLabel> m_labelList;
     HideLayerObjEventArgs m_hideLayerObjArgs;
     std::string m_configSource = "UiManager";
     bool m_isFocus = false;
     bool m_isInit = false;
     int m_initStep = 0;
 };
-
-template <class Label>
-void UiManager::AddLabel(Label* label) {
-    RegisteredLabel entry;
-    entry.Refresh = EventHandler::Of<&Label::UpdateLanguage>(label);
-    if constexpr (std::is_base_of_v<engine::Object, Label>) {
-        entry.HasOwner = true;
-        entry.Owner = label;
-    }
-    m_labelList.push_back(entry);
-    if (m_isInit) {
-        label->UpdateLanguage();
-    }
-}

@@ -13,6 +13,7 @@
 #include "ui/PopBgUiLayer.h"
 #include "ui/SubLayerEventController.h"
 #include "ui/UIEventController.h"
+#include "ui/UiLabel.h"
 #include "ui/UiStateManager.h"
 
 #include <functional>
@@ -178,10 +179,15 @@ struct Journal {
     std::vector<std::string> Lines;
 };
 
-struct TestLabel {
-    Journal* Log;
-    std::string Name;
-    void UpdateLanguage() { Log->Lines.push_back(Name); }
+class TestLabel final : public UiLabel {
+public:
+    TestLabel(Journal* log, std::string name, engine::Label* label)
+        : UiLabel(label), m_log(log), m_name(std::move(name)) {}
+    void UpdateLanguage() override { m_log->Lines.push_back(m_name); }
+
+private:
+    Journal* m_log;
+    std::string m_name;
 };
 
 struct RecordsText {
@@ -193,29 +199,34 @@ struct RecordsText {
     }
 };
 
-using UiManagerLanguage = UiManagerFixture;
+class UiManagerLanguage : public UiManagerFixture {
+protected:
+    engine::Label* NewLabel() {
+        return m_game.Engine().GetWorld().CreateGameObject("Label")->AddComponent<engine::Label>();
+    }
+};
 
 TEST_F(UiManagerLanguage, LabelsAddedBeforeStartUpEndWaitAndLaterOnesRefreshAtOnce) {
     Journal journal;
-    TestLabel early{&journal, "early"};
-    m_manager->AddLabel(&early);
+    TestLabel early{&journal, "early", NewLabel()};
+    m_manager->AddLabel(early);
     EXPECT_TRUE(journal.Lines.empty());
     m_manager->FirstInit();
     EXPECT_FALSE(journal.Lines.empty()) << "start-up refreshes every label";
     journal.Lines.clear();
-    TestLabel late{&journal, "late"};
-    m_manager->AddLabel(&late);
+    TestLabel late{&journal, "late", NewLabel()};
+    m_manager->AddLabel(late);
     EXPECT_EQ(journal.Lines, std::vector<std::string>{"late"});
 }
 
 TEST_F(UiManagerLanguage, ChangeLanguageRefreshesRecordsThenLabelsAndTheFlagLastsOneFrame) {
     Journal journal;
     RecordsText records{&journal};
-    TestLabel first{&journal, "first"};
-    TestLabel second{&journal, "second"};
+    TestLabel first{&journal, "first", NewLabel()};
+    TestLabel second{&journal, "second", NewLabel()};
     m_manager->OnLanguageChange.Add(EventHandler::Of<&RecordsText::OnLanguageChange>(&records));
-    m_manager->AddLabel(&first);
-    m_manager->AddLabel(&second);
+    m_manager->AddLabel(first);
+    m_manager->AddLabel(second);
     m_manager->FirstInit();
     Step();
     UiStateManager& state = GameContext::Current().Get<UiStateManager>();
