@@ -1,0 +1,21 @@
+// Turning a recipe into its clip: the sound rendered into a buffer of the recipe's
+// length, finished (rumble below hearing taken out, mono mixed down where asked, a
+// one-shot's ends eased, the whole scaled to a common peak) and written to
+// <root>/Audio/<id>.wav. The generator's main and the tests call it.
+#pragma once
+
+#include "Buffer.h"
+#include "Recipes.h"
+
+#include <filesystem>
+
+namespace sounds {
+
+// Every clip peaks here: about -3 dB below full scale.
+inline constexpr float PeakLevel = 0.7f;
+
+Buffer Render(const Recipe& recipe);
+
+void WriteClip(const std::filesystem::path& root, const Recipe& recipe);
+
+} // namespace sounds
