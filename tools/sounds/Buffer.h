@@ -1,7 +1,6 @@
-// A stereo sound being made: float samples at full scale 1. A looping clip's buffer is
-// circular: what is written past its end comes back in at its start, and effects run
-// over it as over a sound that repeats for ever, so its end joins its start. Instruments
-// and textures write into buffers; the generator turns the finished one into a file.
+// A stereo sound being made, in floats at full scale 1. A loop's buffer is circular: what
+// runs past its end comes back in at its start and effects treat it as repeating for ever,
+// so its end joins its start. Instruments and textures write into it; the generator saves it.
 #pragma once
 
 #include <cmath>

@@ -1,7 +1,6 @@
-// Turning a recipe into its clip: the sound rendered into a buffer of the recipe's
-// length, finished (rumble below hearing taken out, mono mixed down where asked, a
-// one-shot's ends eased, the whole scaled to a common peak) and written to
-// <root>/Audio/<id>.wav. The generator's main and the tests call it.
+// Turning a recipe into its clip: rendered at the recipe's length, finished (rumble taken
+// out, mono mixed down, a one-shot's ends eased, scaled to a common peak) and written to
+// <root>/Audio/<id>.wav. The generator's main calls it.
 #pragma once
 
 #include "Buffer.h"

@@ -1,7 +1,6 @@
-// The table of every clip the generator makes: its id (the file Audio/<id>.wav), length,
-// whether it loops, its format, what it is and the function that renders it. The
-// generator walks it; the build lists its outputs from it; the sound tests check
-// the files against it.
+// Every clip the generator makes: id (the file Audio/<id>.wav), length, loop, format, what
+// it is and the function that renders it. The generator walks the table, the build lists
+// its outputs from it and the sound tests check the files against it.
 #pragma once
 
 #include "Buffer.h"
