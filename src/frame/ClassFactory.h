@@ -103,7 +103,7 @@ public:
     // The first class registered for the tag of the element's object.
     template <class Element = PrefabElement>
     static std::unique_ptr<PrefabPackage> CreatePrefabPackage(Element* element) {
-        const auto* object = element ? element->SceneObject.Get() : nullptr;
+        const auto* object = element ? element->CacheObj.Get() : nullptr;
         const std::string_view tag = object ? std::string_view(object->Tag()) : std::string_view();
         return Tables().PrefabPackages.Find(tag)(element);
     }

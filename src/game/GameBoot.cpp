@@ -22,6 +22,8 @@
 #include "game/StateManager.h"
 #include "game/TimeManager.h"
 #include "pools/PoolClasses.h"
+#include "pools/PoolManager.h"
+#include "pools/SpawnPool.h"
 #include "pools/TextureCache.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
@@ -57,6 +59,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<DataManager>("DataManager");
     ComponentRegistry::Register<LocalizationManager>("LocalizationManager");
     ComponentRegistry::Register<TextureCache>("TextureCache");
+    ComponentRegistry::Register<PoolManager>("PoolManager");
+    ComponentRegistry::Register<SpawnPool>("SpawnPool");
     ComponentRegistry::Register<AudioManager>("AudioManager");
     ComponentRegistry::Register<AdManager>("AdManager");
     ComponentRegistry::Register<AnalyticsManager>("AnalyticsManager");

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 struct EngineServices;
@@ -36,6 +37,9 @@ private:
     virtual void OnAttached() {}
 
     GameObject* m_gameObject = nullptr;
+    // This component as a behaviour (null when it is none), found once when it is
+    // attached so that activating an object casts nothing.
+    Behaviour* m_behaviour = nullptr;
     std::string_view m_typeName;
     bool m_destroyRequested = false;
 };

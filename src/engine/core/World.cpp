@@ -54,12 +54,13 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void World::OnAttached(GameObject& object, Component& component) {
+    component.m_behaviour = AsBehaviour(&component);
     // A component added to a dying object (from its OnDestroy, say) goes with it unwoken.
     if (object.m_destroyRequested) {
         component.m_destroyRequested = true;
         return;
     }
-    Behaviour* behaviour = AsBehaviour(&component);
+    Behaviour* behaviour = component.m_behaviour;
     if (!behaviour) {
         return;
     }
@@ -148,7 +149,7 @@ void World::Disable(Behaviour& behaviour) {
 
 void World::OnActiveChanged(GameObject& object, bool active) {
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
-        Behaviour* b = AsBehaviour(object.Components()[i].get());
+        Behaviour* b = object.Components()[i]->m_behaviour;
         if (!b) {
             continue;
         }

@@ -4,6 +4,7 @@
 // live only as long as the post.
 #pragma once
 
+#include "frame/bus/NotificationUtil.h"
 #include "frame/bus/RecyclableEventArgs.h"
 #include "frame/types/AiActivityChange.h"
 #include "frame/types/AudioChangeType.h"
@@ -291,6 +292,14 @@ public:
 class EffectAddEventArgs final : public RecyclableEventArgs {
 public:
     EffectAddEventArgs() : RecyclableEventArgs(::MessageType::EffectAdd) {}
+    // Takes the effect from the effect pools, placed at the pose (a local one under
+    // `parent` when given); NewEffect stays null when there is none to take.
+    void Init(std::string_view effectName, const glm::vec3& position, const glm::quat& rotation,
+              float keepTime, engine::Transform* parent) {
+        EffectName.assign(effectName);
+        NewEffect = NotificationUtil::SpawnEffect(effectName, position, rotation, parent);
+        KeepTime = keepTime;
+    }
     void Recycle() override {
         EffectName.clear();
         NewEffect = nullptr;

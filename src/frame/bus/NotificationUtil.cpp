@@ -1,15 +1,23 @@
 #include "frame/bus/NotificationUtil.h"
 
+#include "engine/platform/Log.h"
 #include "frame/GlobalStringConst.h"
 #include "frame/bus/NotificationCenter.h"
 #include "frame/context/GameContext.h"
 #include "frame/types/AudioType.h"
+
+#include <string>
 
 namespace {
 
 // Where the game reads the button click's sound parent from; the screens register it.
 struct ClickSoundParent {
     NotificationUtil::TransformSource Source = nullptr;
+};
+
+// Where the game takes effects from; the pools register it.
+struct EffectSpawnerSlot {
+    NotificationUtil::EffectSpawner Spawner = nullptr;
 };
 
 template <MessageType Message, class... Args>
@@ -50,6 +58,32 @@ void NotificationUtil::PlayButtonClickSound() {
 void NotificationUtil::SoundChange(std::string_view soundName, AudioChangeType type,
                                    engine::Transform* parent) {
     Post<MessageType::SoundChange>(type, parent, soundName);
+}
+
+void NotificationUtil::SetEffectSpawner(EffectSpawner spawner) {
+    GameContext::Current().Get<EffectSpawnerSlot>().Spawner = spawner;
+}
+
+PrefabElement* NotificationUtil::SpawnEffect(std::string_view effectName, const glm::vec3& position,
+                                             const glm::quat& rotation, engine::Transform* parent) {
+    if (const EffectSpawner spawner = GameContext::Current().Get<EffectSpawnerSlot>().Spawner) {
+        return spawner(effectName, position, rotation, parent);
+    }
+    engine::Log::Error("no effect pools to take '" + std::string(effectName) +
+                       "' from; the effect is not shown");
+    return nullptr;
+}
+
+void NotificationUtil::EffectAdd(std::string_view effectName, const glm::vec3& position,
+                                 const glm::quat& rotation, float keepTime, engine::Transform* parent) {
+    INotificationCenter* bus = NotificationCenter::GetInstance();
+    EffectAddEventArgs& payload = bus->LoadEventArgs<MessageType::EffectAdd>();
+    payload.Init(effectName, position, rotation, keepTime, parent);
+    if (payload.NewEffect == nullptr) {
+        bus->UnLoadEventArgs(payload);
+        return;
+    }
+    bus->PostNotification<MessageType::EffectAdd>(nullptr, payload);
 }
 
 void NotificationUtil::CharacterQueueAdd(int characterElementId) {

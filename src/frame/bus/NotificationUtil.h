@@ -22,6 +22,7 @@ class Transform;
 class Ai;
 class CharacterCageAi;
 class CharacterElementTempRecord;
+struct PrefabElement;
 
 class NotificationUtil {
 public:
@@ -34,6 +35,19 @@ public:
     using TransformSource = engine::Transform* (*)();
     static void SetClickSoundParent(TransformSource source);
     static void SoundChange(std::string_view soundName, AudioChangeType type, engine::Transform* parent);
+
+    // Spawns the named effect from the effect pools at the world pose, or under `parent` at
+    // that local pose; null, with a log line, when there is none to take. The pools set it
+    // at boot.
+    using EffectSpawner = PrefabElement* (*)(std::string_view effectName, const glm::vec3& position,
+                                             const glm::quat& rotation, engine::Transform* parent);
+    static void SetEffectSpawner(EffectSpawner spawner);
+    static PrefabElement* SpawnEffect(std::string_view effectName, const glm::vec3& position,
+                                      const glm::quat& rotation, engine::Transform* parent);
+    // Spawns the effect and posts it with how long it shows; posts nothing when no effect
+    // could be spawned.
+    static void EffectAdd(std::string_view effectName, const glm::vec3& position, const glm::quat& rotation,
+                          float keepTime, engine::Transform* parent);
 
     static void CharacterQueueAdd(int characterElementId);
     static void CharacterQueueMinus(int id, CharacterQueueMinusType minusType);

@@ -1,0 +1,34 @@
+// One pooled object of the pool configuration: the template, the spawn pool that holds
+// its pool, its count and flags. Read from the scene with PoolManager.Config and kept
+// read-only for the scene's life; the pool built from it keeps a reference to it.
+#pragma once
+
+#include "frame/types/ObjectType.h"
+
+#include <string>
+
+namespace engine {
+class FieldReader;
+}
+
+struct PrefabPoolParameter {
+    // The pool's name, the name of every copy and the key callers spawn by; unique within
+    // its type.
+    std::string Id;
+    ObjectType BelongType = ObjectType::Landforms;
+    // The asset path of the prefab that is copied ("Prefab/Effect/hitEffect").
+    std::string ContainPrefab;
+    // Copies that return themselves: a group's bulk removal leaves them alone.
+    bool SelfDestory = false;
+    // The pool grows when no copy is free; otherwise its size is fixed.
+    bool AutoEnsureNumber = false;
+    bool RandomName = false;
+    // Free copies wait under "PoolRoot" instead of their spawn pool's object.
+    bool ShowShadow = false;
+    // Copies made when the pool is built.
+    int ContainNumber = 0;
+
+    // A template that is not a prefab of the content, or a negative count, stops the
+    // load with a ContentError naming the field.
+    void Load(const engine::FieldReader& fields);
+};

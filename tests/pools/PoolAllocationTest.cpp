@@ -1,0 +1,57 @@
+// Spawning and returning pooled copies in a steady run allocates nothing: the counting
+// allocator of the test binary watches a hundred copies go out and come back.
+#include "PoolFixture.h"
+#include "engine/assets/EngineComponents.h"
+#include "pools/SpawnPool.h"
+#include "support/Allocations.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int Copies = 100;
+
+class PoolAllocation : public pooltest::PoolTest {};
+
+TEST_F(PoolAllocation, SteadyStateSpawnAndReturnAllocateNothing) {
+    engine::RegisterEngineComponents();
+    // A copy with a renderer, an effect and a child, and the default package.
+    WriteContent("Prefab/Test/Spark.json", R"({"Name": "spark",
+        "Components": [{"Type": "ParticleSystem", "BurstCount": 4, "MaxParticles": 8}],
+        "Children": [{"Name": "flash", "Components": [{"Type": "MeshRenderer", "Mesh": "Sphere"}]}]})");
+    PoolManager& manager =
+        Manager({Parameter("spark", ObjectType::Effect, Copies, false, "Prefab/Test/Spark")});
+    SpawnPool& effects = *manager.GetSpawnPool(ObjectType::Effect);
+    engine::Transform& holder = World().CreateGameObject("holder")->GetTransform();
+    std::vector<std::pair<PrefabElement*, std::uint32_t>> held;
+    held.reserve(Copies);
+
+    const auto cycle = [&] {
+        for (int i = 0; i < Copies; ++i) {
+            const glm::vec3 position(static_cast<float>(i), 0.0f, 0.0f);
+            PrefabElement* element =
+                i % 2 == 0 ? effects.Load("spark", position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+                           : effects.Load("spark", position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &holder);
+            held.emplace_back(element, element->Serial());
+        }
+        for (const auto& [element, serial] : held) {
+            effects.Unload(element, serial);
+        }
+        held.clear();
+    };
+    cycle();
+    Step();
+    cycle();
+
+    EXPECT_EQ(AllocationsDuring([&] {
+                  for (int i = 0; i < 10; ++i) {
+                      cycle();
+                  }
+              }),
+              0);
+    EXPECT_EQ(effects.GetPrefabPool("spark")->ActivityNumber(), 0);
+}
+
+} // namespace
