@@ -25,6 +25,7 @@ Transform::~Transform() {
     DetachFromParent();
     for (Transform* child : m_children) {
         child->m_parent = nullptr;
+        child->MarkStale();
     }
 }
 
@@ -38,33 +39,56 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, m_localScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    return m_parent ? m_parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+void Transform::RefreshPose() const {
+    if (m_parent) {
+        const WorldPose& parent = m_parent->Pose();
+        m_world.Matrix = parent.Matrix * LocalMatrix();
+        m_world.Position = glm::vec3(parent.Matrix * glm::vec4(m_localPosition, 1.0f));
+        m_world.Rotation = parent.Rotation * m_localRotation;
+        m_world.Scale = parent.Scale * m_localScale;
+    } else {
+        m_world.Matrix = LocalMatrix();
+        m_world.Position = m_localPosition;
+        m_world.Rotation = m_localRotation;
+        m_world.Scale = m_localScale;
+    }
+    m_worldStale = false;
 }
 
-glm::vec3 Transform::Position() const {
-    return m_parent ? glm::vec3(m_parent->LocalToWorldMatrix() * glm::vec4(m_localPosition, 1.0f))
-                    : m_localPosition;
+void Transform::MarkStale() {
+    if (m_worldStale) {
+        return;
+    }
+    m_worldStale = true;
+    for (TransformWatcher* w = m_watchers; w; w = w->m_nextWatcher) {
+        w->OnWorldPoseChanged();
+    }
+    for (Transform* child : m_children) {
+        child->MarkStale();
+    }
 }
 
-glm::quat Transform::Rotation() const {
-    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    m_localPosition = position;
+    MarkStale();
 }
 
-glm::vec3 Transform::LossyScale() const {
-    return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale;
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    m_localRotation = rotation;
+    MarkStale();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    m_localScale = scale;
+    MarkStale();
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    m_localRotation = m_parent ? glm::inverse(m_parent->Rotation()) * rotation : rotation;
-}
-
-glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+    SetLocalRotation(m_parent ? glm::inverse(m_parent->Rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
@@ -88,14 +112,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent->m_children.push_back(this);
     }
+    MarkStale();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
-        m_localScale = glm::vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
-                                 parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
-                                 parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+        SetLocalScale(glm::vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                                parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
+                                parentScale.z != 0 ? scale.z / parentScale.z : scale.z));
     }
+    NotifyHierarchyChanged();
     GetGameObject()->OnParentChanged();
 }
 
@@ -104,6 +130,31 @@ void Transform::DetachFromParent() {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         m_parent = nullptr;
+        MarkStale();
+    }
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher.m_nextWatcher = m_watchers;
+    m_watchers = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &m_watchers; *link; link = &(*link)->m_nextWatcher) {
+        if (*link == &watcher) {
+            *link = watcher.m_nextWatcher;
+            watcher.m_nextWatcher = nullptr;
+            return;
+        }
+    }
+}
+
+void Transform::NotifyHierarchyChanged() {
+    for (TransformWatcher* w = m_watchers; w; w = w->m_nextWatcher) {
+        w->OnHierarchyChanged();
+    }
+    for (Transform* child : m_children) {
+        child->NotifyHierarchyChanged();
     }
 }
 

@@ -1,6 +1,7 @@
 // Position, rotation and scale of a game object, and its place in the hierarchy.
-// Every game object has exactly one, created with it. World values are derived from
-// the parent chain on demand; euler angles use the engine's Z-then-X-then-Y order, in degrees.
+// Every game object has exactly one, created with it. World values are derived from the
+// parent chain when first read after a change and kept until the transform or an ancestor
+// changes again; euler angles use the engine's Z-then-X-then-Y order, in degrees.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -12,6 +13,27 @@
 
 namespace engine {
 
+class Transform;
+
+// Something that keeps values derived from one transform's world pose (a collider's world
+// shape) and must hear when they go stale. Watchers add themselves to their transform.
+class TransformWatcher {
+public:
+    // The world pose changed; told once, then not again until the pose has been read.
+    virtual void OnWorldPoseChanged() = 0;
+    // The transform or an ancestor changed parent, or something asked through
+    // Transform::NotifyHierarchyChanged (a body joined or left the subtree).
+    virtual void OnHierarchyChanged() = 0;
+
+protected:
+    TransformWatcher() = default;
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* m_nextWatcher = nullptr;
+};
+
 class Transform final : public Component {
 public:
     Transform();
@@ -20,15 +42,15 @@ public:
     const glm::vec3& LocalPosition() const { return m_localPosition; }
     const glm::quat& LocalRotation() const { return m_localRotation; }
     const glm::vec3& LocalScale() const { return m_localScale; }
-    void SetLocalPosition(const glm::vec3& position) { m_localPosition = position; }
-    void SetLocalRotation(const glm::quat& rotation) { m_localRotation = rotation; }
-    void SetLocalScale(const glm::vec3& scale) { m_localScale = scale; }
+    void SetLocalPosition(const glm::vec3& position);
+    void SetLocalRotation(const glm::quat& rotation);
+    void SetLocalScale(const glm::vec3& scale);
     glm::vec3 LocalEulerAngles() const { return ToEuler(m_localRotation); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { m_localRotation = FromEuler(degrees); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
 
-    glm::vec3 Position() const;
-    glm::quat Rotation() const;
-    glm::vec3 LossyScale() const;
+    glm::vec3 Position() const { return Pose().Position; }
+    glm::quat Rotation() const { return Pose().Rotation; }
+    glm::vec3 LossyScale() const { return Pose().Scale; }
     glm::vec3 EulerAngles() const { return ToEuler(Rotation()); }
     void SetPosition(const glm::vec3& position);
     void SetRotation(const glm::quat& rotation);
@@ -40,8 +62,10 @@ public:
     void Translate(const glm::vec3& worldOffset) { SetPosition(Position() + worldOffset); }
 
     glm::mat4 LocalMatrix() const;
-    glm::mat4 LocalToWorldMatrix() const;
-    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::mat4 LocalToWorldMatrix() const { return Pose().Matrix; }
+    glm::vec3 TransformPoint(const glm::vec3& local) const {
+        return glm::vec3(Pose().Matrix * glm::vec4(local, 1.0f));
+    }
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
 
@@ -62,18 +86,44 @@ public:
     // A descendant by name ("Panel") or by path of names ("Panel/Button"); null if absent.
     Transform* Find(std::string_view path) const;
 
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+    // Tells the watchers of this transform and of every descendant that the hierarchy changed.
+    void NotifyHierarchyChanged();
+
     static glm::quat FromEuler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& rotation);
 
 private:
     friend class World;
+
+    // The world pose, valid while m_worldStale is false. A stale transform has only stale
+    // descendants, so marking a subtree stops at the first one already stale.
+    struct WorldPose {
+        glm::mat4 Matrix{1.0f};
+        glm::vec3 Position{0.0f};
+        glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 Scale{1.0f};
+    };
+
+    const WorldPose& Pose() const {
+        if (m_worldStale) {
+            RefreshPose();
+        }
+        return m_world;
+    }
+    void RefreshPose() const;
+    void MarkStale();
     std::size_t SiblingCount() const;
     void DetachFromParent();
 
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
+    mutable WorldPose m_world;
+    mutable bool m_worldStale = true;
     Transform* m_parent = nullptr;
+    TransformWatcher* m_watchers = nullptr;
     std::vector<Transform*> m_children;
 };
 

@@ -9,11 +9,20 @@ namespace engine {
 class CapsuleCollider final : public Collider {
 public:
     float Radius() const { return m_radius; }
-    void SetRadius(float radius) { m_radius = radius; }
+    void SetRadius(float radius) {
+        m_radius = radius;
+        Changed();
+    }
     float Height() const { return m_height; }
-    void SetHeight(float height) { m_height = height; }
+    void SetHeight(float height) {
+        m_height = height;
+        Changed();
+    }
     int Axis() const { return m_axis; }
-    void SetAxis(int axis) { m_axis = axis; }
+    void SetAxis(int axis) {
+        m_axis = axis;
+        Changed();
+    }
 
     Shape WorldShape() const override;
     // Scene fields: Radius, Height, Direction (0 to 2 or "X", "Y", "Z"), and the shared

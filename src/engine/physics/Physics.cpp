@@ -23,6 +23,8 @@ constexpr int SolverPasses = 4;
 constexpr float Slop = 0.001f;
 // How finely a body that went through a solid finds where it first touched it.
 constexpr int RewindHalvings = 10;
+// How far the broad phase's bounds reach beyond a collider's, so that small moves keep them.
+constexpr float FatMargin = 0.2f;
 
 std::uint64_t KeyOf(const Collider& collider) {
     return (static_cast<std::uint64_t>(collider.Slot()) << 32) | collider.Generation();
@@ -43,6 +45,18 @@ bool IsDynamic(const Rigidbody* body) {
 
 bool Before(const auto& a, const auto& b) {
     return a.KeyA != b.KeyA ? a.KeyA < b.KeyA : a.KeyB < b.KeyB;
+}
+
+bool Contains(const Bounds& outer, const Bounds& inner) {
+    return glm::all(glm::lessThanEqual(outer.Min, inner.Min)) &&
+           glm::all(glm::lessThanEqual(inner.Max, outer.Max));
+}
+
+// The swept bounds grown by the margin and stretched once more along the last move, so
+// that a collider going on the same way keeps its place in the tree for a while.
+Bounds Fattened(const Bounds& swept, const glm::vec3& moved) {
+    Bounds fat{swept.Min - FatMargin, swept.Max + FatMargin};
+    return {fat.Min + glm::min(moved, glm::vec3(0.0f)), fat.Max + glm::max(moved, glm::vec3(0.0f))};
 }
 
 } // namespace
@@ -74,6 +88,9 @@ void Physics::SetLayerCollision(int a, int b, bool collide) {
         m_layerMatrix[a] &= ~(1u << b);
         m_layerMatrix[b] &= ~(1u << a);
     }
+    for (Collider* collider : m_colliders) {
+        Queue(*collider);
+    }
 }
 
 bool Physics::LayersCollide(int a, int b) const {
@@ -84,20 +101,31 @@ void Physics::Add(Collider& collider) {
     collider.m_physics = this;
     collider.m_physicsIndex = m_colliders.size();
     m_colliders.push_back(&collider);
+    m_watches.push_back(Watch{collider.GetGameObject(), -1, false});
+    Queue(collider);
 }
 
 void Physics::Remove(Collider& collider) {
     Collider* last = m_colliders.back();
     m_colliders[collider.m_physicsIndex] = last;
+    m_watches[collider.m_physicsIndex] = m_watches.back();
     last->m_physicsIndex = collider.m_physicsIndex;
     m_colliders.pop_back();
+    m_watches.pop_back();
+    if (collider.m_queued) {
+        m_queue[collider.m_queueIndex] = nullptr;
+        collider.m_queued = false;
+    }
+    Unlink(collider);
     collider.m_physics = nullptr;
 }
 
+// The colliders at and below a body that joins or leaves find their body again.
 void Physics::Add(Rigidbody& body) {
     body.m_physics = this;
     body.m_physicsIndex = m_bodies.size();
     m_bodies.push_back(&body);
+    body.GetTransform()->NotifyHierarchyChanged();
 }
 
 void Physics::Remove(Rigidbody& body) {
@@ -106,6 +134,15 @@ void Physics::Remove(Rigidbody& body) {
     last->m_physicsIndex = body.m_physicsIndex;
     m_bodies.pop_back();
     body.m_physics = nullptr;
+    body.GetTransform()->NotifyHierarchyChanged();
+}
+
+void Physics::Queue(Collider& collider) {
+    if (!collider.m_queued) {
+        collider.m_queued = true;
+        collider.m_queueIndex = m_queue.size();
+        m_queue.push_back(&collider);
+    }
 }
 
 void Physics::ResetContacts(GameObject* object) {
@@ -116,6 +153,8 @@ void Physics::ResetContacts(GameObject* object) {
         if (collider->GetTransform()->IsChildOf(&object->GetTransform())) {
             collider->m_resetContacts = true;
             collider->m_hasPrevious = false;
+            m_reset.emplace_back(collider);
+            Queue(*collider);
         }
     }
 }
@@ -143,7 +182,9 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
 }
 
 void Physics::Step(float dt) {
+    ++m_step;
     Integrate(dt);
+    Poll();
     Gather();
     FindContacts();
     Resolve();
@@ -161,69 +202,181 @@ void Physics::Integrate(float dt) {
     }
 }
 
-// Each live collider's shape now, how far it moved since the last step, and the bounds
-// of that move.
-void Physics::Gather() {
-    m_entries.clear();
-    for (Collider* collider : m_colliders) {
-        if (!collider->IsLive()) {
-            collider->m_hasPrevious = false;
-            continue;
+// A body marked for destruction no longer carries its colliders.
+void Physics::Poll() {
+    for (Rigidbody* body : m_bodies) {
+        if (body->IsDestroyRequested() != body->m_destroySeen) {
+            body->m_destroySeen = !body->m_destroySeen;
+            body->GetTransform()->NotifyHierarchyChanged();
         }
-        const Shape now = collider->WorldShape();
-        const glm::vec3 center = now.Center();
-        const glm::vec3 moved =
-            collider->m_hasPrevious ? center - collider->m_previousCenter : glm::vec3(0.0f);
-        collider->m_previousCenter = center;
-        collider->m_hasPrevious = true;
-        const Bounds bounds = now.GetBounds();
-        m_entries.push_back(Entry{collider, now, moved, bounds.Merged(bounds.Translated(-moved)),
-                                  collider->AttachedRigidbody(), KeyOf(*collider),
-                                  LayerOf(*collider->GetGameObject())});
+    }
+    // The objects are read ahead, as most of them are not in the cache between steps.
+    constexpr std::size_t Ahead = 32;
+    const std::size_t count = m_watches.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) {
+            __builtin_prefetch(m_watches[i + Ahead].Object);
+        }
+        Watch& watch = m_watches[i];
+        const bool active = watch.Object->ActiveInHierarchy();
+        const int layer = LayerOf(*watch.Object);
+        if (active != watch.Active || layer != watch.Layer) {
+            watch.Active = active;
+            watch.Layer = layer;
+            Queue(*m_colliders[i]);
+        }
     }
 }
 
-// Sort and sweep along the axis on which the colliders spread the most.
+// Reworks the queued colliders: each one's shape now, how far it moved since the last step,
+// and the bounds of that move. One that moved is reworked at the next step as well, when
+// its move is over.
+void Physics::Gather() {
+    m_entries.clear();
+    m_batch.swap(m_queue);
+    m_queue.clear();
+    for (Collider* collider : m_batch) {
+        if (collider) {
+            collider->m_queued = false;
+            Update(*collider);
+        }
+    }
+    m_batch.clear();
+}
+
+void Physics::Update(Collider& collider) {
+    // Reading the shape reads the transform, which then tells of its next change.
+    const Shape now = collider.WorldShape();
+    collider.m_live = collider.IsLive();
+    collider.m_layer = LayerOf(*collider.GetGameObject());
+    if (!collider.m_live) {
+        collider.m_hasPrevious = false;
+        Unlink(collider);
+        return;
+    }
+    const glm::vec3 center = now.Center();
+    const glm::vec3 moved = collider.m_hasPrevious ? center - collider.m_previousCenter : glm::vec3(0.0f);
+    collider.m_previousCenter = center;
+    collider.m_hasPrevious = true;
+    collider.m_shape = now;
+    collider.m_bounds = now.GetBounds();
+    const Bounds swept = collider.m_bounds.Merged(collider.m_bounds.Translated(-moved));
+    if (collider.m_proxy == BoundsTree::None || !Contains(m_tree.FatBounds(collider.m_proxy), swept)) {
+        Link(collider, Fattened(swept, moved));
+    }
+    collider.m_activeStep = m_step;
+    collider.m_entryStep = m_step;
+    collider.m_entryIndex = m_entries.size();
+    m_entries.push_back(
+        Entry{&collider, now, moved, swept, collider.AttachedRigidbody(), KeyOf(collider), collider.m_layer});
+    if (moved != glm::vec3(0.0f)) {
+        Queue(collider);
+    }
+}
+
+// Puts the collider in the tree with new fattened bounds, and pairs it with every collider
+// whose fattened bounds meet them.
+void Physics::Link(Collider& collider, const Bounds& fat) {
+    Unlink(collider);
+    collider.m_proxy = m_tree.Insert(fat, &collider);
+    m_tree.Query(fat, [&](Collider* other) {
+        if (other != &collider) {
+            collider.m_near.push_back(other);
+            other->m_near.push_back(&collider);
+        }
+    });
+}
+
+void Physics::Unlink(Collider& collider) {
+    if (collider.m_proxy == BoundsTree::None) {
+        return;
+    }
+    m_tree.Remove(collider.m_proxy);
+    collider.m_proxy = BoundsTree::None;
+    for (Collider* other : collider.m_near) {
+        auto& near = other->m_near;
+        const auto it = std::find(near.begin(), near.end(), &collider);
+        *it = near.back();
+        near.pop_back();
+    }
+    collider.m_near.clear();
+}
+
+std::size_t Physics::EntryOf(Collider& collider) {
+    if (collider.m_entryStep != m_step) {
+        collider.m_entryStep = m_step;
+        collider.m_entryIndex = m_entries.size();
+        m_entries.push_back(Entry{&collider, collider.m_shape, glm::vec3(0.0f), collider.m_bounds,
+                                  collider.AttachedRigidbody(), KeyOf(collider), collider.m_layer});
+    }
+    return collider.m_entryIndex;
+}
+
+// Contacts of two colliders that did not change since the last step stay as they were;
+// every collider reworked at this step tests those whose fattened bounds meet its own.
 void Physics::FindContacts() {
     m_found.clear();
     m_solid.clear();
-    if (m_entries.size() < 2) {
+    for (const Contact& old : m_contacts) {
+        const Collider* a = old.A.Get();
+        const Collider* b = old.B.Get();
+        if (a && b && a->m_activeStep != m_step && b->m_activeStep != m_step && a->m_live && b->m_live &&
+            !a->IsDestroyRequested() && !b->IsDestroyRequested() && LayersCollide(a->m_layer, b->m_layer)) {
+            m_found.push_back(old);
+        }
+    }
+    const std::size_t reworked = m_entries.size();
+    for (std::size_t i = 0; i < reworked; ++i) {
+        for (Collider* other : m_entries[i].Self->m_near) {
+            PairWith(i, *other);
+        }
+    }
+    // The push-out goes through the pairs in an order that does not hang on the tree's shape.
+    std::sort(m_solid.begin(), m_solid.end(), [this](const SolidPair& x, const SolidPair& y) {
+        const std::uint64_t xa = std::min(m_entries[x.A].Key, m_entries[x.B].Key);
+        const std::uint64_t ya = std::min(m_entries[y.A].Key, m_entries[y.B].Key);
+        if (xa != ya) {
+            return xa < ya;
+        }
+        return std::max(m_entries[x.A].Key, m_entries[x.B].Key) <
+               std::max(m_entries[y.A].Key, m_entries[y.B].Key);
+    });
+}
+
+// Tests the entry against a collider met in the tree; a pair of two reworked colliders is
+// tested once, from the earlier entry.
+void Physics::PairWith(std::size_t index, Collider& other) {
+    const Entry& a = m_entries[index];
+    if (&other == a.Self || other.IsDestroyRequested()) {
         return;
     }
-    glm::vec3 mean{0.0f};
-    glm::vec3 square{0.0f};
-    for (const Entry& e : m_entries) {
-        const glm::vec3 c = e.Swept.Center();
-        mean += c;
-        square += c * c;
+    const bool reworked = other.m_activeStep == m_step;
+    if (reworked && other.m_entryIndex < index) {
+        return;
     }
-    const float n = static_cast<float>(m_entries.size());
-    const glm::vec3 spread = square / n - (mean / n) * (mean / n);
-    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
-    std::sort(m_entries.begin(), m_entries.end(),
-              [axis](const Entry& a, const Entry& b) { return a.Swept.Min[axis] < b.Swept.Min[axis]; });
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry& a = m_entries[i];
-        for (std::size_t j = i + 1; j < m_entries.size() && m_entries[j].Swept.Min[axis] <= a.Swept.Max[axis];
-             ++j) {
-            const Entry& b = m_entries[j];
-            if (!a.Swept.Intersects(b.Swept) || a.Self->GetGameObject() == b.Self->GetGameObject() ||
-                (a.Body && a.Body == b.Body) || !LayersCollide(a.Layer, b.Layer)) {
-                continue;
-            }
-            const bool trigger = a.Self->IsTrigger() || b.Self->IsTrigger();
-            if ((!trigger && !a.Body && !b.Body) || !Touches(a, b)) {
-                continue;
-            }
-            const bool ordered = a.Key < b.Key;
-            const Entry& first = ordered ? a : b;
-            const Entry& second = ordered ? b : a;
-            m_found.push_back(Contact{first.Key, second.Key, first.Self, second.Self,
-                                      first.Self->GetGameObject(), second.Self->GetGameObject(), trigger});
-            if (!trigger && (IsDynamic(a.Body) || IsDynamic(b.Body))) {
-                m_solid.push_back(SolidPair{i, j});
-            }
-        }
+    const Bounds& otherSwept = reworked ? m_entries[other.m_entryIndex].Swept : other.m_bounds;
+    Rigidbody* otherBody = other.AttachedRigidbody();
+    if (!a.Swept.Intersects(otherSwept) || a.Self->GetGameObject() == other.GetGameObject() ||
+        (a.Body && a.Body == otherBody) || !LayersCollide(a.Layer, other.m_layer)) {
+        return;
+    }
+    const bool trigger = a.Self->IsTrigger() || other.IsTrigger();
+    if (!trigger && !a.Body && !otherBody) {
+        return;
+    }
+    const std::size_t j = EntryOf(other);
+    const Entry& first = m_entries[index];
+    const Entry& second = m_entries[j];
+    if (!Touches(first, second)) {
+        return;
+    }
+    const bool ordered = first.Key < second.Key;
+    const Entry& low = ordered ? first : second;
+    const Entry& high = ordered ? second : first;
+    m_found.push_back(Contact{low.Key, high.Key, low.Self, high.Self, low.Self->GetGameObject(),
+                              high.Self->GetGameObject(), trigger});
+    if (!trigger && (IsDynamic(first.Body) || IsDynamic(second.Body))) {
+        m_solid.push_back(SolidPair{index, j});
     }
 }
 
@@ -244,9 +397,17 @@ bool Physics::Touches(const Entry& a, const Entry& b) const {
     }
     const float spacing = std::max(0.5f * std::max(a.Now.Thickness(), b.Now.Thickness()), 1e-3f);
     const int samples = std::clamp(static_cast<int>(std::ceil(distance / spacing)), 1, MaxSweepSamples);
+    // A sample whose bounds miss the other's bounds cannot touch it. The other's bounds are
+    // grown by more than the rounding of a move, so that no touch is lost to it.
+    const Bounds reach = a.Now.GetBounds();
+    const Bounds target = b.Now.GetBounds();
+    const glm::vec3 far = glm::max(glm::abs(target.Min), glm::abs(target.Max));
+    const float slack = 1e-4f + 1e-5f * (std::max({far.x, far.y, far.z}) + distance);
+    const Bounds grown{target.Min - slack, target.Max + slack};
     for (int k = 0; k <= samples; ++k) {
         const float behind = 1.0f - static_cast<float>(k) / static_cast<float>(samples);
-        if (Overlaps(a.Now.Translated(-relative * behind), b.Now)) {
+        const glm::vec3 offset = -relative * behind;
+        if (reach.Translated(offset).Intersects(grown) && Overlaps(a.Now.Translated(offset), b.Now)) {
             return true;
         }
     }
@@ -383,9 +544,12 @@ void Physics::Compare() {
             m_pending.push_back(Pending{now.Trigger ? Event::TriggerEnter : Event::CollisionEnter, now});
         }
     }
-    for (Collider* collider : m_colliders) {
-        collider->m_resetContacts = false;
+    for (const Handle<Collider>& reset : m_reset) {
+        if (Collider* collider = reset.Get()) {
+            collider->m_resetContacts = false;
+        }
     }
+    m_reset.clear();
     m_contacts.swap(m_found);
 }
 

@@ -1,10 +1,13 @@
 // The physics world of one engine: its colliders and bodies, gravity, the layer matrix, the
 // fixed step (integration, swept contacts, push-out, contact events) and ray casts. The engine
 // steps it after each FixedUpdate; components join it through their world, game code uses Get.
+// A step reworks only the colliders that changed or moved since the last one; contacts between
+// two unchanged colliders carry over, and the others are found through a tree of their bounds.
 #pragma once
 
 #include "engine/core/Handle.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/BoundsTree.h"
 #include "engine/physics/Shape.h"
 
 #include <array>
@@ -94,14 +97,33 @@ private:
         Contact Pair;
     };
 
+    // What the last step saw of a collider's object, beside the collider in m_colliders.
+    struct Watch {
+        const GameObject* Object;
+        int Layer;
+        bool Active;
+    };
+
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
+    // Has the collider reworked at the next step.
+    void Queue(Collider& collider);
 
     void Integrate(float dt);
+    // Queues the colliders whose object was activated, deactivated or moved to another
+    // layer, and those under a body newly marked for destruction. A collider marked for
+    // destruction is skipped where it is met.
+    void Poll();
     void Gather();
+    void Update(Collider& collider);
+    void Link(Collider& collider, const Bounds& fat);
+    void Unlink(Collider& collider);
     void FindContacts();
+    void PairWith(std::size_t index, Collider& other);
+    // The entry of a collider for this step (one that did not change gets one when first met).
+    std::size_t EntryOf(Collider& collider);
     bool Touches(const Entry& a, const Entry& b) const;
     void Resolve();
     // Whether it pushed either out (it may only have taken their closing speed).
@@ -115,7 +137,14 @@ private:
     glm::vec3 m_gravity{0.0f, -9.81f, 0.0f};
     std::array<std::uint32_t, LayerCount> m_layerMatrix;
     std::vector<Collider*> m_colliders;
+    std::vector<Watch> m_watches;
     std::vector<Rigidbody*> m_bodies;
+    // Colliders to rework at the next step (null where one left), and those of this step.
+    std::vector<Collider*> m_queue;
+    std::vector<Collider*> m_batch;
+    std::vector<Handle<Collider>> m_reset;
+    BoundsTree m_tree;
+    std::uint64_t m_step = 0;
     std::vector<Entry> m_entries;
     std::vector<Contact> m_contacts;
     std::vector<Contact> m_found;

@@ -67,6 +67,8 @@ private:
 
     Physics* m_physics = nullptr;
     std::size_t m_physicsIndex = 0;
+    // Whether the physics world has seen this body marked for destruction.
+    bool m_destroySeen = false;
     bool m_isKinematic = false;
     bool m_useGravity = true;
     float m_mass = 1.0f;

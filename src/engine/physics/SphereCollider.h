@@ -9,7 +9,10 @@ namespace engine {
 class SphereCollider final : public Collider {
 public:
     float Radius() const { return m_radius; }
-    void SetRadius(float radius) { m_radius = radius; }
+    void SetRadius(float radius) {
+        m_radius = radius;
+        Changed();
+    }
 
     Shape WorldShape() const override;
     // Scene fields: Radius, and the shared Center, IsTrigger, Enabled.
