@@ -84,35 +84,6 @@ void INotificationCenter::PostNotification(int message, engine::Object* sender) 
     Dispatch(message, sender, nullptr);
 }
 
-void INotificationCenter::Dispatch(int message, engine::Object* sender, RecyclableEventArgs* e) {
-    const auto& slot = m_eventTable[static_cast<std::size_t>(message)];
-    if (slot.empty()) {
-        return;
-    }
-    PostUnderway post{.Message = message,
-                      .Handlers = slot.data(),
-                      .Count = slot.size(),
-                      .Depth = m_depth,
-                      .Outer = m_innermost};
-    struct Underway {
-        INotificationCenter& Bus;
-        PostUnderway& Post;
-        ~Underway() {
-            Bus.m_innermost = Post.Outer;
-            --Bus.m_depth;
-        }
-    } underway{*this, post};
-    m_innermost = &post;
-    ++m_depth;
-    // A handler may change the slot, and with it where the post reads.
-    while (post.Next < post.Count) {
-        const EventHandler& handler = post.Handlers[post.Next++];
-        if (handler) {
-            handler(sender, e);
-        }
-    }
-}
-
 void INotificationCenter::Reset() {
     CopyPostsOf(-1);
     for (auto& slot : m_eventTable) {

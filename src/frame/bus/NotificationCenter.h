@@ -105,7 +105,34 @@ private:
     // Calls the handlers of a message inside the table; the poster then gives the payload
     // back. A handler that throws leaves the post: the rest are not called and the
     // payload stays out of the pool until the next reset.
-    void Dispatch(int message, engine::Object* sender, RecyclableEventArgs* e);
+    void Dispatch(int message, engine::Object* sender, RecyclableEventArgs* e) {
+        const auto& slot = m_eventTable[static_cast<std::size_t>(message)];
+        if (slot.empty()) {
+            return;
+        }
+        PostUnderway post{.Message = message,
+                          .Handlers = slot.data(),
+                          .Count = slot.size(),
+                          .Depth = m_depth,
+                          .Outer = m_innermost};
+        struct Underway {
+            INotificationCenter& Bus;
+            PostUnderway& Post;
+            ~Underway() {
+                Bus.m_innermost = Post.Outer;
+                --Bus.m_depth;
+            }
+        } underway{*this, post};
+        m_innermost = &post;
+        ++m_depth;
+        // A handler may change the slot, and with it where the post reads.
+        while (post.Next < post.Count) {
+            const EventHandler& handler = post.Handlers[post.Next++];
+            if (handler) {
+                handler(sender, e);
+            }
+        }
+    }
     // Before a slot changes, each post under way of its message (of every message, for
     // -1) takes its copy of the handlers it has still to call.
     void CopyPostsOf(int message);

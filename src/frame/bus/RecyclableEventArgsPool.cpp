@@ -19,6 +19,12 @@ bool RecyclableEventArgsPool::FreeForgotten(const RecyclableEventArgs& args) {
     return std::erase_if(m_forgotten, [&args](const auto& held) { return held.get() == &args; }) > 0;
 }
 
+std::size_t RecyclableEventArgsPool::CheckedOut() const {
+    const auto inStore = std::count_if(m_argsStoreArray.begin(), m_argsStoreArray.end(),
+                                       [](const auto& args) { return args->Activity; });
+    return static_cast<std::size_t>(inStore) + m_forgotten.size();
+}
+
 void RecyclableEventArgsPool::Reset() {
     for (auto& args : m_argsStoreArray) {
         if (args->Activity) {

@@ -18,12 +18,10 @@ public:
         RecyclableEventArgs* args = index < m_idle.size() ? m_idle[index] : nullptr;
         if (args) [[likely]] {
             m_idle[index] = args->m_nextIdle;
-            args->m_nextIdle = nullptr;
         } else {
             args = &Make(type);
         }
         args->Activity = true;
-        ++m_checkedOut;
         return *args;
     }
     // Takes the payload back; given as its own final class, its Recycle is a direct call.
@@ -34,7 +32,6 @@ public:
         }
         args.Activity = false;
         args.Recycle();
-        --m_checkedOut;
         if (!m_forgotten.empty() && FreeForgotten(args)) [[unlikely]] {
             return;
         }
@@ -45,7 +42,7 @@ public:
     void Reset();
     std::size_t Size() const { return m_argsStoreArray.size(); }
     // Payloads handed out and not yet given back, also those a reset forgot.
-    std::size_t CheckedOut() const { return m_checkedOut; }
+    std::size_t CheckedOut() const;
 
 private:
     // A new payload for the message, kept in the store.
@@ -58,5 +55,4 @@ private:
     std::array<RecyclableEventArgs*, MessageCount> m_idle{};
     // Payloads that were handed out when the pool was reset: freed when given back.
     std::vector<std::unique_ptr<RecyclableEventArgs>> m_forgotten;
-    std::size_t m_checkedOut = 0;
 };
