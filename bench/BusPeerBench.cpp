@@ -1,7 +1,9 @@
 // The bus beside its peers, in one binary so that a busy machine slows all alike: a post
 // with a payload to four handlers, the same four handlers as slots of a Boost.Signals2
 // signal (when Boost is installed), and four plain virtual calls, the floor of any
-// dispatch that picks its receivers while the game runs.
+// dispatch that picks its receivers while the game runs. Compare them from one run with
+// --benchmark_repetitions=12 --benchmark_enable_random_interleaving=true, which spreads
+// the machine's slow spells over all three.
 #include "frame/bus/NotificationCenter.h"
 
 #include <array>
