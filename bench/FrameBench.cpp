@@ -1,6 +1,6 @@
 // Costs of the frame's main road: one bus post with a payload to four handlers, the same
-// through a post function, one frame of the booted game in the hub, and one frame of the
-// loop with 10,000 behaviours.
+// through a post function, one frame of the booted game in the hub, and frames of the
+// loop with 10,000 and 160,000 behaviours.
 #include "engine/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/platform/Log.h"
@@ -89,16 +89,36 @@ public:
     void Update() override { GetTransform()->SetLocalPosition(GetTransform()->LocalPosition() + 0.01f); }
 };
 
-void FrameWithTenThousandBehaviours(benchmark::State& state) {
+// The same work, and empty fixed and late hooks, so every pass visits it: the cost of a
+// frame whose passes reach every behaviour.
+class SpinnerWithEveryHook final : public engine::Behaviour {
+public:
+    void FixedUpdate() override {}
+    void Update() override { GetTransform()->SetLocalPosition(GetTransform()->LocalPosition() + 0.01f); }
+    void LateUpdate() override {}
+};
+
+// One frame of the loop with range(0) behaviours, each on an object of its own; the
+// counter gives the cost per behaviour, to compare across counts.
+template <class B>
+void FrameOfBehaviours(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
     BenchEngine bench;
-    for (int i = 0; i < 10000; ++i) {
-        bench.Engine.GetWorld().CreateGameObject("Spinner")->AddComponent<Spinner>();
+    for (int i = 0; i < count; ++i) {
+        bench.Engine.GetWorld().CreateGameObject("Spinner")->AddComponent<B>();
     }
     bench.Engine.Step();
     for (auto _ : state) {
         bench.Engine.Step();
     }
+    state.counters["PerBehaviour"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(FrameWithTenThousandBehaviours)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(FrameOfBehaviours, Spinner)->Arg(10000)->Arg(160000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(FrameOfBehaviours, SpinnerWithEveryHook)
+    ->Arg(10000)
+    ->Arg(160000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -31,9 +31,11 @@ RoutineHandle Behaviour::StartRoutine(Routine routine, std::string_view name) {
 }
 
 RoutineHandle Behaviour::StartRoutine(std::string_view name) {
-    for (const auto& [registered, factory] : m_namedRoutines) {
-        if (registered == name) {
-            return StartRoutine(factory(), name);
+    if (m_namedRoutines) {
+        for (const auto& [registered, factory] : *m_namedRoutines) {
+            if (registered == name) {
+                return StartRoutine(factory(), name);
+            }
         }
     }
     Log::Error("routine '" + std::string(name) + "' is not known to " + std::string(TypeName()));
@@ -53,7 +55,10 @@ void Behaviour::StopAllRoutines() {
 }
 
 void Behaviour::RegisterRoutine(std::string name, std::function<Routine()> factory) {
-    m_namedRoutines.emplace_back(std::move(name), std::move(factory));
+    if (!m_namedRoutines) {
+        m_namedRoutines = std::make_unique<NamedRoutines>();
+    }
+    m_namedRoutines->emplace_back(std::move(name), std::move(factory));
 }
 
 } // namespace engine

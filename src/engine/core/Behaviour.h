@@ -6,15 +6,26 @@
 #include "engine/core/Component.h"
 #include "engine/routine/RoutineScheduler.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
 class Collider;
+
+// Bits naming the per-frame hooks a behaviour's class overrides.
+namespace FrameHook {
+inline constexpr std::uint8_t FixedUpdate = 1;
+inline constexpr std::uint8_t Update = 2;
+inline constexpr std::uint8_t LateUpdate = 4;
+inline constexpr std::uint8_t All = FixedUpdate | Update | LateUpdate;
+} // namespace FrameHook
 
 class Behaviour : public Component {
 public:
@@ -51,15 +62,53 @@ protected:
 
 private:
     friend class World;
+    template <class T, class... Args>
+    friend std::unique_ptr<T> MakeComponent(Args&&... args);
+
+    using NamedRoutines = std::vector<std::pair<std::string, std::function<Routine()>>>;
 
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
     bool m_enableNotified = false;
     bool m_startPending = false;
+    // The passes that visit this behaviour: all, unless its maker knew the class.
+    std::uint8_t m_hooks = FrameHook::All;
+    std::uint32_t m_listIndex = 0;
     std::uint64_t m_serial = 0;
-    std::size_t m_listIndex = 0;
-    std::vector<std::pair<std::string, std::function<Routine()>>> m_namedRoutines;
+    // Few behaviours name routines, so the list lives apart.
+    std::unique_ptr<NamedRoutines> m_namedRoutines;
 };
+
+// The per-frame hooks class T overrides. A hook that T makes inaccessible counts as
+// overridden: only an override can change the access of Behaviour's public hook.
+template <class T>
+constexpr std::uint8_t FrameHooksOf() {
+    using Base = void (Behaviour::*)();
+    std::uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Base>; }) {
+        hooks |= FrameHook::FixedUpdate;
+    }
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Base>; }) {
+        hooks |= FrameHook::Update;
+    }
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Base>; }) {
+        hooks |= FrameHook::LateUpdate;
+    }
+    return hooks;
+}
+
+// Makes a component of class T; a behaviour notes which per-frame hooks its class
+// overrides, so that the other passes skip it. AddComponent<T> and the component
+// registry make their components here.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        static_cast<Behaviour&>(*component).m_hooks = FrameHooksOf<T>();
+    }
+    return component;
+}
 
 } // namespace engine

@@ -4,6 +4,7 @@
 // that cannot carry one may be registered with a loader function instead.
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 
 #include <memory>
@@ -30,13 +31,13 @@ public:
     template <class T>
     static void Register(std::string_view name) {
         Add(
-            typeid(T), name, [] { return std::unique_ptr<Component>(new T()); }, LoaderOf<T>());
+            typeid(T), name, [] { return std::unique_ptr<Component>(MakeComponent<T>()); }, LoaderOf<T>());
     }
 
     template <class T>
     static void Register(std::string_view name, Loader load) {
         Add(
-            typeid(T), name, [] { return std::unique_ptr<Component>(new T()); }, load);
+            typeid(T), name, [] { return std::unique_ptr<Component>(MakeComponent<T>()); }, load);
     }
 
     static const Entry* Find(std::string_view name);

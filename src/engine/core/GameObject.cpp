@@ -3,9 +3,29 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 
-namespace engine {
+#include <unordered_set>
 
-GameObject::GameObject(World& world, std::string name) : m_world(&world), m_name(std::move(name)) {}
+namespace engine {
+namespace {
+
+// The one kept copy of each tag ever set; copies live as long as the process.
+const std::string* KeptTag(std::string_view tag) {
+    static std::unordered_set<std::string> tags;
+    return &*tags.emplace(tag).first;
+}
+
+const std::string* Untagged() {
+    static const std::string* const untagged = KeptTag("Untagged");
+    return untagged;
+}
+
+} // namespace
+
+// Most objects carry their transform and one more component.
+GameObject::GameObject(World& world, std::string name)
+    : m_world(&world), m_name(std::move(name)), m_tag(Untagged()) {
+    m_components.reserve(2);
+}
 
 // Components go first, children's transforms let go of this one in ~Transform.
 GameObject::~GameObject() {
@@ -23,6 +43,10 @@ Scene* GameObject::GetScene() const {
         root = root->m_transform->Parent()->GetGameObject();
     }
     return root->m_scene;
+}
+
+void GameObject::SetTag(std::string_view tag) {
+    m_tag = KeptTag(tag);
 }
 
 void GameObject::SetHideFlags(HideFlags flags) {

@@ -3,10 +3,12 @@
 // Instantiate) and freed by the world's cleanup phase after Destroy.
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +20,7 @@ namespace engine {
 class Scene;
 class World;
 
-enum class HideFlags { None, HideAndDontSave };
+enum class HideFlags : std::uint8_t { None, HideAndDontSave };
 
 class GameObject final : public Object {
 public:
@@ -26,9 +28,9 @@ public:
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
-    const std::string& Tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+    const std::string& Tag() const { return *m_tag; }
+    void SetTag(std::string_view tag);
+    bool CompareTag(std::string_view tag) const { return *m_tag == tag; }
     int Layer() const { return m_layer; }
     void SetLayer(int layer) { m_layer = layer; }
     HideFlags GetHideFlags() const { return m_hideFlags; }
@@ -49,8 +51,7 @@ public:
     // Adds a component; it wakes at once when the object is active in the hierarchy.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        static_assert(std::is_base_of_v<Component, T>);
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        auto component = MakeComponent<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         Attach(std::move(component), TypeNameOf<T>());
         return raw;
@@ -115,16 +116,17 @@ private:
 
     World* m_world;
     std::string m_name;
-    std::string m_tag = "Untagged";
+    // Tags are few and shared by many objects: each names one kept copy.
+    const std::string* m_tag;
+    Scene* m_scene = nullptr;
+    Transform* m_transform = nullptr;
+    std::vector<std::unique_ptr<Component>> m_components;
+    std::uint32_t m_listIndex = 0;
     int m_layer = 0;
     HideFlags m_hideFlags = HideFlags::None;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_destroyRequested = false;
-    Scene* m_scene = nullptr;
-    std::size_t m_listIndex = 0;
-    Transform* m_transform = nullptr;
-    std::vector<std::unique_ptr<Component>> m_components;
 };
 
 // The name a component type is known by: its registered name, else its C++ name.

@@ -5,6 +5,8 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace engine {
 namespace {
@@ -39,7 +41,7 @@ World::~World() {
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject* raw = object.get();
-    raw->m_listIndex = m_objects.size();
+    raw->m_listIndex = static_cast<std::uint32_t>(m_objects.size());
     raw->m_scene = m_activeScene.get();
     m_objects.push_back(std::move(object));
     raw->m_transform = raw->AddComponent<Transform>();
@@ -65,7 +67,7 @@ void World::OnAttached(GameObject& object, Component& component) {
         return;
     }
     behaviour->m_serial = m_nextSerial++;
-    behaviour->m_listIndex = m_behaviours.size();
+    behaviour->m_listIndex = static_cast<std::uint32_t>(m_behaviours.size());
     m_behaviours.push_back(behaviour);
     if (m_loadingDepth == 0 && object.ActiveInHierarchy()) {
         Activate(*behaviour);
@@ -132,6 +134,9 @@ void World::Enable(Behaviour& behaviour) {
         return;
     }
     behaviour.m_enableNotified = true;
+    if (behaviour.m_started) {
+        JoinPasses(behaviour);
+    }
     Guard::Call(&behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
     if (!behaviour.m_started && !behaviour.m_startPending) {
         behaviour.m_startPending = true;
@@ -144,6 +149,7 @@ void World::Disable(Behaviour& behaviour) {
         return;
     }
     behaviour.m_enableNotified = false;
+    LeavePasses(behaviour);
     Guard::Call(&behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
 }
 
@@ -289,22 +295,50 @@ void World::FreeObject(GameObject& root) {
 }
 
 void World::ForgetBehaviour(Behaviour& behaviour) {
+    LeavePasses(behaviour);
     m_behaviours[behaviour.m_listIndex] = nullptr;
     m_needsCompact = true;
 }
 
+void World::JoinPasses(Behaviour& behaviour) {
+    if (behaviour.m_hooks & FrameHook::FixedUpdate) {
+        m_fixedPass.Add(behaviour, behaviour.m_serial);
+    }
+    if (behaviour.m_hooks & FrameHook::Update) {
+        m_updatePass.Add(behaviour, behaviour.m_serial);
+    }
+    if (behaviour.m_hooks & FrameHook::LateUpdate) {
+        m_latePass.Add(behaviour, behaviour.m_serial);
+    }
+}
+
+void World::LeavePasses(Behaviour& behaviour) {
+    if (behaviour.m_hooks & FrameHook::FixedUpdate) {
+        m_fixedPass.Remove(behaviour.m_serial);
+    }
+    if (behaviour.m_hooks & FrameHook::Update) {
+        m_updatePass.Remove(behaviour.m_serial);
+    }
+    if (behaviour.m_hooks & FrameHook::LateUpdate) {
+        m_latePass.Remove(behaviour.m_serial);
+    }
+}
+
 void World::Compact() {
+    m_fixedPass.Compact();
+    m_updatePass.Compact();
+    m_latePass.Compact();
     if (!m_needsCompact) {
         return;
     }
     m_needsCompact = false;
     std::erase(m_objects, nullptr);
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
-        m_objects[i]->m_listIndex = i;
+        m_objects[i]->m_listIndex = static_cast<std::uint32_t>(i);
     }
     std::erase(m_behaviours, nullptr);
     for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
-        m_behaviours[i]->m_listIndex = i;
+        m_behaviours[i]->m_listIndex = static_cast<std::uint32_t>(i);
     }
 }
 
@@ -370,32 +404,37 @@ void World::RunStarts() {
             continue;
         }
         b->m_started = true;
+        JoinPasses(*b);
         Guard::Call(b, "Start", [b] { b->Start(); });
     }
 }
 
-// Behaviours added during the phase wait for their Start; the list may grow meanwhile.
-template <class F>
-void World::ForEachStarted(std::string_view what, F&& call) {
-    const std::size_t count = m_behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->m_enableNotified) {
-            Guard::Call(b, what, [&] { call(*b); });
-        }
-    }
-}
-
+// Each pass visits the started, enabled behaviours whose class overrides its hook, in
+// creation order. One enabled during the pass is visited when its place is still ahead;
+// one added during the pass waits for its Start.
 void World::RunFixedUpdate() {
-    ForEachStarted("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+    m_fixedPass.Run(&Behaviour::FixedUpdate, "FixedUpdate");
 }
 
 void World::RunUpdate() {
-    ForEachStarted("Update", [](Behaviour& b) { b.Update(); });
+    m_updatePass.Run(&Behaviour::Update, "Update");
 }
 
 void World::RunLateUpdate() {
-    ForEachStarted("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+    m_latePass.Run(&Behaviour::LateUpdate, "LateUpdate");
+}
+
+std::size_t World::PassSize(std::uint8_t hook) const {
+    switch (hook) {
+    case FrameHook::FixedUpdate:
+        return m_fixedPass.Count();
+    case FrameHook::Update:
+        return m_updatePass.Count();
+    case FrameHook::LateUpdate:
+        return m_latePass.Count();
+    default:
+        throw std::invalid_argument("PassSize takes one frame hook, not " + std::to_string(hook));
+    }
 }
 
 void World::SendApplicationFocus(bool hasFocus) {

@@ -7,6 +7,7 @@
 #include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/PhaseList.h"
 #include "engine/core/Scene.h"
 
 #include <cstdint>
@@ -88,6 +89,8 @@ public:
     void RunUpdate();
     void RunLateUpdate();
     void SendApplicationFocus(bool hasFocus);
+    // How many behaviours the pass of one hook visits (FrameHook::Update, ...).
+    std::size_t PassSize(std::uint8_t hook) const;
     // Marks the timed destructions that are due at this frame's game time.
     void MarkDueDestructions(double gameTime);
     void DestroyMarked();
@@ -109,13 +112,17 @@ private:
     void FreeObject(GameObject& root);
     void FreeComponent(Component& component);
     void ForgetBehaviour(Behaviour& behaviour);
+    // A started behaviour joins the passes of its hooks while it is enabled.
+    void JoinPasses(Behaviour& behaviour);
+    void LeavePasses(Behaviour& behaviour);
     void Compact();
-    template <class F>
-    void ForEachStarted(std::string_view what, F&& call);
 
     EngineServices m_services;
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Behaviour*> m_behaviours;
+    PhaseList m_fixedPass;
+    PhaseList m_updatePass;
+    PhaseList m_latePass;
     std::vector<Handle<Behaviour>> m_pendingStart;
     std::vector<Handle<Behaviour>> m_startBuffer;
     std::vector<Handle<GameObject>> m_destroyObjects;

@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <string>
 
-std::size_t INotificationCenter::SlotIndex(int message) {
-    if (message < 0 || message >= MessageCount) {
-        throw std::out_of_range("message " + std::to_string(message) + " is outside the bus's table");
-    }
-    return static_cast<std::size_t>(message);
+void INotificationCenter::ThrowOutsideTable(int message) {
+    throw std::out_of_range("message " + std::to_string(message) + " is outside the bus's table");
 }
 
 void INotificationCenter::AddEventHandler(MessageType message, const EventHandler& handler) {
@@ -23,6 +20,7 @@ void INotificationCenter::AddEventHandler(int message, const EventHandler& handl
                                std::string(MessageTypeNames[static_cast<std::size_t>(*bound)]) +
                                " was added for message " + std::to_string(message));
     }
+    CopyPostsOf(message);
     slot.push_back(handler);
 }
 
@@ -34,22 +32,42 @@ void INotificationCenter::RemoveEventHandler(int message, const EventHandler& ha
     auto& slot = m_eventTable[SlotIndex(message)];
     const auto last = std::find(slot.rbegin(), slot.rend(), handler);
     if (last != slot.rend()) {
+        CopyPostsOf(message);
         slot.erase(std::next(last).base());
     }
 }
 
 void INotificationCenter::WithdrawEventHandler(int message, const EventHandler& handler) {
+    CopyPostsOf(message);
     RemoveEventHandler(message, handler);
-    for (std::size_t d = 0; d < m_depth; ++d) {
-        Snapshot& post = m_snapshots[d];
-        if (post.Message != message) {
+    for (PostUnderway* post = m_innermost; post; post = post->Outer) {
+        if (post->Message != message) {
             continue;
         }
-        const auto waiting = std::find(post.Handlers.begin() + static_cast<std::ptrdiff_t>(post.Next),
-                                       post.Handlers.end(), handler);
-        if (waiting != post.Handlers.end()) {
-            *waiting = EventHandler();
+        auto& waiting = m_copies[post->Depth];
+        const auto found =
+            std::find(waiting.begin() + static_cast<std::ptrdiff_t>(post->Next), waiting.end(), handler);
+        if (found != waiting.end()) {
+            *found = EventHandler();
         }
+    }
+}
+
+void INotificationCenter::CopyPostsOf(int message) {
+    for (PostUnderway* post = m_innermost; post; post = post->Outer) {
+        if (post->OwnCopy || (message >= 0 && post->Message != message)) {
+            continue;
+        }
+        if (m_copies.size() <= post->Depth) {
+            // Moving the other copies keeps their storage, which their posts read.
+            m_copies.resize(post->Depth + 1);
+        }
+        auto& copy = m_copies[post->Depth];
+        copy.assign(post->Handlers + post->Next, post->Handlers + post->Count);
+        post->Handlers = copy.data();
+        post->Count = copy.size();
+        post->Next = 0;
+        post->OwnCopy = true;
     }
 }
 
@@ -66,38 +84,8 @@ void INotificationCenter::PostNotification(int message, engine::Object* sender) 
     Dispatch(message, sender, nullptr);
 }
 
-void INotificationCenter::Dispatch(int message, engine::Object* sender, RecyclableEventArgs* e) {
-    const auto& slot = m_eventTable[SlotIndex(message)];
-    if (!slot.empty()) {
-        if (m_depth == m_snapshots.size()) {
-            m_snapshots.emplace_back();
-        }
-        Snapshot& post = m_snapshots[m_depth];
-        post.Message = message;
-        post.Next = 0;
-        post.Handlers.assign(slot.begin(), slot.end());
-        struct DepthScope {
-            std::size_t& Depth;
-            Snapshot& Post;
-            ~DepthScope() {
-                Post.Handlers.clear();
-                Post.Message = -1;
-                --Depth;
-            }
-        } scope{++m_depth, post};
-        while (post.Next < post.Handlers.size()) {
-            const EventHandler handler = post.Handlers[post.Next++];
-            if (handler) {
-                handler(sender, e);
-            }
-        }
-    }
-    if (e) {
-        m_eventArgsPool.UnLoadArgs(*e);
-    }
-}
-
 void INotificationCenter::Reset() {
+    CopyPostsOf(-1);
     for (auto& slot : m_eventTable) {
         slot.clear();
     }

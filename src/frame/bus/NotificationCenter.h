@@ -1,9 +1,9 @@
 // The message bus: 161 handler slots, one per MessageType, and the payload pool.
 // A post calls the handlers of its slot as they were when the post began, in the
-// order they were added, then gives the payload back. Posts are typed: a message that
-// carries a payload is posted with the payload the catalogue gives it, and one that
-// carries none refuses a payload. Each running game owns one bus; every scene switch
-// resets it.
+// order they were added, then gives the payload back; it copies them only when the
+// slot changes under it. Posts are typed: a message that carries a payload is posted
+// with the payload the catalogue gives it, and one that carries none refuses a
+// payload. Each running game owns one bus; every scene switch resets it.
 #pragma once
 
 #include "frame/bus/EventHandler.h"
@@ -11,7 +11,6 @@
 #include "frame/bus/RecyclableEventArgsPool.h"
 
 #include <array>
-#include <deque>
 #include <stdexcept>
 #include <typeinfo>
 #include <utility>
@@ -45,6 +44,7 @@ public:
     template <MessageType Message>
     void PostNotification(engine::Object* sender, PayloadOf<Message>& e) {
         Dispatch(static_cast<int>(Message), sender, &e);
+        m_eventArgsPool.UnLoadArgs(e);
     }
     // Takes the message's payload, fills it with Init(args...) and posts it.
     template <MessageType Message, class... Args>
@@ -52,6 +52,7 @@ public:
         PayloadOf<Message>& payload = LoadEventArgs<Message>();
         payload.Init(std::forward<Args>(args)...);
         Dispatch(static_cast<int>(Message), nullptr, &payload);
+        m_eventArgsPool.UnLoadArgs(payload);
     }
     // The same for a message chosen while the game runs (a button's, a buff callback's):
     // a message whose payload is not Payload fails with std::bad_cast before anything
@@ -64,6 +65,7 @@ public:
         Payload& payload = static_cast<Payload&>(m_eventArgsPool.LoadArgs(message));
         payload.Init(std::forward<Args>(args)...);
         Dispatch(static_cast<int>(message), nullptr, &payload);
+        m_eventArgsPool.UnLoadArgs(payload);
     }
     void UnLoadEventArgs(RecyclableEventArgs& eventArgs) { m_eventArgsPool.UnLoadArgs(eventArgs); }
 
@@ -80,23 +82,68 @@ protected:
     INotificationCenter() = default;
 
 private:
-    // The handlers of one post under way, and how many of them have been called.
-    struct Snapshot {
+    // One post under way, on the stack of its dispatch: the handlers it calls and how many
+    // it has called. It reads its slot in place until the slot changes; the change first
+    // gives it a copy of the handlers it has still to call.
+    struct PostUnderway {
         int Message = -1;
+        const EventHandler* Handlers = nullptr;
+        std::size_t Count = 0;
         std::size_t Next = 0;
-        std::vector<EventHandler> Handlers;
+        std::size_t Depth = 0;
+        bool OwnCopy = false;
+        PostUnderway* Outer = nullptr;
     };
 
-    static std::size_t SlotIndex(int message);
-    // A handler that throws leaves the post: the rest are not called and the payload
-    // stays out of the pool until the next reset.
-    void Dispatch(int message, engine::Object* sender, RecyclableEventArgs* e);
+    static std::size_t SlotIndex(int message) {
+        if (message < 0 || message >= MessageCount) [[unlikely]] {
+            ThrowOutsideTable(message);
+        }
+        return static_cast<std::size_t>(message);
+    }
+    [[noreturn]] static void ThrowOutsideTable(int message);
+    // Calls the handlers of a message inside the table; the poster then gives the payload
+    // back. A handler that throws leaves the post: the rest are not called and the
+    // payload stays out of the pool until the next reset.
+    void Dispatch(int message, engine::Object* sender, RecyclableEventArgs* e) {
+        const auto& slot = m_eventTable[static_cast<std::size_t>(message)];
+        if (slot.empty()) {
+            return;
+        }
+        PostUnderway post{.Message = message,
+                          .Handlers = slot.data(),
+                          .Count = slot.size(),
+                          .Depth = m_depth,
+                          .Outer = m_innermost};
+        struct Underway {
+            INotificationCenter& Bus;
+            PostUnderway& Post;
+            ~Underway() {
+                Bus.m_innermost = Post.Outer;
+                --Bus.m_depth;
+            }
+        } underway{*this, post};
+        m_innermost = &post;
+        ++m_depth;
+        // A handler may change the slot, and with it where the post reads.
+        while (post.Next < post.Count) {
+            const EventHandler& handler = post.Handlers[post.Next++];
+            if (handler) {
+                handler(sender, e);
+            }
+        }
+    }
+    // Before a slot changes, each post under way of its message (of every message, for
+    // -1) takes its copy of the handlers it has still to call.
+    void CopyPostsOf(int message);
 
     std::array<std::vector<EventHandler>, MessageCount> m_eventTable;
     RecyclableEventArgsPool m_eventArgsPool;
-    // One snapshot per nesting depth of posts, kept so that posts do not allocate.
-    std::deque<Snapshot> m_snapshots;
+    PostUnderway* m_innermost = nullptr;
     std::size_t m_depth = 0;
+    // The copies of posts whose slot changed, one per nesting depth, kept so that posts
+    // do not allocate.
+    std::vector<std::vector<EventHandler>> m_copies;
 };
 
 class NotificationCenter final : public INotificationCenter {

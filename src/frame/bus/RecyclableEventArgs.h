@@ -21,6 +21,11 @@ public:
 
 protected:
     explicit RecyclableEventArgs(::MessageType message) : MessageType(message) {}
+
+private:
+    friend class RecyclableEventArgsPool;
+    // The next idle payload of the same message while this one is idle in the pool.
+    RecyclableEventArgs* m_nextIdle = nullptr;
 };
 
 class EmptyEventArgs final : public RecyclableEventArgs {

@@ -3,34 +3,26 @@
 #include "frame/ClassFactory.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
-RecyclableEventArgs& RecyclableEventArgsPool::LoadArgs(MessageType type) {
-    RecyclableEventArgs* found = nullptr;
-    for (const auto& args : m_argsStoreArray) {
-        if (!args->Activity && args->MessageType == type) {
-            found = args.get();
-            break;
-        }
+RecyclableEventArgs& RecyclableEventArgsPool::Make(MessageType type) {
+    if (static_cast<std::size_t>(type) >= m_idle.size()) {
+        throw std::out_of_range("message " + std::to_string(static_cast<int>(type)) +
+                                " is outside the payload pool's table");
     }
-    if (!found) {
-        m_argsStoreArray.push_back(ClassFactory::CreateRecyclableEventArgs(type));
-        found = m_argsStoreArray.back().get();
-    }
-    found->Activity = true;
-    ++m_checkedOut;
-    return *found;
+    m_argsStoreArray.push_back(ClassFactory::CreateRecyclableEventArgs(type));
+    return *m_argsStoreArray.back();
 }
 
-void RecyclableEventArgsPool::UnLoadArgs(RecyclableEventArgs& args) {
-    if (!args.Activity) {
-        return;
-    }
-    args.Activity = false;
-    args.Recycle();
-    --m_checkedOut;
-    if (!m_forgotten.empty()) {
-        std::erase_if(m_forgotten, [&args](const auto& held) { return held.get() == &args; });
-    }
+bool RecyclableEventArgsPool::FreeForgotten(const RecyclableEventArgs& args) {
+    return std::erase_if(m_forgotten, [&args](const auto& held) { return held.get() == &args; }) > 0;
+}
+
+std::size_t RecyclableEventArgsPool::CheckedOut() const {
+    const auto inStore = std::count_if(m_argsStoreArray.begin(), m_argsStoreArray.end(),
+                                       [](const auto& args) { return args->Activity; });
+    return static_cast<std::size_t>(inStore) + m_forgotten.size();
 }
 
 void RecyclableEventArgsPool::Reset() {
@@ -40,4 +32,5 @@ void RecyclableEventArgsPool::Reset() {
         }
     }
     m_argsStoreArray.clear();
+    m_idle.fill(nullptr);
 }

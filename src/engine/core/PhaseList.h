@@ -1,0 +1,54 @@
+// The behaviours one per-frame pass (fixed, update or late) visits: those started and
+// enabled whose class overrides the pass's hook, in creation order. The world keeps one
+// list per pass and adds and removes behaviours as they start, enable and disable.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class GameObject;
+class Transform;
+
+class PhaseList {
+public:
+    // Puts the behaviour at its place in creation order (`serial` grows with creation).
+    // One added during a pass is visited by that pass when its place is still ahead.
+    void Add(Behaviour& behaviour, std::uint64_t serial);
+    // Takes the behaviour out; its place stays empty until the next Compact.
+    void Remove(std::uint64_t serial);
+    // Drops the empty places; does nothing while a pass runs.
+    void Compact();
+
+    // Calls the hook of every behaviour in order, each under the guard that names it
+    // `what`; the list may change during the pass.
+    void Run(void (Behaviour::*hook)(), std::string_view what);
+
+    // How many behaviours the list holds.
+    std::size_t Count() const { return m_count; }
+
+private:
+    static constexpr std::size_t Idle = static_cast<std::size_t>(-1);
+
+    // The object and transform ride along so that a pass can ask for them early.
+    struct Entry {
+        Behaviour* Target;
+        const GameObject* Owner;
+        const Transform* OwnerTransform;
+        std::uint64_t Serial;
+    };
+
+    std::vector<Entry>::iterator Place(std::uint64_t serial);
+
+    std::vector<Entry> m_entries;
+    // The entry the running pass visits, or Idle between passes.
+    std::size_t m_cursor = Idle;
+    std::size_t m_count = 0;
+    bool m_hasGaps = false;
+};
+
+} // namespace engine
