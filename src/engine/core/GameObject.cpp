@@ -49,6 +49,14 @@ void GameObject::SetTag(std::string_view tag) {
     m_tag = KeptTag(tag);
 }
 
+void GameObject::SetLayer(int layer) {
+    if (m_layer == layer) {
+        return;
+    }
+    m_layer = layer;
+    NotifyWatchers();
+}
+
 void GameObject::SetHideFlags(HideFlags flags) {
     m_hideFlags = flags;
     if (flags == HideFlags::HideAndDontSave) {
@@ -71,6 +79,7 @@ void GameObject::RefreshActiveInHierarchy(bool wake) {
         return;
     }
     m_activeInHierarchy = active;
+    NotifyWatchers();
     if (wake) {
         m_world->OnActiveChanged(*this, active);
     }
@@ -96,6 +105,28 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, std::s
     Component* raw = component.get();
     Attach(std::move(component), typeName);
     return raw;
+}
+
+void GameObject::AddWatcher(GameObjectWatcher& watcher) {
+    watcher.m_nextWatcher = m_watchers;
+    m_watchers = &watcher;
+}
+
+void GameObject::RemoveWatcher(GameObjectWatcher& watcher) {
+    for (GameObjectWatcher** link = &m_watchers; *link; link = &(*link)->m_nextWatcher) {
+        if (*link == &watcher) {
+            *link = watcher.m_nextWatcher;
+            watcher.m_nextWatcher = nullptr;
+            return;
+        }
+    }
+}
+
+// Watchers only take note (they queue work for later), so none joins or leaves meanwhile.
+void GameObject::NotifyWatchers() {
+    for (GameObjectWatcher* w = m_watchers; w; w = w->m_nextWatcher) {
+        w->OnActiveOrLayerChanged();
+    }
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {

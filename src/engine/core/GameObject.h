@@ -22,6 +22,23 @@ class World;
 
 enum class HideFlags : std::uint8_t { None, HideAndDontSave };
 
+// Something that keeps what it last saw of one object's activity and layer (a collider in
+// the physics world) and must hear when either changes. Watchers add themselves to their object.
+class GameObjectWatcher {
+public:
+    // The object became active or inactive in the hierarchy (itself or through an ancestor),
+    // or moved to another layer.
+    virtual void OnActiveOrLayerChanged() = 0;
+
+protected:
+    GameObjectWatcher() = default;
+    ~GameObjectWatcher() = default;
+
+private:
+    friend class GameObject;
+    GameObjectWatcher* m_nextWatcher = nullptr;
+};
+
 class GameObject final : public Object {
 public:
     ~GameObject() override;
@@ -32,7 +49,7 @@ public:
     void SetTag(std::string_view tag);
     bool CompareTag(std::string_view tag) const { return *m_tag == tag; }
     int Layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer);
     HideFlags GetHideFlags() const { return m_hideFlags; }
     // Hidden objects belong to no scene: scene loads leave them alone and finds skip them.
     void SetHideFlags(HideFlags flags);
@@ -102,6 +119,9 @@ public:
     // A descendant by name or path of names ("Panel/Button").
     GameObject* FindChild(std::string_view path) const;
 
+    void AddWatcher(GameObjectWatcher& watcher);
+    void RemoveWatcher(GameObjectWatcher& watcher);
+
     template <class T>
     static std::string_view TypeNameOf();
 
@@ -113,6 +133,7 @@ private:
     void Attach(std::unique_ptr<Component> component, std::string_view typeName);
     void OnParentChanged();
     void RefreshActiveInHierarchy(bool wake);
+    void NotifyWatchers();
 
     World* m_world;
     std::string m_name;
@@ -121,6 +142,7 @@ private:
     Scene* m_scene = nullptr;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
+    GameObjectWatcher* m_watchers = nullptr;
     std::uint32_t m_listIndex = 0;
     int m_layer = 0;
     HideFlags m_hideFlags = HideFlags::None;

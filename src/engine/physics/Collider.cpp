@@ -10,6 +10,7 @@ namespace engine {
 
 void Collider::OnAttached() {
     GetTransform()->AddWatcher(*this);
+    GetGameObject()->AddWatcher(*this);
     m_bodyKnown = false;
     Services().Physics.Add(*this);
 }
@@ -20,6 +21,7 @@ Collider::~Collider() {
     }
     if (Transform* transform = GetTransform()) {
         transform->RemoveWatcher(*this);
+        GetGameObject()->RemoveWatcher(*this);
     }
 }
 

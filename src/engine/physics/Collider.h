@@ -1,10 +1,11 @@
 // The base of the collider components: trigger and enabled flags, a local centre, and
 // the world shape that follows the object's transform. Colliders join the physics world
-// of their object's engine when attached and watch their transform, so that the physics
-// world reworks only what moved; game code reads their bounds and closest points.
+// of their object's engine when attached and watch their transform and object, so that the
+// physics world reworks only what moved or changed; game code reads their bounds and closest points.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Shape.h"
@@ -21,7 +22,7 @@ class FieldReader;
 class Physics;
 class Rigidbody;
 
-class Collider : public Component, private TransformWatcher {
+class Collider : public Component, private TransformWatcher, private GameObjectWatcher {
 public:
     ~Collider() override;
 
@@ -66,6 +67,7 @@ private:
     void OnAttached() override;
     void OnWorldPoseChanged() override { Changed(); }
     void OnHierarchyChanged() override;
+    void OnActiveOrLayerChanged() override { Changed(); }
     Rigidbody* FindRigidbody() const;
 
     Physics* m_physics = nullptr;

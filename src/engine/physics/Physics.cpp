@@ -101,17 +101,14 @@ void Physics::Add(Collider& collider) {
     collider.m_physics = this;
     collider.m_physicsIndex = m_colliders.size();
     m_colliders.push_back(&collider);
-    m_watches.push_back(Watch{collider.GetGameObject(), -1, false});
     Queue(collider);
 }
 
 void Physics::Remove(Collider& collider) {
     Collider* last = m_colliders.back();
     m_colliders[collider.m_physicsIndex] = last;
-    m_watches[collider.m_physicsIndex] = m_watches.back();
     last->m_physicsIndex = collider.m_physicsIndex;
     m_colliders.pop_back();
-    m_watches.pop_back();
     if (collider.m_queued) {
         m_queue[collider.m_queueIndex] = nullptr;
         collider.m_queued = false;
@@ -208,22 +205,6 @@ void Physics::Poll() {
         if (body->IsDestroyRequested() != body->m_destroySeen) {
             body->m_destroySeen = !body->m_destroySeen;
             body->GetTransform()->NotifyHierarchyChanged();
-        }
-    }
-    // The objects are read ahead, as most of them are not in the cache between steps.
-    constexpr std::size_t Ahead = 32;
-    const std::size_t count = m_watches.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + Ahead < count) {
-            __builtin_prefetch(m_watches[i + Ahead].Object);
-        }
-        Watch& watch = m_watches[i];
-        const bool active = watch.Object->ActiveInHierarchy();
-        const int layer = LayerOf(*watch.Object);
-        if (active != watch.Active || layer != watch.Layer) {
-            watch.Active = active;
-            watch.Layer = layer;
-            Queue(*m_colliders[i]);
         }
     }
 }

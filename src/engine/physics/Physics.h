@@ -97,13 +97,6 @@ private:
         Contact Pair;
     };
 
-    // What the last step saw of a collider's object, beside the collider in m_colliders.
-    struct Watch {
-        const GameObject* Object;
-        int Layer;
-        bool Active;
-    };
-
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Add(Rigidbody& body);
@@ -112,9 +105,9 @@ private:
     void Queue(Collider& collider);
 
     void Integrate(float dt);
-    // Queues the colliders whose object was activated, deactivated or moved to another
-    // layer, and those under a body newly marked for destruction. A collider marked for
-    // destruction is skipped where it is met.
+    // Queues the colliders under a body newly marked for destruction (their objects tell of
+    // activation and layer changes themselves). A collider marked for destruction is skipped
+    // where it is met.
     void Poll();
     void Gather();
     void Update(Collider& collider);
@@ -137,7 +130,6 @@ private:
     glm::vec3 m_gravity{0.0f, -9.81f, 0.0f};
     std::array<std::uint32_t, LayerCount> m_layerMatrix;
     std::vector<Collider*> m_colliders;
-    std::vector<Watch> m_watches;
     std::vector<Rigidbody*> m_bodies;
     // Colliders to rework at the next step (null where one left), and those of this step.
     std::vector<Collider*> m_queue;

@@ -1,6 +1,7 @@
 // The physics world keeping up with the hierarchy between steps: a body's colliders below
-// a moving parent, bodies added, destroyed and re-parented at run time, and colliders
-// without a body teleported by script.
+// a moving parent, bodies added, destroyed and re-parented at run time, colliders without
+// a body teleported by script, and colliders that never move switched off and on through
+// an ancestor's activity or their object's layer.
 #include "engine/EngineFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -175,6 +176,55 @@ TEST_F(PhysicsHierarchyTest, BodiesChangedAtRunTimeAreSeenByTheNextStep) {
         EXPECT_EQ(box->AttachedRigidbody() != nullptr, shared);
         EXPECT_EQ(StepAndTake(), Lines{c.Expect});
         EXPECT_TRUE(StepAndTake().empty());
+    }
+}
+
+// A zone and a coin that overlap from the start, the coin two levels down.
+struct StillScene {
+    engine::GameObject* Grandparent;
+    engine::GameObject* Parent;
+    engine::GameObject* Coin;
+    engine::GameObject* Zone;
+};
+
+struct SwitchCase {
+    const char* Name;
+    // Takes the coin out of the zone's contacts (on false) or brings it back (on true)
+    // without moving anything.
+    std::function<void(const StillScene& scene, bool on)> Switch;
+};
+
+constexpr int ApartLayer = 3;
+
+TEST_F(PhysicsHierarchyTest, StaticCollidersSwitchedThroughTheirObjectsAreSeenByTheNextStep) {
+    Engine().GetPhysics().SetLayerCollision(0, ApartLayer, false);
+    const SwitchCase cases[] = {
+        {"parent deactivated", [](const StillScene& s, bool on) { s.Parent->SetActive(on); }},
+        {"grandparent deactivated", [](const StillScene& s, bool on) { s.Grandparent->SetActive(on); }},
+        {"coin moved to a layer the zone's does not meet",
+         [](const StillScene& s, bool on) { s.Coin->SetLayer(on ? 0 : ApartLayer); }},
+        {"zone moved to a layer the coin's does not meet",
+         [](const StillScene& s, bool on) { s.Zone->SetLayer(on ? 0 : ApartLayer); }},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        World().ReplaceActiveScene(c.Name);
+        StillScene scene{};
+        scene.Zone = Zone();
+        scene.Grandparent = Object("Grandparent", {0, 0, 0});
+        scene.Parent = Object("Parent", {0, 0, 0}, scene.Grandparent);
+        scene.Coin = Object("Coin", {0, 0, 0}, scene.Parent);
+        scene.Coin->AddComponent<engine::SphereCollider>();
+        EXPECT_EQ(StepAndTake(), Lines{"Zone.OnTriggerEnter(Coin)"});
+        EXPECT_TRUE(StepAndTake().empty());
+        c.Switch(scene, false);
+        EXPECT_EQ(StepAndTake(), Lines{"Zone.OnTriggerExit(Coin)"});
+        EXPECT_TRUE(StepAndTake().empty()) << "switched off stays off";
+        c.Switch(scene, true);
+        EXPECT_EQ(StepAndTake(), Lines{"Zone.OnTriggerEnter(Coin)"});
+        c.Switch(scene, false);
+        c.Switch(scene, true);
+        EXPECT_TRUE(StepAndTake().empty()) << "off and on again between two steps keeps the contact";
     }
 }
 
