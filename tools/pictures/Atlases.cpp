@@ -166,9 +166,6 @@ void WritePartyAtlas(const std::filesystem::path& root) {
 
 void WriteLoadingAtlas(const std::filesystem::path& root) {
     Atlas atlas("Loading");
-    atlas.Add("splash_bg", 270, 480, [](Canvas& canvas) {
-        DrawLoadingSky(canvas, canvas.Area(), Colour::Hex(0x2f8fe0), Colour::Hex(0xbdf0ff));
-    });
     atlas.Add("loading_bg", 270, 480, [](Canvas& canvas) {
         DrawLoadingSky(canvas, canvas.Area(), Colour::Hex(0x24164f), Colour::Hex(0x7b5fd6));
     });

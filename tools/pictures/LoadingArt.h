@@ -1,4 +1,4 @@
-// The pictures of the loading screens and the hub tutorial: the splash and loading skies,
+// The pictures of the loading screens and the hub tutorial: the loading sky,
 // the flying saucer, the tip bubble, the pointing hand and the loading dots. Each fills
 // the area it is given.
 #pragma once

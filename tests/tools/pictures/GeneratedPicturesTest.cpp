@@ -163,7 +163,7 @@ std::vector<RequiredSprites> Required() {
         {"Party", "sponsor icons", sponsors},
         {"Loading",
          "splash and loading screen art",
-         {"splash_bg", "loading_bg", "logo", "logo_cn", "ufo", "island", "dot", "tip_bg"}},
+         {"loading_bg", "logo", "logo_cn", "ufo", "island", "dot", "tip_bg"}},
         {"Loading", "tutorial pointer", {"hand", "bubble"}},
     };
 }
