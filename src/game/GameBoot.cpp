@@ -31,12 +31,14 @@
 #include "services/GlobalDataHelper.h"
 #include "services/LocalNotificationManager.h"
 #include "services/LocalizationManager.h"
+#include "ui/AppLoadingUiLayer.h"
 #include "ui/AutoCreateDynamicLabel.h"
 #include "ui/AutoCreateStaticLabel.h"
 #include "ui/AutoOffset.h"
 #include "ui/AutoScale.h"
 #include "ui/BoxColliderAdaptive.h"
 #include "ui/LayerEventController.h"
+#include "ui/LoaddingUfo.h"
 #include "ui/SubLayerEventController.h"
 #include "ui/UIEventController.h"
 #include "ui/UguiButtonEvent.h"
@@ -83,6 +85,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<AutoOffset>("AutoOffset");
     ComponentRegistry::Register<AutoScale>("AutoScale");
     ComponentRegistry::Register<BoxColliderAdaptive>("BoxColliderAdaptive");
+    ComponentRegistry::Register<LoaddingUfo>("LoaddingUfo");
     ComponentRegistry::Register<Destroy>("Destroy");
     ComponentRegistry::Register<DebugManager>("DebugManager");
     ComponentRegistry::Register<EditorTool>("EditorTool");
@@ -100,6 +103,7 @@ GameContext& AttachGame(engine::Engine& engine) {
     RegisterCourseClasses(game.Factory());
     RegisterUiClasses(game.Factory());
     NotificationUtil::SetClickSoundParent([]() { return UiManager::Instance()->UICamera; });
+    AppLoadingUiLayer::SetFinishLodingSource([]() { return StateManager::Instance()->FinishLoding; });
     // The island ambience follows the island the player selected, 0 to 7.
     AudioManager::SetThemeSource([]() {
         const GameData* flags = DataManager::Instance()->GetGameData();

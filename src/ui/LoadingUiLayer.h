@@ -1,10 +1,31 @@
 // The loading screen (layer 1) that covers the switches between the hub, the run and
-// the tutorial; shown and hidden by the scene controllers.
+// the tutorial; shown and hidden by the scene controllers. While it shows, the text of its
+// first child rolls through the tips of the text bank.
 #pragma once
 
+#include "ui/TipLabel.h"
 #include "ui/ToggledUiLayer.h"
+
+#include <memory>
 
 class LoadingUiLayer final : public ToggledUiLayer {
 public:
-    using ToggledUiLayer::ToggledUiLayer;
+    // Wraps the label of the root's child 0; a root without one logs and shows no tip.
+    explicit LoadingUiLayer(const UiLayerConfig& config);
+    ~LoadingUiLayer() override;
+
+    // Switches the root on and starts the tips afresh.
+    void Show() override;
+    // While shown, a new tip every four seconds.
+    void Update() override;
+
+    // The tip wrapper, or null when the root has no tip text.
+    TipLabel* Tip() const { return m_tipLabel.get(); }
+
+private:
+    // Lays every tip out once, so that rolling them later neither grows the text nor
+    // meets a new glyph.
+    void WarmTips();
+
+    std::unique_ptr<TipLabel> m_tipLabel;
 };

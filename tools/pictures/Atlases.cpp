@@ -7,6 +7,7 @@
 #include "CachedPictures.h"
 #include "Icons.h"
 #include "Islands.h"
+#include "LoadingArt.h"
 #include "ThemeLook.h"
 #include "Widgets.h"
 
@@ -160,6 +161,28 @@ void WritePartyAtlas(const std::filesystem::path& root) {
             });
         }
     }
+    atlas.Write(root);
+}
+
+void WriteLoadingAtlas(const std::filesystem::path& root) {
+    Atlas atlas("Loading");
+    atlas.Add("loading_bg", 270, 480, [](Canvas& canvas) {
+        DrawLoadingSky(canvas, canvas.Area(), Colour::Hex(0x24164f), Colour::Hex(0x7b5fd6));
+    });
+    atlas.Add("logo", 400, 400, [](Canvas& canvas) { DrawLogo(canvas, canvas.Area(), false); });
+    atlas.Add("logo_cn", 400, 400, [](Canvas& canvas) { DrawLogo(canvas, canvas.Area(), true); });
+    atlas.Add("ufo", 256, 170, [](Canvas& canvas) { DrawUfo(canvas, canvas.Area()); });
+    atlas.Add("island", 256, 160, [](Canvas& canvas) { DrawLandingIsland(canvas, canvas.Area()); });
+    atlas.Add("hand", 160, 160, [](Canvas& canvas) { DrawPointingHand(canvas, canvas.Area()); });
+    atlas.Add("dot", 48, 48, [](Canvas& canvas) { DrawLoadingDot(canvas, canvas.Area()); });
+    atlas.Add(
+        "tip_bg", 96, 96,
+        [](Canvas& canvas) { DrawPanel(canvas, Colour::Hex(0x1b1240, 0.85f), Colour::Hex(0xffc93c), 40.0f); },
+        SpriteBorder::All(44));
+    atlas.Add(
+        "bubble", 96, 96,
+        [](Canvas& canvas) { DrawPanel(canvas, Colour::Hex(0xfff8e7), Colour::Hex(0xffa630), 32.0f); },
+        SpriteBorder::All(40));
     atlas.Write(root);
 }
 

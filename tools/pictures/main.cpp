@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         pictures::WriteCommonAtlas(root);
         pictures::WriteShareAtlas(root);
         pictures::WritePartyAtlas(root);
+        pictures::WriteLoadingAtlas(root);
         pictures::WriteCachedPictures(root);
     } catch (const std::exception& e) {
         std::cerr << "tagalong_pictures: " << e.what() << '\n';

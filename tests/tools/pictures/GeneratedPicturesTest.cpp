@@ -126,7 +126,7 @@ TEST_P(GeneratedAtlasTest, SpritesKeepTwoPixelsApart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Atlases, GeneratedAtlasTest, testing::Values("Common", "Share", "Party"));
+INSTANTIATE_TEST_SUITE_P(Atlases, GeneratedAtlasTest, testing::Values("Common", "Share", "Party", "Loading"));
 
 struct RequiredSprites {
     std::string Atlas;
@@ -161,6 +161,10 @@ std::vector<RequiredSprites> Required() {
           "arrow_left", "arrow_right", "dim", "white"}},
         {"Share", "share poster character area", {"000"}},
         {"Party", "sponsor icons", sponsors},
+        {"Loading",
+         "splash and loading screen art",
+         {"loading_bg", "logo", "logo_cn", "ufo", "island", "dot", "tip_bg"}},
+        {"Loading", "tutorial pointer", {"hand", "bubble"}},
     };
 }
 
