@@ -2,6 +2,7 @@
 // hidden window on the shipped content, in English and in simplified Chinese, and saved as
 // loading-<screen>-<language>.png in the test build folder. Chosen pixels and the area of
 // the text's colour show that each part drew where the player expects it.
+#include "CanvasPixels.h"
 #include "ShippedLayers.h"
 #include "WidgetGame.h"
 #include "engine/render/HiddenWindow.h"
@@ -61,19 +62,9 @@ protected:
         return shot.GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
 
-    // Pixels inside a canvas rectangle (centre, size) that pass `test`.
     static int Count(const engine::Texture& shot, glm::vec2 center, glm::vec2 size,
                      const std::function<bool(const glm::vec4&)>& test) {
-        const float scale = static_cast<float>(Width) / 1080.0f;
-        const glm::ivec2 low(glm::floor((center - size * 0.5f) * scale + glm::vec2(Width, Height) * 0.5f));
-        const glm::ivec2 high(glm::ceil((center + size * 0.5f) * scale + glm::vec2(Width, Height) * 0.5f));
-        int count = 0;
-        for (int y = std::max(low.y, 0); y < std::min(high.y, Height); ++y) {
-            for (int x = std::max(low.x, 0); x < std::min(high.x, Width); ++x) {
-                count += test(shot.GetPixel(x, y)) ? 1 : 0;
-            }
-        }
-        return count;
+        return uitest::CountCanvasPixels(shot, {Width, Height}, center, size, test);
     }
 
     static bool Light(const glm::vec4& c) { return c.x > 0.85f && c.y > 0.85f && c.z > 0.85f; }

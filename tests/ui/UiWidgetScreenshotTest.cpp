@@ -2,6 +2,7 @@
 // traditional Chinese (the second font): a common text on two lines, a count-down, and a
 // picture written into the poster area of the common atlas. The frame is saved as
 // ui-widgets.png in the test build folder.
+#include "CanvasPixels.h"
 #include "WidgetGame.h"
 #include "engine/render/HiddenWindow.h"
 #include "engine/render/Texture.h"
@@ -51,19 +52,9 @@ protected:
         return label;
     }
 
-    // Pixels of the frame inside a canvas rectangle (centre, size) that pass `test`.
     int Count(const engine::Texture& shot, glm::vec2 center, glm::vec2 size,
               const std::function<bool(const glm::vec4&)>& test) {
-        const float scale = engine::UiRoot::Scale({Width, Height});
-        const glm::ivec2 low(glm::floor((center - size * 0.5f) * scale + glm::vec2(Width, Height) * 0.5f));
-        const glm::ivec2 high(glm::ceil((center + size * 0.5f) * scale + glm::vec2(Width, Height) * 0.5f));
-        int count = 0;
-        for (int y = std::max(low.y, 0); y < std::min(high.y, Height); ++y) {
-            for (int x = std::max(low.x, 0); x < std::min(high.x, Width); ++x) {
-                count += test(shot.GetPixel(x, y)) ? 1 : 0;
-            }
-        }
-        return count;
+        return uitest::CountCanvasPixels(shot, {Width, Height}, center, size, test);
     }
 
     engine::WindowBackend* m_window = nullptr;
