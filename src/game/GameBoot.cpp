@@ -26,6 +26,7 @@
 #include "pools/SpawnPool.h"
 #include "pools/TextureCache.h"
 #include "run/RunClasses.h"
+#include "run/state/RunStateManager.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
@@ -107,13 +108,8 @@ GameContext& AttachGame(engine::Engine& engine) {
     RegisterUiClasses(game.Factory());
     NotificationUtil::SetClickSoundParent([]() { return UiManager::Instance()->UICamera; });
     AppLoadingUiLayer::SetFinishLodingSource([]() { return StateManager::Instance()->FinishLoding; });
-    // The island ambience follows the island the player selected, 0 to 7.
-    AudioManager::SetThemeSource([]() {
-        const GameData* flags = DataManager::Instance()->GetGameData();
-        const int island =
-            flags ? std::clamp(flags->SelectThemeId, 0, static_cast<int>(ThemeType::ThemeSnow)) : 0;
-        return static_cast<ThemeType>(island);
-    });
+    // The island ambience follows the island the run shows now.
+    AudioManager::SetThemeSource([]() { return RunStateManager::Current().Theme->CurThemeType; });
     return game;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "frame/bus/NotificationUtil.h"
 #include "game/GameBoot.h"
+#include "run/state/RunStateManager.h"
 #include "services/AdManager.h"
 #include "support/Allocations.h"
 #include "support/TempDir.h"
@@ -128,7 +129,6 @@ protected:
         }
         Settings().SetOpenMusic(true);
         Settings().SetOpenSound(true);
-        data->GetGameData()->SelectThemeId = 0;
         AdManager::Client() = LocalAdClient(true);
     }
     ~AudioManagerTest() override {
@@ -415,22 +415,22 @@ TEST_F(AudioManagerTest, AnIdWithoutASourceLogsOneLineAndPlaysNothing) {
     EXPECT_TRUE(audio.ActivitySoundList().empty());
 }
 
-TEST_F(AudioManagerTest, TheThemeChangePlaysTheSelectedIslandsAmbienceAndStopsTheOthers) {
+TEST_F(AudioManagerTest, TheThemeChangePlaysTheRunsIslandAmbienceAndStopsTheOthers) {
     struct Case {
-        int SelectThemeId;
+        ThemeType Theme;
         int Island;
         const char* Line;
     };
     const Case cases[] = {
-        {5, 5, "-----EnvironmentThemeDesert"},
-        {3, 3, "-----EnvironmentThemePunk"},
-        {-1, 0, "-----EnvironmentThemeCity"},
-        {12, 7, "-----EnvironmentThemeSnow"},
+        {ThemeType::ThemeDesert, 5, "-----EnvironmentThemeDesert"},
+        {ThemeType::ThemePunk, 3, "-----EnvironmentThemePunk"},
+        {ThemeType::ThemeCity, 0, "-----EnvironmentThemeCity"},
+        {ThemeType::ThemeSnow, 7, "-----EnvironmentThemeSnow"},
     };
     AudioManager& audio = Started();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.SelectThemeId);
-        DataManager::Instance()->GetGameData()->SelectThemeId = c.SelectThemeId;
+        SCOPED_TRACE(c.Island);
+        RunStateManager::Current().Theme->CurThemeType = c.Theme;
         NotificationUtil::NoArgsMessage(MessageType::ChangeTheme);
         for (int island = 0; island < 8; ++island) {
             EXPECT_EQ(Source("Environment" + std::to_string(island)).IsPlaying(), island == c.Island)
