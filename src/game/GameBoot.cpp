@@ -25,6 +25,7 @@
 #include "pools/PoolManager.h"
 #include "pools/SpawnPool.h"
 #include "pools/TextureCache.h"
+#include "run/RunComponents.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
@@ -55,6 +56,7 @@ void RegisterGameComponents() {
     engine::RegisterAnimComponents();
     engine::RegisterWidgetComponents();
     engine::RegisterWidgetInputComponents();
+    RegisterRunComponents();
     ComponentRegistry::Register<TimeManager>("TimeManager");
     ComponentRegistry::Register<SceneManager>("SceneManager");
     ComponentRegistry::Register<StateManager>("StateManager");
