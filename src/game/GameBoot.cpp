@@ -25,7 +25,7 @@
 #include "pools/PoolManager.h"
 #include "pools/SpawnPool.h"
 #include "pools/TextureCache.h"
-#include "run/RunComponents.h"
+#include "run/RunClasses.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
@@ -102,6 +102,7 @@ GameContext& AttachGame(engine::Engine& engine) {
     GameContext& game = GameContext::AttachTo(engine);
     RegisterDataClasses(game.Factory());
     RegisterPoolClasses(game.Factory());
+    RegisterRunClasses(game.Factory());
     RegisterCourseClasses(game.Factory());
     RegisterUiClasses(game.Factory());
     NotificationUtil::SetClickSoundParent([]() { return UiManager::Instance()->UICamera; });

@@ -9,7 +9,7 @@
 #include "frame/CustomTimeManager.h"
 #include "frame/context/GameContext.h"
 #include "game/StateManager.h"
-#include "run/RunStateManager.h"
+#include "run/state/RunStateManager.h"
 #include "services/AudioManager.h"
 #include "ui/UiManager.h"
 

@@ -8,8 +8,8 @@
 #include "frame/observers/PersistentSingleton.h"
 #include "frame/types/SceneType.h"
 #include "hub/EduStateManager.h"
-#include "run/RunStateManager.h"
-#include "run/TeachStateManager.h"
+#include "run/state/RunStateManager.h"
+#include "run/state/TeachStateManager.h"
 #include "services/AdStateManager.h"
 #include "ui/UiStateManager.h"
 

@@ -1,5 +1,6 @@
-// The base of the eight run managers, created by the class factory one per frame while
-// the run scene loads and ticked by the run-scene driver in BaseManagerType order.
+// The base of the eight run managers. The run-scene driver creates them through the class
+// factory one per frame while the run scene loads, wakes and starts them in BaseManagerType
+// order, ticks them every frame, resets them for a replay and lets them go with the scene.
 #pragma once
 
 #include "frame/observers/NormalObserver.h"
@@ -18,9 +19,20 @@ enum class BaseManagerType {
 
 class BaseManager : public NormalObserver {
 public:
-    virtual void Awake() {}
-    virtual void Init() {}
-    virtual void Update() {}
-    virtual void Reset() {}
+    // Once, after all eight managers exist.
+    virtual void Awake() = 0;
+    // (Re)starts the manager for a run: clears its run state, registers its handlers and
+    // sets m_hasInit.
+    virtual void Init() = 0;
+    // The per-frame work; nothing while m_hasInit is false.
+    virtual void Update() = 0;
+    // Clears m_hasInit and removes the handlers Init registered.
+    virtual void Reset() = 0;
+    // When the run scene is left.
     virtual void Destory() {}
+
+    bool HasInit() const { return m_hasInit; }
+
+protected:
+    bool m_hasInit = false;
 };

@@ -1,12 +1,7 @@
 // The base of the queue's buffs, built from their configuration by the class factory.
 #pragma once
 
-#include "frame/types/BuffType.h"
-
-struct CharacterBuffElementConfig {
-    BuffType Type = BuffType::GlobalGodBuff;
-    BuffStateControlType StateControlType = BuffStateControlType::InstantBuff;
-};
+#include "frame/config/CharacterBuffConfig.h"
 
 class CharacterBuff {
 public:

@@ -11,7 +11,7 @@
 #include "pools/PrefabElement.h"
 #include "run/BaseManager.h"
 #include "run/CharacterBuff.h"
-#include "run/RunState.h"
+#include "run/state/RunState.h"
 #include "support/BareGame.h"
 #include "ui/UiLayer.h"
 
@@ -93,7 +93,12 @@ TEST(ClassFactory, RegistrationsFillTheRunningGamesTablesOnly) {
         void Reset() override {}
     };
     const auto slot = static_cast<BaseManagerType>(3);
-    struct Manager final : BaseManager {};
+    struct Manager final : BaseManager {
+        void Awake() override {}
+        void Init() override {}
+        void Update() override {}
+        void Reset() override {}
+    };
     {
         BareGame game;
         ClassFactory& tables = game.Game().Factory();

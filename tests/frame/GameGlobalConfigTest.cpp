@@ -9,8 +9,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -68,28 +70,50 @@ std::string LoadError(const char* text) {
     return {};
 }
 
+// The shipped asset with one change made by `edit`.
+std::string ShippedWith(const std::function<void(nlohmann::json&)>& edit) {
+    std::ifstream in(std::filesystem::path(TAGALONG_CONTENT_DIR) / "DataConfig" / "Game Global Config.json");
+    nlohmann::json asset = nlohmann::json::parse(in);
+    edit(asset);
+    return asset.dump();
+}
+
 TEST(GameGlobalConfig, BrokenContentStopsNamingTheFileAndTheField) {
     struct Case {
-        const char* Text;
+        std::function<void(nlohmann::json&)> Edit;
         const char* Named;
     };
     const Case cases[] = {
-        {nullptr, "file is missing"},
-        {R"({"GlobalCharacterConfig": {}, "GlobalInputConfig": {}, "GlobalThemeConfig": {},
-             "GlobalMissionConfig": {"MaxActivityNumber": 3, "MaxRankNumber": 5, "MissionShowDegree": false, "StartMissionIdList": [0, 1, 2]}, "GlobalGode": false, "BigTime": false})",
-         "'GloablCameraConfig'"},
-        {R"({"GloablCameraConfig": {}, "GlobalCharacterConfig": {}, "GlobalInputConfig": {},
-             "GlobalThemeConfig": [], "GlobalMissionConfig": {"MaxActivityNumber": 3, "MaxRankNumber": 5, "MissionShowDegree": false, "StartMissionIdList": [0, 1, 2]}, "GlobalGode": false, "BigTime": false})",
-         "'GlobalThemeConfig'"},
-        {R"({"GloablCameraConfig": {}, "GlobalCharacterConfig": {}, "GlobalInputConfig": {},
-             "GlobalThemeConfig": {}, "GlobalMissionConfig": {"MaxActivityNumber": 3, "MaxRankNumber": 5, "MissionShowDegree": false, "StartMissionIdList": [0, 1, 2]}, "GlobalGode": 0, "BigTime": false})",
-         "'GlobalGode'"},
-        {R"({"GloablCameraConfig": {}, "GlobalCharacterConfig": {}, "GlobalInputConfig": {},
-             "GlobalThemeConfig": {}, "GlobalMissionConfig": {"MaxActivityNumber": 3, "MaxRankNumber": 5, "MissionShowDegree": false, "StartMissionIdList": [0, 1, 2]}, "GlobalGode": false})",
-         "'BigTime'"},
+        {[](nlohmann::json& a) { a.erase("GloablCameraConfig"); }, "'GloablCameraConfig'"},
+        {[](nlohmann::json& a) { a["GlobalThemeConfig"] = nlohmann::json::array(); }, "'GlobalThemeConfig'"},
+        {[](nlohmann::json& a) { a["GlobalGode"] = 0; }, "'GlobalGode'"},
+        {[](nlohmann::json& a) { a.erase("BigTime"); }, "'BigTime'"},
+        {[](nlohmann::json& a) { a["GloablCameraConfig"]["MaxChangeStep"] = 0; }, "'MaxChangeStep'"},
+        {[](nlohmann::json& a) { a["GloablCameraConfig"]["UnitChangeFrames"] = 0; }, "'UnitChangeFrames'"},
+        {[](nlohmann::json& a) { a["GlobalCharacterConfig"]["QueueMaxSize"] = 1; }, "'QueueMaxSize'"},
+        {[](nlohmann::json& a) { a["GlobalCharacterConfig"]["StateCacheMaxNumber"] = 3; },
+         "'StateCacheMaxNumber'"},
+        {[](nlohmann::json& a) { a["GlobalCharacterConfig"]["BaseScale"] = 0.0; }, "'BaseScale'"},
+        {[](nlohmann::json& a) {
+             a["GlobalCharacterConfig"]["BuffConfig"]["BuffList"][3]["Type"] = "BigBuff";
+         },
+         "'Type'"},
+        {[](nlohmann::json& a) { a["GlobalCharacterConfig"]["BuffConfig"]["BuffList"].erase(9); },
+         "'BuffList'"},
+        {[](nlohmann::json& a) {
+             a["GlobalCharacterConfig"]["BuffConfig"]["BuffList"][0]["KeepTime"] = -1.0;
+         },
+         "'FiringTime'"},
+        {[](nlohmann::json& a) {
+             a["GlobalCharacterConfig"]["ControllerParameters"]["SpeedUpEndDistance"] = 100;
+         },
+         "'SpeedUpEndDistance'"},
+        {[](nlohmann::json& a) { a["GlobalInputConfig"]["XInputUnit"] = 0.0; }, "'XInputUnit'"},
     };
+    EXPECT_NE(LoadError(nullptr).find("file is missing"), std::string::npos);
     for (const Case& c : cases) {
-        const std::string message = LoadError(c.Text);
+        const std::string text = ShippedWith(c.Edit);
+        const std::string message = LoadError(text.c_str());
         EXPECT_NE(message.find("content/DataConfig/Game Global Config.json"), std::string::npos) << message;
         EXPECT_NE(message.find(c.Named), std::string::npos) << message;
     }

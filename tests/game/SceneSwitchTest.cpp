@@ -28,7 +28,8 @@ TEST_P(SceneSwitch, ResetsTheBusReRegistersTheServicesAndLoadsByName) {
     game.FinishStartUp();
     game.Step();
     StateManager* state = StateManager::Instance();
-    const int resets = state->RunState->ResetCount();
+    // A reset of the run states puts the flow back to Prepare.
+    state->RunState->Game->Score();
     struct Stale {
         int Calls = 0;
         void Hit() { ++Calls; }
@@ -48,7 +49,8 @@ TEST_P(SceneSwitch, ResetsTheBusReRegistersTheServicesAndLoadsByName) {
     bus->PostNotification(MessageType::GamePause);
     EXPECT_EQ(stale.Calls, 0);
     EXPECT_EQ(state->CurSceneType, c.Target);
-    EXPECT_EQ(state->RunState->ResetCount(), resets + (c.ResetsRun ? 1 : 0));
+    EXPECT_EQ(state->RunState->Game->State,
+              c.ResetsRun ? RunGameStateType::Prepare : RunGameStateType::Score);
     EXPECT_EQ(state->HasInGame, c.SetsInGame);
     EXPECT_EQ(CustomTimeManager::GetFpsRate(), 1.0f);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);

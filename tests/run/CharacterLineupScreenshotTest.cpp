@@ -14,13 +14,17 @@
 #include "engine/render/Texture.h"
 #include "engine/window/WindowBackend.h"
 #include "frame/Util.h"
+#include "frame/config/GameGlobalConfig.h"
 #include "game/GameBoot.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -29,14 +33,6 @@ constexpr int Width = 270;
 constexpr int Height = 480;
 // One of each ear kind and both spotted and plain coats.
 constexpr std::array<int, 8> Types{0, 16, 32, 48, 64, 5, 28, 71};
-// The tuning the rig is built for: base scale, the gap the path cache keeps between two
-// animals of the shipped lengths, and the camera's near and far zoom over twelve steps.
-constexpr float BaseScale = 3.0f;
-constexpr float Spacing = 3.45f;
-const glm::vec3 NearLocalPosition(0.0f, 12.0f, 20.0f);
-const glm::vec3 FarLocalPosition(0.0f, 26.0f, 58.0f);
-const glm::vec3 LocalRotation(40.0f, 180.0f, 0.0f);
-constexpr float MaxChangeStep = 12.0f;
 
 class CharacterLineupScreenshot : public ::testing::Test {
 protected:
@@ -85,7 +81,7 @@ protected:
             engine::GameObject* model = engine::SceneBuilder::Instantiate(
                 World(), m_engine->GetResources(), Util::GetCharacterPrefabPath(Types[i]), poolRoot);
             model->GetTransform().SetPosition(positions[i]);
-            model->GetTransform().SetLocalScale(glm::vec3(BaseScale));
+            model->GetTransform().SetLocalScale(glm::vec3(BaseScale()));
             m_models[i] = model;
         }
         m_engine->Step();
@@ -129,10 +125,13 @@ TEST_F(CharacterLineupScreenshot, QueueOfEightFromTheRunCamera) {
     if (!m_engine) {
         return;
     }
-    Zoom(static_cast<float>(Types.size() - 1));
+    // Seven joins after the first animal.
+    Zoom(static_cast<int>(Types.size()) - 1);
     std::array<glm::vec3, Types.size()> positions;
+    float x = 0.0f;
     for (std::size_t i = 0; i < Types.size(); ++i) {
-        positions[i] = glm::vec3(-Spacing * static_cast<float>(i), 0.0f, 0.0f);
+        positions[i] = glm::vec3(x, 0.0f, 0.0f);
+        x -= Spacing(Types[i], Types[(i + 1) % Types.size()]);
     }
     Place(positions);
     ShotShowsEveryAnimal("animals-lineup");
@@ -142,12 +141,12 @@ TEST_F(CharacterLineupScreenshot, EightSideBySideNearTheCamera) {
     if (!m_engine) {
         return;
     }
-    Zoom(0.0f);
+    Zoom(0);
     std::array<glm::vec3, Types.size()> positions;
     for (std::size_t i = 0; i < Types.size(); ++i) {
         const float column = static_cast<float>(i % 4) - 1.5f;
         const float row = static_cast<float>(i / 4);
-        positions[i] = glm::vec3(-4.0f * row, 0.0f, 3.2f * column);
+        positions[i] = glm::vec3(-1.6f * BaseScale() * row, 0.0f, 1.2f * BaseScale() * column);
     }
     Place(positions);
     ShotShowsEveryAnimal("animals-row");

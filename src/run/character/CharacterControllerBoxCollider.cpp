@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "frame/Util.h"
 #include "frame/bus/NotificationUtil.h"
+#include "run/state/RunStateManager.h"
 
 namespace {
 
@@ -23,4 +24,5 @@ void CharacterControllerBoxCollider::OnTriggerEnter(engine::Collider* other) {
     // Read after the hide: the puff shows where the box stands then.
     NotificationUtil::EffectAdd("characterDeadEffect", GetTransform()->Position(),
                                 glm::quat(1.0f, 0.0f, 0.0f, 0.0f), DeadEffectSeconds, nullptr);
+    RunStateManager::Current().Level->EndSaveCharacter();
 }
