@@ -55,6 +55,7 @@ struct TriggeredRig {
     int Child;
     MessageType Finish;
     const char* State;
+    friend void PrintTo(const TriggeredRig& rig, std::ostream* os) { *os << rig.Name; }
 };
 
 class TriggeredRigs : public LeaderRigs, public ::testing::WithParamInterface<TriggeredRig> {};

@@ -1,7 +1,8 @@
 // A queue of eight different animals in the run scene, seen through the run camera at the
-// zoom step of an eight-animal queue, and the same eight side by side nearer the camera;
-// saved as animals-lineup.png and animals-row.png in the test build folder. Each animal
-// must cover the pixel where its body lands, so none is lost off screen or behind another.
+// zoom step of an eight-animal queue, the same eight side by side at the nearest zoom and
+// in a close-up; saved as animals-lineup.png, animals-row.png and animals-closeup.png in
+// the test build folder. Each animal must cover the pixel where its body lands, so none is
+// lost off screen or behind another.
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/SceneBuilder.h"
@@ -68,11 +69,27 @@ protected:
                     ->GetChild(0);
     }
 
-    // Puts the camera where the camera code holds it at `step` zoom steps.
-    void Zoom(float step) {
-        Main().SetLocalPosition(NearLocalPosition +
-                                (FarLocalPosition - NearLocalPosition) * (step / MaxChangeStep));
-        Main().SetLocalEulerAngles(LocalRotation);
+    // Puts the camera where the camera code holds it at `step` zoom steps of the shipped tuning.
+    void Zoom(int step) {
+        const CameraConfig& camera = GameGlobalConfig::Instance()->GloablCameraConfig;
+        const float share = static_cast<float>(std::min(step, camera.MaxChangeStep)) /
+                            static_cast<float>(camera.MaxChangeStep);
+        Main().SetLocalPosition(camera.NearLocalPosition +
+                                (camera.FarLocalPosition - camera.NearLocalPosition) * share);
+        Main().SetLocalEulerAngles(camera.LocalRotation);
+    }
+
+    static float BaseScale() { return GameGlobalConfig::Instance()->GlobalCharacterConfig.BaseScale; }
+
+    // The gap the path cache keeps between an animal of `type` and one of `next` behind it.
+    static float Spacing(int type, int next) {
+        std::ifstream in(std::filesystem::path(TAGALONG_CONTENT_DIR) /
+                         "DataConfig/Character Data Config.json");
+        const nlohmann::json types = nlohmann::json::parse(in)["CharacterTypeList"];
+        const CharacterConfig& character = GameGlobalConfig::Instance()->GlobalCharacterConfig;
+        const float tail = types[static_cast<std::size_t>(type)]["TailLength"].get<float>();
+        const float head = types[static_cast<std::size_t>(next)]["HeadLength"].get<float>();
+        return character.QueueElementOffset + (tail + head) * character.BaseScale;
     }
 
     void Place(const std::array<glm::vec3, Types.size()>& positions) {
@@ -135,6 +152,22 @@ TEST_F(CharacterLineupScreenshot, QueueOfEightFromTheRunCamera) {
     }
     Place(positions);
     ShotShowsEveryAnimal("animals-lineup");
+}
+
+TEST_F(CharacterLineupScreenshot, EightSideBySideCloseUp) {
+    if (!m_engine) {
+        return;
+    }
+    Zoom(0);
+    Main().SetLocalPosition(Main().LocalPosition() * 0.4f);
+    std::array<glm::vec3, Types.size()> positions;
+    for (std::size_t i = 0; i < Types.size(); ++i) {
+        const float column = static_cast<float>(i % 4) - 1.5f;
+        const float row = static_cast<float>(i / 4);
+        positions[i] = glm::vec3(-1.6f * BaseScale() * row, 0.0f, 1.0f * BaseScale() * column);
+    }
+    Place(positions);
+    ShotShowsEveryAnimal("animals-closeup");
 }
 
 TEST_F(CharacterLineupScreenshot, EightSideBySideNearTheCamera) {

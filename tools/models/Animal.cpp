@@ -58,7 +58,7 @@ void AddEars(json& head, const AnimalLook& look) {
 }
 
 json BuildHead(const AnimalLook& look) {
-    json head = Part("head", "Sphere", look.Fur, {0.42, 0.44, 0.0}, {0.82, 0.82, 0.82});
+    json head = Part("head", "Sphere", look.Fur, {0.42, 0.5, 0.0}, {0.9, 0.9, 0.9});
     AddChild(head, Part("snout", "Sphere", look.Belly, {0.38, -0.14, 0.0}, {0.38, 0.32, 0.46}));
     AddChild(head, Part("nose", "Sphere", pictures::Ink, {0.56, -0.06, 0.0}, {0.14, 0.11, 0.17}));
     for (const double s : Sides) {

@@ -115,6 +115,7 @@ json BuildCharacterModel(int typeId) {
                         std::to_string(typeId));
     AddComponent(model, {{"Type", "Animator"}, {"Controller", "Animators/Character"}});
     json& controller = AddChild(model, Object("controller"));
+    controller["Tag"] = "CharacterController";
     AddComponent(controller, {{"Type", "BoxCollider"},
                               {"IsTrigger", true},
                               {"Center", {0.0, 0.5, 0.0}},

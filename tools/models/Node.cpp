@@ -53,7 +53,7 @@ void SetActive(json& object, bool active) {
 }
 
 json Renderer(const std::string& mesh, const pictures::Colour& colour) {
-    const pictures::Colour rim = colour.Shade(0.7).WithAlpha(0.45);
+    const pictures::Colour rim = colour.Shade(0.7).WithAlpha(0.6);
     return {
         {"Type", "MeshRenderer"}, {"Mesh", mesh}, {"Color", ColourOf(colour)}, {"RimColor", ColourOf(rim)}};
 }
