@@ -1,8 +1,14 @@
 #include "run/RunClasses.h"
 
+#include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "frame/ClassFactory.h"
 #include "run/MicrophoneManager.h"
+#include "run/character/CharacterCollider.h"
+#include "run/character/CharacterControllerBoxCollider.h"
+#include "run/hooks/CharacterAddAnimator.h"
+#include "run/hooks/CharacterAnimatorStateCallBack.h"
+#include "run/hooks/CharacterCloneAnimator.h"
 #include "run/state/RunStateManager.h"
 
 void RegisterRunClasses(ClassFactory& factory) {
@@ -16,4 +22,11 @@ void RegisterRunClasses(ClassFactory& factory) {
     factory.BaseManagers.Register<MicrophoneManager>(static_cast<int>(BaseManagerType::Microphone));
 }
 
-void RegisterRunComponents() {}
+void RegisterRunComponents() {
+    engine::ComponentRegistry::Register<CharacterControllerBoxCollider>("CharacterControllerBoxCollider");
+    engine::ComponentRegistry::Register<CharacterCollider>("CharacterCollider");
+    engine::StateBehaviourRegistry::Register<CharacterAddAnimator>("CharacterAddAnimator");
+    engine::StateBehaviourRegistry::Register<CharacterCloneAnimator>("CharacterCloneAnimator");
+    engine::StateBehaviourRegistry::Register<CharacterAnimatorStateCallBack>(
+        "CharacterAnimatorStateCallBack");
+}

@@ -12,13 +12,20 @@
 
 namespace {
 
-// The BackgroundColor of the first Camera component among the scene's root objects.
-std::optional<nlohmann::json> CameraBackground(const nlohmann::json& scene) {
-    for (const nlohmann::json& object : scene.at("Objects")) {
+// The BackgroundColor of the first Camera component of an active object, depth first.
+std::optional<nlohmann::json> CameraBackground(const nlohmann::json& objects) {
+    for (const nlohmann::json& object : objects) {
+        if (!object.value("Active", true)) {
+            continue;
+        }
         for (const nlohmann::json& component : object.value("Components", nlohmann::json::array())) {
             if (component.at("Type") == "Camera") {
                 return component.at("BackgroundColor");
             }
+        }
+        if (std::optional<nlohmann::json> found =
+                CameraBackground(object.value("Children", nlohmann::json::array()))) {
+            return found;
         }
     }
     return std::nullopt;
@@ -32,7 +39,8 @@ int main(int argc, char** argv) {
         return 64;
     }
     std::ifstream in(argv[2]);
-    const std::optional<nlohmann::json> background = CameraBackground(nlohmann::json::parse(in));
+    const std::optional<nlohmann::json> background =
+        CameraBackground(nlohmann::json::parse(in).at("Objects"));
     if (!background) {
         std::fprintf(stderr, "%s has no camera\n", argv[2]);
         return 1;

@@ -1,0 +1,19 @@
+// The visible animal of one character type, built from primitives in the colours and ear
+// kind of its head icon: round body, big head with snout, eyes and cheeks, ears or horns,
+// a tail and four legs. The model writer puts it under the body; the shared animator moves
+// the parts named here.
+#pragma once
+
+#include "models/Node.h"
+
+namespace models {
+
+// Uniform scale of the view: the round body is this wide in model units.
+inline constexpr double ViewScale = 0.66;
+// Height of the body's centre above the ground, in model units.
+inline constexpr double ViewHeight = 0.42;
+
+// The view object (body child 0): the body's own renderer, then head, tail and legs.
+json BuildAnimalView(int typeId);
+
+} // namespace models

@@ -1,0 +1,129 @@
+#include "models/CharacterModel.h"
+
+#include "models/Animal.h"
+
+#include <string>
+
+namespace models {
+namespace {
+
+using pictures::Colour;
+
+const Colour Shadow = Colour::Hex(0x1d2030, 0.35);
+const Colour ShieldBlue = Colour::Hex(0x4cc9f0);
+const Colour ArrowYellow = Colour::Hex(0xffd166);
+
+json Trail(const std::string& name, double size, double rate, const Colour& colour) {
+    json trail = Object(name, {-0.3, 0.1, 0.0}, {0.0, -90.0, 0.0});
+    AddComponent(trail, {{"Type", "ParticleSystem"},
+                         {"Loop", true},
+                         {"PlayOnAwake", true},
+                         {"Duration", 1.0},
+                         {"StartLifetime", 0.45},
+                         {"StartSpeed", 1.2},
+                         {"StartSize", size},
+                         {"StartColor", ColourOf(colour)},
+                         {"EmissionRate", rate},
+                         {"ShapeAngle", 25.0},
+                         {"WorldSpace", true},
+                         {"MaxParticles", 24}});
+    SetActive(trail, false);
+    return trail;
+}
+
+json SmallTrail() {
+    return Trail("smallTrail", 0.22, 20.0, Colour::Hex(0xffffff, 0.7));
+}
+
+json BigTrail() {
+    return Trail("bigTrail", 0.45, 30.0, Colour::Hex(0xffe08a, 0.8));
+}
+
+json ShadowDisc() {
+    return Part("disc", "Cylinder", Shadow, {0.0, 0.01, 0.0}, {0.95, 0.005, 0.75});
+}
+
+// Body child 1. Type 28 keeps its small trail four levels under the shadow, so its shadow
+// is a holder whose first child carries the disc and that chain.
+json BuildShadow(int typeId) {
+    if (typeId != ShadowTrailType) {
+        json shadow = ShadowDisc();
+        shadow["Name"] = "shadow";
+        return shadow;
+    }
+    json shadow = Object("shadow");
+    json& rig = AddChild(shadow, Object("rig"));
+    AddChild(rig, ShadowDisc());
+    json& feet = AddChild(rig, Object("feet"));
+    AddChild(feet, Object("left", {0.0, 0.0, 0.2}));
+    AddChild(feet, Object("right", {0.0, 0.0, -0.2}));
+    json& back = AddChild(feet, Object("back", {-0.1, 0.0, 0.0}));
+    AddChild(back, SmallTrail());
+    return shadow;
+}
+
+// A yellow arrow over the head pointing down at a dizzy animal.
+json BuildArrow() {
+    json arrow = Object("arrow", {0.1, 1.35, 0.0});
+    AddChild(arrow, Part("point", "Cone", ArrowYellow, {0.0, 0.0, 0.0}, {0.3, 0.3, 0.3}, {180.0, 0.0, 0.0}));
+    AddChild(arrow, Part("shaft", "Cylinder", ArrowYellow, {0.0, 0.25, 0.0}, {0.12, 0.12, 0.12}));
+    SetActive(arrow, false);
+    return arrow;
+}
+
+json BuildBody(int typeId) {
+    json body = Object("body");
+    AddComponent(
+        body, {{"Type", "Rigidbody"},
+               {"Mass", 1.0},
+               {"UseGravity", true},
+               {"IsKinematic", true},
+               {"Constraints", {"FreezePositionX", "FreezePositionY", "FreezePositionZ", "FreezeRotation"}}});
+    AddComponent(body, {{"Type", "CharacterCollider"}});
+    AddComponent(body, {{"Type", "BoxCollider"}, {"Center", {0.05, 0.45, 0.0}}, {"Size", {0.9, 0.8, 0.6}}});
+    AddChild(body, BuildAnimalView(typeId));
+    AddChild(body, BuildShadow(typeId));
+    json& trails = AddChild(body, Object("trails"));
+    AddChild(trails, SmallTrail());
+    AddChild(trails, BigTrail());
+    if (typeId == ArrowType) {
+        AddChild(body, BuildArrow());
+    }
+    return body;
+}
+
+// Icons in a row across the animal, so that the camera behind it sees all of them.
+json BuildShield() {
+    json shield = Object("shield", {0.0, 1.25, 0.0});
+    for (int i = 0; i < ShieldIconCount; ++i) {
+        const double z = (static_cast<double>(i) - 1.0) * 0.3;
+        json& icon = AddChild(shield, Part("icon" + std::to_string(i), "Cylinder", ShieldBlue, {0.0, 0.0, z},
+                                           {0.24, 0.02, 0.24}, {0.0, 0.0, 90.0}));
+        AddChild(icon, Part("rim", "Cylinder", pictures::White, {0.0, 0.0, 0.0}, {1.15, 0.6, 1.15}));
+    }
+    SetActive(shield, false);
+    return shield;
+}
+
+} // namespace
+
+json BuildCharacterModel(int typeId) {
+    json model = Object("car_" +
+                        std::string(typeId < 10    ? "00"
+                                    : typeId < 100 ? "0"
+                                                   : "") +
+                        std::to_string(typeId));
+    AddComponent(model, {{"Type", "Animator"}, {"Controller", "Animators/Character"}});
+    json& controller = AddChild(model, Object("controller"));
+    controller["Tag"] = "CharacterController";
+    AddComponent(controller, {{"Type", "BoxCollider"},
+                              {"IsTrigger", true},
+                              {"Center", {0.0, 0.5, 0.0}},
+                              {"Size", {1.4, 1.2, 1.4}}});
+    AddComponent(controller, {{"Type", "CharacterControllerBoxCollider"}});
+    AddChild(model, BuildBody(typeId));
+    AddChild(model, BuildShield());
+    return model;
+}
+
+} // namespace models

@@ -1,0 +1,17 @@
+// The model prefab of one character type, in the child order the run reads: 0 the catch
+// box, 1 the body (view, blob shadow, trails, the dizzy arrow of type 5), 2 the shield
+// icons. The writer in main.cpp stores one per type where the game loads it.
+#pragma once
+
+#include "models/Node.h"
+
+namespace models {
+
+inline constexpr int ArrowType = 5;
+// The type whose small trail hangs under its shadow instead of the trails holder.
+inline constexpr int ShadowTrailType = 28;
+inline constexpr int ShieldIconCount = 3;
+
+json BuildCharacterModel(int typeId);
+
+} // namespace models
