@@ -3,6 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "frame/ClassFactory.h"
 #include "run/MicrophoneManager.h"
+#include "run/camera/CameraManager.h"
+#include "run/input/InputManager.h"
 #include "run/state/RunStateManager.h"
 
 void RegisterRunClasses(ClassFactory& factory) {
@@ -13,7 +15,9 @@ void RegisterRunClasses(ClassFactory& factory) {
     factory.RunStates.Register<RunItemState>(static_cast<int>(RunStateType::Item));
     factory.RunStates.Register<RunAbilityState>(static_cast<int>(RunStateType::Ability));
     factory.RunStates.Register<RunCharacterState>(static_cast<int>(RunStateType::Character));
+    factory.BaseManagers.Register<CameraManager>(static_cast<int>(BaseManagerType::Camera));
     factory.BaseManagers.Register<MicrophoneManager>(static_cast<int>(BaseManagerType::Microphone));
+    factory.BaseManagers.Register<InputManager>(static_cast<int>(BaseManagerType::Input));
 }
 
 void RegisterRunComponents() {}
