@@ -16,8 +16,8 @@ class Transform;
 
 class InputManager final : public BaseManager {
 public:
-    // Degrees the leader leans towards a drag, and the drag in pixels per frame beyond which
-    // it leans.
+    // Degrees the leader leans towards a drag, the drag in pixels per frame beyond which it
+    // leans, and the share of the way to that lean it turns per second.
     static constexpr float TiltAngle = 20.0f;
     static constexpr float TiltThreshold = 0.5f;
     static constexpr float TiltRate = 5.0f;
