@@ -4,11 +4,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "frame/ClassFactory.h"
 #include "run/MicrophoneManager.h"
+#include "run/camera/CameraManager.h"
 #include "run/character/CharacterCollider.h"
 #include "run/character/CharacterControllerBoxCollider.h"
 #include "run/hooks/CharacterAddAnimator.h"
 #include "run/hooks/CharacterAnimatorStateCallBack.h"
 #include "run/hooks/CharacterCloneAnimator.h"
+#include "run/input/InputManager.h"
 #include "run/state/RunStateManager.h"
 
 void RegisterRunClasses(ClassFactory& factory) {
@@ -19,7 +21,9 @@ void RegisterRunClasses(ClassFactory& factory) {
     factory.RunStates.Register<RunItemState>(static_cast<int>(RunStateType::Item));
     factory.RunStates.Register<RunAbilityState>(static_cast<int>(RunStateType::Ability));
     factory.RunStates.Register<RunCharacterState>(static_cast<int>(RunStateType::Character));
+    factory.BaseManagers.Register<CameraManager>(static_cast<int>(BaseManagerType::Camera));
     factory.BaseManagers.Register<MicrophoneManager>(static_cast<int>(BaseManagerType::Microphone));
+    factory.BaseManagers.Register<InputManager>(static_cast<int>(BaseManagerType::Input));
 }
 
 void RegisterRunComponents() {
