@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "frame/ClassFactory.h"
 #include "run/MicrophoneManager.h"
+#include "run/buff/CharacterRestingBuff.h"
 #include "run/state/RunStateManager.h"
 
 void RegisterRunClasses(ClassFactory& factory) {
@@ -14,6 +15,11 @@ void RegisterRunClasses(ClassFactory& factory) {
     factory.RunStates.Register<RunAbilityState>(static_cast<int>(RunStateType::Ability));
     factory.RunStates.Register<RunCharacterState>(static_cast<int>(RunStateType::Character));
     factory.BaseManagers.Register<MicrophoneManager>(static_cast<int>(BaseManagerType::Microphone));
+    for (const BuffStateControlType type :
+         {BuffStateControlType::InstantBuff, BuffStateControlType::TimeControlBuff,
+          BuffStateControlType::AnimatorControlBuff, BuffStateControlType::RockBuff}) {
+        factory.CharacterBuffs.Register<CharacterRestingBuff>(static_cast<int>(type));
+    }
 }
 
 void RegisterRunComponents() {}
