@@ -4,6 +4,7 @@
 #include "frame/ClassFactory.h"
 #include "run/MicrophoneManager.h"
 #include "run/buff/CharacterRestingBuff.h"
+#include "run/character/CharacterManager.h"
 #include "run/state/RunStateManager.h"
 
 void RegisterRunClasses(ClassFactory& factory) {
@@ -14,6 +15,7 @@ void RegisterRunClasses(ClassFactory& factory) {
     factory.RunStates.Register<RunItemState>(static_cast<int>(RunStateType::Item));
     factory.RunStates.Register<RunAbilityState>(static_cast<int>(RunStateType::Ability));
     factory.RunStates.Register<RunCharacterState>(static_cast<int>(RunStateType::Character));
+    factory.BaseManagers.Register<CharacterManager>(static_cast<int>(BaseManagerType::Character));
     factory.BaseManagers.Register<MicrophoneManager>(static_cast<int>(BaseManagerType::Microphone));
     for (const BuffStateControlType type :
          {BuffStateControlType::InstantBuff, BuffStateControlType::TimeControlBuff,

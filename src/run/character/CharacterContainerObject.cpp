@@ -267,6 +267,10 @@ bool CharacterContainerObject::ContainControlCollier(const engine::Collider* col
     return collider && collider == m_controllerPhyCollider;
 }
 
+bool CharacterContainerObject::EqualObject(const engine::GameObject* object) const {
+    return m_gameObject.Get() == object;
+}
+
 void CharacterContainerObject::DestorySelf() {
     if (engine::GameObject* model = m_gameObject.Get()) {
         model->GetWorld().Destroy(model);

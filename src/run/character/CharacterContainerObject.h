@@ -46,7 +46,7 @@ public:
     void HideArrow();
     bool ContainCollier(const engine::Collider* collider) const;
     bool ContainControlCollier(const engine::Collider* collider) const;
-    bool EqualObject(const engine::GameObject* object) const { return m_gameObject.Get() == object; }
+    bool EqualObject(const engine::GameObject* object) const;
     void DestorySelf();
 
     // Null once the model is gone.

@@ -74,6 +74,8 @@ void CharacterElementCache::UpdataCache() {
             continue;
         }
         std::unique_ptr<CharacterElement> survivor = std::move(m_storeList[static_cast<std::size_t>(no)]);
+        // A survivor still shown (no frame hid it since it left) leaves the shown count first.
+        survivor->Hide();
         survivor->Id = static_cast<int>(store.size());
         survivor->Init();
         LastRestCharacterList.push_back(survivor.get());

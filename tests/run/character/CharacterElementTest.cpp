@@ -132,7 +132,7 @@ TEST_F(CharacterElementTest, AProtectedAnimalCountsTheContactOnlyForObstaclesTha
         }
         return sum;
     };
-    CharacterElement& big = FreeUnfound(1);
+    CharacterElement& big = FreeUnfound(10);
     ASSERT_TRUE(big.State.BigTime) << "a free unfound animal runs big";
     const int start = contacts();
     big.Collider(TaggedCollider(TagType::RockS));
@@ -157,7 +157,7 @@ TEST_F(CharacterElementTest, AFreeUnfoundAnimalThatDiesLeavesTheQueueCountersAlo
         MessageType::CharacterQueueMinus,
         EventHandler::Of<MessageType::CharacterQueueMinus, &Listener::OnMinus>(&listener));
 
-    CharacterElement& free = FreeUnfound(1);
+    CharacterElement& free = FreeUnfound(10);
     free.Collider(TaggedCollider(TagType::WaterHole));
 
     EXPECT_EQ(posted, 1) << "it posts its leave like a member";
@@ -170,11 +170,11 @@ TEST_F(CharacterElementTest, AFreeUnfoundAnimalThatDiesLeavesTheQueueCountersAlo
 TEST_F(CharacterElementTest, ShowingDressesAFoundAnimalForItsCageAndLetsAnUnfoundOneRunFree) {
     CharacterCageAi foundCage(true);
     CharacterCageAi unfoundCage(false);
-    SetFinded(3, true);
-    SetFinded(4, false);
+    SetFinded(20, true);
+    SetFinded(30, false);
     engine::Transform* root = &World().Find("PoolRoot")->GetTransform();
-    CharacterElement found(3, 0, 1.0f, root, nullptr);
-    CharacterElement unfound(4, 1, 1.0f, root, nullptr);
+    CharacterElement found(20, 0, 1.0f, root, nullptr);
+    CharacterElement unfound(30, 1, 1.0f, root, nullptr);
     found.Show(glm::vec3(5.0f, 0.0f, 1.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &foundCage);
     unfound.Show(glm::vec3(6.0f, 0.0f, 2.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &unfoundCage);
 
@@ -202,17 +202,22 @@ TEST_F(CharacterElementTest, TheCacheHandsOutOnlyFreeNewElementsOfTheAskedFoundS
         SetFinded(cache.GetCharacterElement(id)->CharacterId, id % 2 == 0);
     }
     SetFinded(cache.GetCharacterElement(0)->CharacterId, true);
+    bool anyUnfound = false;
     for (int round = 0; round < 20; ++round) {
         CharacterElement* element = cache.GetUnActivityCharacter(true);
         ASSERT_NE(element, nullptr);
         EXPECT_NE(element->Id, 0) << "the start character is never handed out";
         EXPECT_TRUE(element->IsFinded());
     }
-    for (int id = 2; id < cache.Size(); id += 2) {
-        cache.GetCharacterElement(id)->Show(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), nullptr);
+    for (int id = 1; id < cache.Size(); ++id) {
+        CharacterElement& element = *cache.GetCharacterElement(id);
+        if (element.IsFinded()) {
+            element.Show(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), nullptr);
+        }
+        anyUnfound = anyUnfound || !element.IsFinded();
     }
     EXPECT_EQ(cache.GetUnActivityCharacter(true), nullptr) << "every found new element is shown";
-    EXPECT_NE(cache.GetUnActivityCharacter(false), nullptr);
+    EXPECT_EQ(cache.GetUnActivityCharacter(false) != nullptr, anyUnfound);
     EXPECT_EQ(cache.GetCharacterElement(cache.Size()), nullptr);
     EXPECT_EQ(cache.GetCharacterElement(-1), nullptr);
     cache.DestoryCache();

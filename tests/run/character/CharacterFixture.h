@@ -49,6 +49,36 @@ inline nlohmann::json ModelJson() {
              json::array({{{"Name", "controller"}, {"Components", json::array({trigger})}}, body, shield})}};
 }
 
+// The leader: capsule (child 0), two speed-up effects (child 1), the run, size and clone
+// rigs (children 2, 3, 5) with a slot each for up to `slots` members, the coin and rock
+// animations (4, 6) and the water effect (7).
+inline nlohmann::json LeaderJson(int slots) {
+    using nlohmann::json;
+    const json particles = json::array({{{"Type", "ParticleSystem"}}});
+    const auto rig = [slots](const char* name) {
+        json children = json::array();
+        for (int i = 0; i < slots; ++i) {
+            children.push_back({{"Name", "slot" + std::to_string(i)}});
+        }
+        return json{{"Name", name}, {"Children", children}};
+    };
+    const json capsule = {{"Name", "capsule"},
+                          {"Tag", "CharacterMainController"},
+                          {"Components", json::array({{{"Type", "CapsuleCollider"}, {"IsTrigger", true}}})}};
+    const json speedUp = {{"Name", "speedUp"},
+                          {"Children", json::array({{{"Name", "a"}, {"Components", particles}},
+                                                    {{"Name", "b"}, {"Components", particles}}})}};
+    return {{"Name", "CharacterController"},
+            {"Children", json::array({capsule,
+                                      speedUp,
+                                      rig("run"),
+                                      rig("size"),
+                                      {{"Name", "coin"}},
+                                      rig("clone"),
+                                      {{"Name", "rock"}},
+                                      {{"Name", "water"}, {"Components", particles}}})}};
+}
+
 inline nlohmann::json ShippedDataManagerFields() {
     std::ifstream in(std::filesystem::path(TAGALONG_CONTENT_DIR) / "Scenes/AppLoaddingScene.json");
     const nlohmann::json scene = nlohmann::json::parse(in);
@@ -84,6 +114,8 @@ protected:
             std::snprintf(name, sizeof name, "car_%03d.json", type);
             std::ofstream(CarFolder() / name) << model;
         }
+        std::ofstream(m_generated.Path() / "Prefab" / "Character" / "CharacterController.json")
+            << character_fixture::LeaderJson(16).dump();
         engine::EngineSettings settings;
         settings.ContentRoot = TAGALONG_CONTENT_DIR;
         settings.GeneratedRoot = m_generated.Path();
