@@ -1,0 +1,93 @@
+#include "run/dev/DevelopmentRun.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/time/Random.h"
+#include "frame/bus/EventHandler.h"
+#include "frame/bus/NotificationUtil.h"
+#include "run/MainManager.h"
+#include "run/character/CharacterManager.h"
+#include "run/input/InputManager.h"
+#include "run/leader/CharacterController.h"
+#include "run/state/RunStateManager.h"
+
+namespace {
+
+// The ground and its lane marks, children of the component's object in the run scene.
+constexpr int GroundChild = 0;
+constexpr int MarksChild = 1;
+
+const engine::Transform* Leader() {
+    MainManager* main = MainManager::Instance();
+    if (!main || !main->Character || !main->Character->Controller) {
+        return nullptr;
+    }
+    return main->Character->Controller->Transform.Get();
+}
+
+} // namespace
+
+void DevelopmentRun::Start() {
+    engine::Transform* self = GetTransform();
+    if (self->ChildCount() > MarksChild) {
+        m_ground = self->GetChild(GroundChild);
+        m_marks = self->GetChild(MarksChild);
+    }
+    AddEventHandler(MessageType::GamePlay, EventHandler::Of<&DevelopmentRun::OnGamePlay>(this));
+}
+
+void DevelopmentRun::OnGamePlay() {
+    MainManager* main = MainManager::Instance();
+    if (!main || !main->Character) {
+        return;
+    }
+    RunStateManager::Current().Game->Play();
+    main->Character->InitHeadCharacter();
+    if (main->Input) {
+        main->Input->OnFocus();
+    }
+    const engine::Transform* leader = Leader();
+    m_nextAnimalX = (leader ? leader->Position().x : 0.0f) + AnimalSpacing;
+    m_started = true;
+}
+
+void DevelopmentRun::Update() {
+    const engine::Transform* leader = Leader();
+    if (!m_started || !leader) {
+        return;
+    }
+    KeepGroundUnderLeader(*leader);
+    if (m_placeAnimals && leader->Position().x >= m_nextAnimalX) {
+        PlaceAnimalAhead(*leader);
+        m_nextAnimalX += AnimalSpacing;
+    }
+}
+
+void DevelopmentRun::KeepGroundUnderLeader(const engine::Transform& leader) {
+    const float x = leader.Position().x;
+    if (m_ground) {
+        glm::vec3 ground = m_ground->Position();
+        ground.x = x;
+        m_ground->SetPosition(ground);
+    }
+    if (!m_marks) {
+        return;
+    }
+    // The marks lie MarkSpacing apart; the ones left behind move to the front in turn.
+    const int count = m_marks->ChildCount();
+    const float span = MarkSpacing * static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        engine::Transform* mark = m_marks->GetChild(i);
+        glm::vec3 position = mark->Position();
+        if (position.x < x - span * 0.25f) {
+            position.x += span;
+            mark->SetPosition(position);
+        }
+    }
+}
+
+void DevelopmentRun::PlaceAnimalAhead(const engine::Transform& leader) {
+    const glm::vec3 at{leader.Position().x + AnimalAhead, 0.0f,
+                       engine::Random::Get().Range(-LaneHalfWidth, LaneHalfWidth)};
+    NotificationUtil::ShowNextCharacter(at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &m_freeCage);
+}

@@ -1,0 +1,42 @@
+// Stands in for the run flow and the level layers while they are still to come, so that a
+// run opened with the game's development switch can be played: when the run scene's
+// managers are ready it fills the queue and plays, keeps a flat ground with lane marks
+// under the leader, and every few metres lets a free animal wait ahead for the leader to
+// catch. The run scene's content holds it; nothing else talks to it.
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "frame/observers/MonoBehaviorObserver.h"
+#include "run/ai/CharacterCageAi.h"
+
+class DevelopmentRun final : public MonoBehaviorObserver {
+public:
+    // Metres between two waiting animals, and how far ahead of the leader one appears.
+    static constexpr float AnimalSpacing = 38.0f;
+    static constexpr float AnimalAhead = 60.0f;
+    // The lanes an animal may wait in, either side of the middle.
+    static constexpr float LaneHalfWidth = 6.0f;
+    // Metres between two lane marks of the flat ground.
+    static constexpr float MarkSpacing = 10.0f;
+
+    void Start() override;
+    void Update() override;
+
+    bool Started() const { return m_started; }
+    // Turns the waiting animals off (a test that places its own).
+    void SetPlaceAnimals(bool place) { m_placeAnimals = place; }
+
+private:
+    void OnGamePlay();
+    void KeepGroundUnderLeader(const engine::Transform& leader);
+    void PlaceAnimalAhead(const engine::Transform& leader);
+
+    engine::Handle<engine::Transform> m_ground;
+    engine::Handle<engine::Transform> m_marks;
+    // The unfound cage lets its animal out at once: it waits free on the track.
+    CharacterCageAi m_freeCage{false};
+    float m_nextAnimalX = 0.0f;
+    bool m_started = false;
+    bool m_placeAnimals = true;
+};

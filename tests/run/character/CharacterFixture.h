@@ -1,0 +1,168 @@
+// A headless game with its records loaded, a "PoolRoot" in the scene and a small model for
+// every character type written into a temporary generated folder: the catch box (child 0),
+// the body with its view, shadow, trails and arrow (child 1) and three shield icons
+// (child 2). For the tests of the character elements and the queue.
+#pragma once
+
+#include "data/CharacterData.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "engine/Engine.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Log.h"
+#include "frame/GlobalStringConst.h"
+#include "frame/config/GameGlobalConfig.h"
+#include "game/GameBoot.h"
+#include "run/state/RunStateManager.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace character_fixture {
+
+inline nlohmann::json ModelJson() {
+    using nlohmann::json;
+    const json trigger = {{"Type", "BoxCollider"}, {"IsTrigger", true}};
+    const json shield = {{"Name", "shield"},
+                         {"Children", json::array({{{"Name", "s0"}}, {{"Name", "s1"}}, {{"Name", "s2"}}})}};
+    const json body = {
+        {"Name", "body"},
+        {"Components",
+         json::array({{{"Type", "Rigidbody"}, {"UseGravity", false}}, {{"Type", "BoxCollider"}}})},
+        {"Children",
+         json::array(
+             {{{"Name", "view"}, {"Components", json::array({{{"Type", "MeshRenderer"}, {"Mesh", "Box"}}})}},
+              {{"Name", "shadow"}},
+              {{"Name", "trail"}, {"Children", json::array({{{"Name", "small"}}, {{"Name", "big"}}})}},
+              {{"Name", "arrow"}}})}};
+    return {{"Name", "car"},
+            {"Children",
+             json::array({{{"Name", "controller"}, {"Components", json::array({trigger})}}, body, shield})}};
+}
+
+// The leader: capsule (child 0), two speed-up effects (child 1), the run, size and clone
+// rigs (children 2, 3, 5) with a slot each for up to `slots` members, the coin and rock
+// animations (4, 6) and the water effect (7).
+inline nlohmann::json LeaderJson(int slots) {
+    using nlohmann::json;
+    const json particles = json::array({{{"Type", "ParticleSystem"}}});
+    const auto rig = [slots](const char* name) {
+        json children = json::array();
+        for (int i = 0; i < slots; ++i) {
+            children.push_back({{"Name", "slot" + std::to_string(i)}});
+        }
+        return json{{"Name", name}, {"Children", children}};
+    };
+    const json capsule = {{"Name", "capsule"},
+                          {"Tag", "CharacterMainController"},
+                          {"Components", json::array({{{"Type", "CapsuleCollider"}, {"IsTrigger", true}}})}};
+    const json speedUp = {{"Name", "speedUp"},
+                          {"Children", json::array({{{"Name", "a"}, {"Components", particles}},
+                                                    {{"Name", "b"}, {"Components", particles}}})}};
+    return {{"Name", "CharacterController"},
+            {"Children", json::array({capsule,
+                                      speedUp,
+                                      rig("run"),
+                                      rig("size"),
+                                      {{"Name", "coin"}},
+                                      rig("clone"),
+                                      {{"Name", "rock"}},
+                                      {{"Name", "water"}, {"Components", particles}}})}};
+}
+
+inline nlohmann::json ShippedDataManagerFields() {
+    std::ifstream in(std::filesystem::path(TAGALONG_CONTENT_DIR) / "Scenes/AppLoaddingScene.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    for (const nlohmann::json& object : scene["Objects"]) {
+        for (const nlohmann::json& component : object["Components"]) {
+            if (component["Type"] == "DataManager") {
+                return component;
+            }
+        }
+    }
+    throw std::runtime_error("the start-up scene has no DataManager");
+}
+
+inline void WriteJson(const std::filesystem::path& file, const nlohmann::json& value) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << value.dump();
+}
+
+} // namespace character_fixture
+
+class CharacterFixture : public ::testing::Test {
+protected:
+    // The highest type id a fixture model is written for.
+    static constexpr int TypeIds = 80;
+
+    CharacterFixture() {
+        engine::Log::SetEcho(false);
+        engine::Log::Clear();
+        engine::Guard::SetFatal(true);
+        const std::string model = character_fixture::ModelJson().dump();
+        for (int type = 0; type < TypeIds; ++type) {
+            char name[16];
+            std::snprintf(name, sizeof name, "car_%03d.json", type);
+            std::ofstream(CarFolder() / name) << model;
+        }
+        std::ofstream(m_generated.Path() / "Prefab" / "Character" / "CharacterController.json")
+            << character_fixture::LeaderJson(16).dump();
+        engine::EngineSettings settings;
+        settings.ContentRoot = TAGALONG_CONTENT_DIR;
+        settings.GeneratedRoot = m_generated.Path();
+        settings.DataPath = m_data.Path();
+        m_engine.emplace(std::move(settings));
+        AttachGame(*m_engine);
+        DataManager* data = DataManager::Instance();
+        data->Load(engine::FieldReader(character_fixture::ShippedDataManagerFields(), "AppLoaddingScene"));
+        while (!data->FirstInitData()) {
+        }
+        data->FirstInitEnd();
+        m_engine->GetWorld().CreateGameObject("PoolRoot");
+        RunStateManager::Current().Init();
+    }
+    ~CharacterFixture() override {
+        m_engine.reset();
+        engine::Guard::SetFatal(false);
+    }
+
+    static CharacterData& Characters() { return *DataManager::Instance()->GetCharacterData(); }
+    static RunStateManager& Run() { return RunStateManager::Current(); }
+    static void SetFinded(int characterId, bool finded) {
+        Characters().GetCharacterElementData(characterId).Finded = finded;
+    }
+    engine::World& World() { return m_engine->GetWorld(); }
+    // A collider on an object of that tag, as an obstacle would carry.
+    engine::BoxCollider* TaggedCollider(TagType tag) {
+        engine::GameObject* object = World().CreateGameObject("obstacle");
+        object->SetTag(GlobalStringConst::GetString(tag));
+        return object->AddComponent<engine::BoxCollider>();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            m_engine->Step();
+        }
+    }
+
+private:
+    std::filesystem::path CarFolder() {
+        const std::filesystem::path folder = m_generated.Path() / "Prefab" / "Character" / "Car";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
+    TempDir m_generated;
+    TempDir m_data;
+
+protected:
+    std::optional<engine::Engine> m_engine;
+};
