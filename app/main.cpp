@@ -6,6 +6,7 @@
 #include "engine/platform/SettingError.h"
 #include "engine/window/WindowBackend.h"
 #include "game/GameBoot.h"
+#include "game/SceneManager.h"
 
 #include <SDL.h>
 #include <charconv>
@@ -42,6 +43,8 @@ Options:
   --frames N         run N frames as fast as possible, then quit
   --data-dir PATH    keep the player's progress in PATH
   --content PATH     read the game's content from PATH
+  --scene NAME       development aid: after start-up open the scene NAME (EduScene,
+                     RunScene or TutorialScene) instead of the hub or the tutorial
   --help             show this text
 )";
 
@@ -51,6 +54,7 @@ struct Options {
     std::optional<std::uint64_t> Frames;
     std::filesystem::path DataDir;
     std::filesystem::path Content = TAGALONG_CONTENT_DIR;
+    std::optional<SceneType> FirstScene;
 };
 
 // The value after the option at argv[i], stepping past it; nothing, having said so, when
@@ -109,6 +113,17 @@ std::optional<int> Parse(int argc, char** argv, Options& options) {
             const std::optional<std::string_view> value = TakeValue(argc, argv, i);
             options.Frames = value ? ParseFrames(*value) : std::nullopt;
             if (!options.Frames) {
+                return UsageError;
+            }
+        } else if (arg == "--scene") {
+            const std::optional<std::string_view> value = TakeValue(argc, argv, i);
+            options.FirstScene = value ? SceneManager::SwitchTargetNamed(*value) : std::nullopt;
+            if (value && !options.FirstScene) {
+                std::fprintf(stderr,
+                             "tagalong: --scene takes EduScene, RunScene or TutorialScene, not '%.*s'\n",
+                             static_cast<int>(value->size()), value->data());
+            }
+            if (!options.FirstScene) {
                 return UsageError;
             }
         } else if (std::filesystem::path* path = PathOption(arg, options)) {
@@ -181,7 +196,7 @@ int main(int argc, char** argv) {
         settings.Device = MakeDevice(options, window);
         const bool vsynced = window && window->VSynced();
         engine::Engine engine(std::move(settings));
-        BootGame(engine);
+        BootGame(engine, options.FirstScene);
         // A count of frames runs as fast as it goes; otherwise the display's refresh sets the
         // pace, or without one the game's own: one frame each 1/60 s. A signal ends the game
         // after the frame under way, as a quit does, and the engine closes as on every exit.

@@ -1,8 +1,42 @@
 #include "course/CourseClasses.h"
 
+#include "course/AiManager.h"
+#include "course/EffectManager.h"
+#include "course/LevelManager.h"
 #include "course/ThemeElement.h"
+#include "course/ThemeManager.h"
 #include "frame/ClassFactory.h"
+#include "run/MainManager.h"
+
+namespace {
+
+void SetCourseManagerRefs(MainManager& main) {
+    main.Theme = main.GetManager<ThemeManager>(BaseManagerType::Theme);
+    main.Ai = main.GetManager<AiManager>(BaseManagerType::Ai);
+    main.Effect = main.GetManager<EffectManager>(BaseManagerType::Effect);
+    main.Level = main.GetManager<LevelManager>(BaseManagerType::Level);
+}
+
+void StartChangeTheme(MainManager& main) {
+    if (main.Theme) {
+        main.Theme->StartChangeTheme();
+    }
+}
+
+bool UpdateTheme(MainManager& main) {
+    return main.Theme && main.Theme->UpdateTheme();
+}
+
+} // namespace
 
 void RegisterCourseClasses(ClassFactory& factory) {
     factory.ThemeElements.RegisterFallback<DefaultThemeElement>();
+    factory.BaseManagers.Register<ThemeManager>(static_cast<int>(BaseManagerType::Theme));
+    factory.BaseManagers.Register<AiManager>(static_cast<int>(BaseManagerType::Ai));
+    factory.BaseManagers.Register<EffectManager>(static_cast<int>(BaseManagerType::Effect));
+    factory.BaseManagers.Register<LevelManager>(static_cast<int>(BaseManagerType::Level));
+    MainManager::SetCourseRefs(&SetCourseManagerRefs);
+    MainManager::ThemeChangeSteps& steps = MainManager::ThemeChangeTable();
+    steps.StartChangeTheme = &StartChangeTheme;
+    steps.UpdateTheme = &UpdateTheme;
 }

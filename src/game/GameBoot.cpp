@@ -113,9 +113,12 @@ GameContext& AttachGame(engine::Engine& engine) {
     return game;
 }
 
-GameContext& BootGame(engine::Engine& engine) {
+GameContext& BootGame(engine::Engine& engine, std::optional<SceneType> firstScene) {
     GlobalDataHelper::CheckStorageKey();
     GameContext& game = AttachGame(engine);
+    if (firstScene) {
+        SceneManager::OpenFirstSceneInstead(*firstScene);
+    }
     engine.OpenFirstScene(StartUpSceneName);
     return game;
 }

@@ -4,6 +4,10 @@
 // boot the game; the engine frees the game with itself.
 #pragma once
 
+#include "frame/types/SceneType.h"
+
+#include <optional>
+
 class GameContext;
 namespace engine {
 class Engine;
@@ -16,5 +20,6 @@ void RegisterGameComponents();
 // An engine runs one game: a second one on it is a programming error.
 GameContext& AttachGame(engine::Engine& engine);
 // Checks the storage key (a wrong one throws engine::SettingError), then AttachGame and
-// the start-up scene.
-GameContext& BootGame(engine::Engine& engine);
+// the start-up scene. A `firstScene` (a development aid) is opened at the end of start-up
+// instead of the hub or the tutorial.
+GameContext& BootGame(engine::Engine& engine, std::optional<SceneType> firstScene = std::nullopt);

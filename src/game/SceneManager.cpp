@@ -13,6 +13,38 @@
 #include "services/AudioManager.h"
 #include "ui/UiManager.h"
 
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr std::array<SceneType, 3> SwitchTargets = {SceneType::EduScene, SceneType::RunScene,
+                                                    SceneType::TutorialScene};
+
+struct FirstSceneChoice {
+    std::optional<SceneType> Target;
+};
+
+} // namespace
+
+std::optional<SceneType> SceneManager::SwitchTargetNamed(std::string_view name) {
+    for (const SceneType target : SwitchTargets) {
+        if (SceneTypeNames[static_cast<std::size_t>(target)] == name) {
+            return target;
+        }
+    }
+    return std::nullopt;
+}
+
+void SceneManager::OpenFirstSceneInstead(SceneType target) {
+    if (std::find(SwitchTargets.begin(), SwitchTargets.end(), target) == SwitchTargets.end()) {
+        throw std::out_of_range("no switch opens scene type " + std::to_string(static_cast<int>(target)));
+    }
+    GameContext::Current().Get<FirstSceneChoice>().Target = target;
+}
+
 void SceneManager::Load(const engine::FieldReader& fields) {
     m_configSource = fields.Context();
     SceneConfigList.clear();
@@ -38,7 +70,7 @@ void SceneManager::FirstInit() {
                                        "', which is not shipped");
         }
     }
-    for (const SceneType needed : {SceneType::EduScene, SceneType::RunScene, SceneType::TutorialScene}) {
+    for (const SceneType needed : SwitchTargets) {
         if (!ScenConfigDic.contains(needed)) {
             throw engine::ContentError(m_configSource + ": SceneConfigList has no entry for " +
                                        std::string(SceneTypeNames[static_cast<std::size_t>(needed)]));
@@ -48,7 +80,9 @@ void SceneManager::FirstInit() {
 }
 
 void SceneManager::StartGame() {
-    if (DataManager::Instance()->GetGameData()->HasFinishTutorial) {
+    if (const std::optional<SceneType> chosen = GameContext::Current().Get<FirstSceneChoice>().Target) {
+        ChangeScene(*chosen);
+    } else if (DataManager::Instance()->GetGameData()->HasFinishTutorial) {
         ToEduGame();
     } else {
         ToTutorialGame();

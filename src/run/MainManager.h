@@ -5,6 +5,7 @@
 // a running game when the application loses focus. Reached as MainManager::Instance().
 #pragma once
 
+#include "engine/routine/Routine.h"
 #include "frame/observers/ScenePersistentSingleton.h"
 #include "run/BaseManager.h"
 
@@ -26,10 +27,26 @@ public:
     static constexpr std::size_t ManagerCount =
         static_cast<std::size_t>(BaseManagerType::BaseManagerTypeCount);
 
-    // The course's managers are classes of a layer above the run; the course fills their
-    // typed references through this hook at boot.
-    using CourseRefsHook = void (*)(MainManager& main);
-    static void SetCourseRefs(CourseRefsHook hook);
+    // InitManagerRef fills the typed references through two hooks set at boot: the run's
+    // own managers (RegisterRunClasses), then the course's, whose classes are of a layer
+    // above the run (RegisterCourseClasses). An unset hook leaves its references null.
+    using RefsHook = void (*)(MainManager& main);
+    static void SetRunRefs(RefsHook hook);
+    static void SetCourseRefs(RefsHook hook);
+
+    // The theme-change calls into managers whose classes the driver does not see: the layer
+    // that owns each manager fills its entries at boot. An empty entry is skipped; an empty
+    // UpdateTheme reports that no theme element is left to restyle.
+    struct ThemeChangeSteps {
+        void (*CharacterUpdateTheme)(MainManager& main) = nullptr;
+        void (*StartChangeTheme)(MainManager& main) = nullptr;
+        bool (*UpdateTheme)(MainManager& main) = nullptr;
+        void (*CameraUpdateTheme)(MainManager& main) = nullptr;
+    };
+    // The running game's table.
+    static ThemeChangeSteps& ThemeChangeTable();
+
+    MainManager();
 
     void Loadding();
     void InitManagerRef();
@@ -67,5 +84,10 @@ protected:
     void OnApplicationFocus(bool hasFocus) override;
 
 private:
+    engine::Routine AsynLoadding();
+    engine::Routine AsynChangeTheme();
+    // Calls `step` on every manager of the table in table order.
+    void ForEachManager(void (BaseManager::*step)());
+
     std::array<std::unique_ptr<BaseManager>, ManagerCount> m_managerArray;
 };

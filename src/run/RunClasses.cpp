@@ -3,17 +3,30 @@
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "frame/ClassFactory.h"
+#include "run/MainManager.h"
 #include "run/MicrophoneManager.h"
 #include "run/buff/CharacterRestingBuff.h"
 #include "run/camera/CameraManager.h"
 #include "run/character/CharacterCollider.h"
 #include "run/character/CharacterControllerBoxCollider.h"
 #include "run/character/CharacterManager.h"
+#include "run/dev/DevelopmentRun.h"
 #include "run/hooks/CharacterAddAnimator.h"
 #include "run/hooks/CharacterAnimatorStateCallBack.h"
 #include "run/hooks/CharacterCloneAnimator.h"
 #include "run/input/InputManager.h"
 #include "run/state/RunStateManager.h"
+
+namespace {
+
+void SetRunManagerRefs(MainManager& main) {
+    main.Character = main.GetManager<CharacterManager>(BaseManagerType::Character);
+    main.Camera = main.GetManager<CameraManager>(BaseManagerType::Camera);
+    main.Microphone = main.GetManager<MicrophoneManager>(BaseManagerType::Microphone);
+    main.Input = main.GetManager<InputManager>(BaseManagerType::Input);
+}
+
+} // namespace
 
 void RegisterRunClasses(ClassFactory& factory) {
     factory.RunStates.Register<RunRecordState>(static_cast<int>(RunStateType::Record));
@@ -23,22 +36,25 @@ void RegisterRunClasses(ClassFactory& factory) {
     factory.RunStates.Register<RunItemState>(static_cast<int>(RunStateType::Item));
     factory.RunStates.Register<RunAbilityState>(static_cast<int>(RunStateType::Ability));
     factory.RunStates.Register<RunCharacterState>(static_cast<int>(RunStateType::Character));
-          BuffStateControlType::AnimatorControlBuff, BuffStateControlType::RockBuff}) {
-         {BuffStateControlType::InstantBuff, BuffStateControlType::TimeControlBuff,
-        factory.CharacterBuffs.Register<CharacterRestingBuff>(static_cast<int>(type));
-    factory.BaseManagers.Register<CameraManager>(static_cast<int>(BaseManagerType::Camera));
     factory.BaseManagers.Register<CharacterManager>(static_cast<int>(BaseManagerType::Character));
-    factory.BaseManagers.Register<InputManager>(static_cast<int>(BaseManagerType::Input));
+    factory.BaseManagers.Register<CameraManager>(static_cast<int>(BaseManagerType::Camera));
     factory.BaseManagers.Register<MicrophoneManager>(static_cast<int>(BaseManagerType::Microphone));
+    factory.BaseManagers.Register<InputManager>(static_cast<int>(BaseManagerType::Input));
+    // Until the buff phases arrive, every control type rests.
     for (const BuffStateControlType type :
+         {BuffStateControlType::InstantBuff, BuffStateControlType::TimeControlBuff,
+          BuffStateControlType::AnimatorControlBuff, BuffStateControlType::RockBuff}) {
+        factory.CharacterBuffs.Register<CharacterRestingBuff>(static_cast<int>(type));
     }
+    MainManager::SetRunRefs(&SetRunManagerRefs);
 }
 
 void RegisterRunComponents() {
+    engine::ComponentRegistry::Register<MainManager>("MainManager");
+    engine::ComponentRegistry::Register<DevelopmentRun>("DevelopmentRun");
     engine::ComponentRegistry::Register<CharacterControllerBoxCollider>("CharacterControllerBoxCollider");
     engine::ComponentRegistry::Register<CharacterCollider>("CharacterCollider");
     engine::StateBehaviourRegistry::Register<CharacterAddAnimator>("CharacterAddAnimator");
     engine::StateBehaviourRegistry::Register<CharacterCloneAnimator>("CharacterCloneAnimator");
-    engine::StateBehaviourRegistry::Register<CharacterAnimatorStateCallBack>(
-        "CharacterAnimatorStateCallBack");
+    engine::StateBehaviourRegistry::Register<CharacterAnimatorStateCallBack>("CharacterAnimatorStateCallBack");
 }

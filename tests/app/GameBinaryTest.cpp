@@ -202,7 +202,21 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     "could not save the screenshot to /dev/full"},
         CommandLine{"Help", {"--help"}, 0, "--frames N"},
-        CommandLine{"UnknownOption", {"--fly"}, 64, "unknown option '--fly'"}),
+        CommandLine{"UnknownOption", {"--fly"}, 64, "unknown option '--fly'"},
+        CommandLine{"HelpNamesTheSceneSwitch", {"--help"}, 0, "--scene NAME"},
+        CommandLine{"SceneOpenedAfterStartUp",
+                    {"--scene", "RunScene", "--frames", "300"},
+                    0,
+                    "scene 'RunScene' loaded"},
+        CommandLine{"SceneWithoutAValue", {"--scene"}, 64, "--scene needs a value"},
+        CommandLine{"UnknownScene",
+                    {"--scene", "Nowhere"},
+                    64,
+                    "--scene takes EduScene, RunScene or TutorialScene, not 'Nowhere'"},
+        CommandLine{"StartUpSceneIsNoTarget",
+                    {"--scene", "AppLoaddingScene"},
+                    64,
+                    "--scene takes EduScene, RunScene or TutorialScene, not 'AppLoaddingScene'"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The game started in the background, its output read as it comes.

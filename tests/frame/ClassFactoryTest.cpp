@@ -92,7 +92,8 @@ TEST(ClassFactory, RegistrationsFillTheRunningGamesTablesOnly) {
         void Save() override {}
         void Reset() override {}
     };
-    const auto slot = static_cast<BaseManagerType>(3);
+    // A key past the eight managers, which the game's boot leaves free.
+    const auto slot = BaseManagerType::BaseManagerTypeCount;
     struct Manager final : BaseManager {
         void Awake() override {}
         void Init() override {}
@@ -103,9 +104,9 @@ TEST(ClassFactory, RegistrationsFillTheRunningGamesTablesOnly) {
         BareGame game;
         ClassFactory& tables = game.Game().Factory();
         EXPECT_EQ(ClassFactory::CreateBaseManager(slot), nullptr);
-        tables.BaseManagers.Register<Manager>(3);
+        tables.BaseManagers.Register<Manager>(static_cast<int>(slot));
         EXPECT_NE(dynamic_cast<Manager*>(ClassFactory::CreateBaseManager(slot).get()), nullptr);
-        EXPECT_THROW(tables.BaseManagers.Register<Manager>(3), std::logic_error);
+        EXPECT_THROW(tables.BaseManagers.Register<Manager>(static_cast<int>(slot)), std::logic_error);
         EXPECT_THROW(tables.Datas.Register<Record>(static_cast<int>(DataType::SettingData)), std::logic_error)
             << "the records were registered at boot";
     }

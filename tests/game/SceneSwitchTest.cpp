@@ -1,12 +1,15 @@
 // The three scene switches and their shared sequence.
+#include "data/DataManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "frame/CustomTimeManager.h"
 #include "game/SceneManager.h"
 #include "game/StateManager.h"
 #include "support/GameHarness.h"
+#include "ui/UiManager.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -80,6 +83,40 @@ TEST(SceneSwitchFlags, InGameStaysSetAfterLeavingTheRun) {
     game.Step();
     EXPECT_TRUE(StateManager::Instance()->HasInGame);
     EXPECT_EQ(game.World().ActiveScene().Name(), "EduScene");
+}
+
+// The development switch: start-up runs in full, then the scene named at boot opens in
+// place of the tutorial a fresh store would open, through the shared switch sequence.
+TEST(SceneSwitchFirstScene, TheSceneNamedAtBootOpensAfterAFullStartUp) {
+    GameHarness game;
+    SceneManager::OpenFirstSceneInstead(SceneType::RunScene);
+    game.FinishStartUp();
+    game.Step();
+    EXPECT_EQ(game.World().ActiveScene().Name(), "RunScene");
+    StateManager* state = StateManager::Instance();
+    EXPECT_EQ(state->CurSceneType, SceneType::RunScene);
+    EXPECT_TRUE(state->HasInGame);
+    EXPECT_EQ(state->RunState->Game->State, RunGameStateType::Prepare);
+    EXPECT_NE(DataManager::Instance()->GetRecordData(), nullptr) << "the records were loaded";
+    EXPECT_TRUE(UiManager::Instance()->IsInit()) << "and the screens built";
+}
+
+struct SceneName {
+    const char* Name;
+    std::optional<SceneType> Target;
+};
+
+TEST(SceneSwitchFirstScene, OnlyTheScenesASwitchOpensCanBeNamed) {
+    for (const SceneName& row :
+         {SceneName{"EduScene", SceneType::EduScene}, SceneName{"RunScene", SceneType::RunScene},
+          SceneName{"TutorialScene", SceneType::TutorialScene}, SceneName{"AppLoaddingScene", std::nullopt},
+          SceneName{"runscene", std::nullopt}, SceneName{"Nowhere", std::nullopt},
+          SceneName{"", std::nullopt}}) {
+        EXPECT_EQ(SceneManager::SwitchTargetNamed(row.Name), row.Target) << row.Name;
+    }
+    GameHarness game;
+    EXPECT_THROW(SceneManager::OpenFirstSceneInstead(SceneType::AppLoaddingScene), std::out_of_range);
+    EXPECT_THROW(SceneManager::OpenFirstSceneInstead(SceneType::SceneTypeCount), std::out_of_range);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneBuilder.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "pools/PoolConfig.h"
@@ -26,6 +27,10 @@ TEST_P(ScenePools, HavePoolRootAndEveryTemplateBuilds) {
     BareGame game;
     engine::World& world = game.Engine().GetWorld();
     engine::SceneBuilder::LoadScene(world, game.Engine().GetResources(), GetParam());
+    // The scene's driver would build the pools itself; here the test builds them.
+    if (engine::GameObject* driver = world.Find("MainManager")) {
+        driver->SetActive(false);
+    }
     game.Engine().Step();
     ASSERT_NE(world.Find("PoolRoot"), nullptr);
     PoolManager* manager = world.FindObjectOfType<PoolManager>();

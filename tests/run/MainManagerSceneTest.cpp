@@ -1,0 +1,69 @@
+// The driver in the shipped run and tutorial scenes: after start-up it builds the scene's
+// pools and the registered managers, fills their references and posts GamePlay once.
+#include "course/AiManager.h"
+#include "course/EffectManager.h"
+#include "course/LevelManager.h"
+#include "course/ThemeManager.h"
+#include "engine/core/World.h"
+#include "frame/bus/NotificationCenter.h"
+#include "game/SceneManager.h"
+#include "pools/PoolManager.h"
+#include "pools/SpawnPool.h"
+#include "run/MainManager.h"
+#include "run/MicrophoneManager.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Counter {
+    int Count = 0;
+    void Hit() { ++Count; }
+};
+
+class ShippedDriver : public ::testing::TestWithParam<SceneType> {};
+
+TEST_P(ShippedDriver, LoadsThePoolsAndManagersAndPostsGamePlayOnce) {
+    GameHarness game({.TutorialFinished = true});
+    SceneManager::OpenFirstSceneInstead(GetParam());
+    game.FinishStartUp();
+    game.Step();
+    Counter plays;
+    Counter themeChanges;
+    INotificationCenter* bus = NotificationCenter::GetInstance();
+    bus->AddEventHandler(MessageType::GamePlay, EventHandler::Of<&Counter::Hit>(&plays));
+    bus->AddEventHandler(MessageType::FinishChangeTheme, EventHandler::Of<&Counter::Hit>(&themeChanges));
+    MainManager* main = game.World().FindObjectOfType<MainManager>();
+    ASSERT_NE(main, nullptr) << "the scene holds its driver";
+    for (int frame = 0; frame < 120 && !main->NeedUpdate; ++frame) {
+        game.Step();
+    }
+    ASSERT_TRUE(main->NeedUpdate);
+    game.Step(10);
+    EXPECT_EQ(plays.Count, 1);
+    EXPECT_NE(PoolManager::Instance()->GetSpawnPool(ObjectType::Effect), nullptr);
+    EXPECT_EQ(main->Theme, main->GetManager<ThemeManager>(BaseManagerType::Theme));
+    EXPECT_NE(main->Theme, nullptr);
+    EXPECT_NE(main->Ai, nullptr);
+    EXPECT_NE(main->Effect, nullptr);
+    EXPECT_NE(main->Level, nullptr);
+    EXPECT_NE(main->Microphone, nullptr);
+    EXPECT_TRUE(main->Microphone->HasInit());
+    EXPECT_TRUE(main->Level->HasInit());
+    EXPECT_EQ(MainManager::Instance(), main);
+
+    main->Reset();
+    main->ChangeTheme();
+    game.Step(4);
+    EXPECT_EQ(themeChanges.Count, 1) << "the course has no theme element yet";
+    EXPECT_EQ(plays.Count, 1) << "nor does a replay post GamePlay";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ShippedDriver,
+                         ::testing::Values(SceneType::RunScene, SceneType::TutorialScene),
+                         [](const auto& info) {
+                             return std::string(SceneTypeNames[static_cast<std::size_t>(info.param)]);
+                         });
+
+} // namespace
