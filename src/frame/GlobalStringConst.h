@@ -204,6 +204,7 @@ public:
         {"Back", UiStaticLabelTextType::Back},
         {"BuildIsland", UiStaticLabelTextType::BuildIsland},
         {"UnlockGarage", UiStaticLabelTextType::UnlockGarage},
+        {"Ad", UiStaticLabelTextType::Ad},
         {"TUC1F", UiStaticLabelTextType::ThemeUnlockCondition1Front},
         {"TUC1E", UiStaticLabelTextType::ThemeUnlockCondition1End},
         {"TUC2F", UiStaticLabelTextType::ThemeUnlockCondition2Front},

@@ -33,6 +33,7 @@
 #include "services/GlobalDataHelper.h"
 #include "services/LocalNotificationManager.h"
 #include "services/LocalizationManager.h"
+#include "ui/AdCountDownPanel.h"
 #include "ui/AppLoadingUiLayer.h"
 #include "ui/AutoCreateDynamicLabel.h"
 #include "ui/AutoCreateStaticLabel.h"
@@ -83,6 +84,7 @@ void RegisterGameComponents() {
     engine::RegisterMethod<UIEventController>("HideLayerObj", &UIEventController::HideLayerObj);
     engine::RegisterMethod<LayerEventController>("HideLayerObj", &LayerEventController::HideLayerObj);
     engine::RegisterMethod<SubLayerEventController>("HideLayerObj", &SubLayerEventController::HideLayerObj);
+    ComponentRegistry::Register<AdCountDownPanel>("AdCountDownPanel");
     ComponentRegistry::Register<AutoCreateDynamicLabel>("AutoCreateDynamicLabel");
     ComponentRegistry::Register<AutoCreateStaticLabel>("AutoCreateStaticLabel");
     ComponentRegistry::Register<AutoOffset>("AutoOffset");

@@ -31,6 +31,8 @@ public:
     void Show(std::string_view placement);
     bool IsShowing() const { return !m_showing.empty(); }
     std::string_view Showing() const { return m_showing; }
+    // What is left of the show under way; 0 when none is.
+    float SecondsLeft() const { return IsShowing() ? m_secondsLeft : 0.0f; }
     // Ends the show under way without a report of its own.
     void Stop() { m_showing = {}; }
     // Runs the count-down; the show's end on the frame it reaches zero.

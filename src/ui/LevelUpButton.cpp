@@ -3,36 +3,17 @@
 #include "data/DataManager.h"
 #include "data/RecordData.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
+#include "ui/AutoCreateDynamicLabel.h"
+#include "ui/ButtonParts.h"
 
-#include <string>
-
-namespace {
-
-engine::GameObject* ChildOf(const engine::GameObject* parent, std::size_t index) {
-    if (!parent) {
-        return nullptr;
-    }
-    const auto& children = parent->GetTransform().Children();
-    return index < children.size() ? children[index]->GetGameObject() : nullptr;
-}
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-} // namespace
+using buttonparts::ChildOf;
+using buttonparts::SetShown;
 
 LevelUpButton::LevelUpButton(engine::GameObject& buttonObject)
     : m_button(buttonObject.GetComponent<engine::Button>()), m_maxLevelState(ChildOf(&buttonObject, 0)),
-      m_notMaxLevelState(ChildOf(&buttonObject, 1)) {
-    if (const engine::GameObject* price = ChildOf(m_notMaxLevelState.Get(), 1)) {
-        m_levelUpPriceLabel = price->GetComponent<engine::Label>();
-    }
+      m_notMaxLevelState(ChildOf(&buttonObject, 1)),
+      m_levelUpPriceLabel(buttonparts::DynamicLabelOn(ChildOf(m_notMaxLevelState.Get(), 1))) {
     SetShown(m_maxLevelState, false);
     SetShown(m_notMaxLevelState, true);
     if (engine::Button* button = m_button.Get()) {
@@ -49,9 +30,7 @@ void LevelUpButton::Update(int price, bool maxLevel) {
     }
     if (price != m_lastPrice) {
         m_lastPrice = price;
-        if (engine::Label* label = m_levelUpPriceLabel.Get()) {
-            label->SetText(std::to_string(price));
-        }
+        buttonparts::ShowValue(m_levelUpPriceLabel, price);
     }
     const bool enable =
         !m_maxLevel && m_lastPrice < DataManager::Instance()->GetRecordData()->GlobalCoinNum();

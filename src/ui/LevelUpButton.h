@@ -1,5 +1,6 @@
 // A level-up button (the character detail, the vending machine): its child 0 shows at
-// the maximum level, child 1 otherwise with the price on the label of its child 1. The
+// the maximum level, child 1 otherwise with the price in slot 0 of the dynamic label of
+// its child 1. The
 // button can be pressed only below the maximum and while the coins exceed the price.
 #pragma once
 
@@ -8,8 +9,8 @@
 namespace engine {
 class Button;
 class GameObject;
-class Label;
 } // namespace engine
+class AutoCreateDynamicLabel;
 
 class LevelUpButton {
 public:
@@ -22,7 +23,7 @@ private:
     engine::Handle<engine::Button> m_button;
     engine::Handle<engine::GameObject> m_maxLevelState;
     engine::Handle<engine::GameObject> m_notMaxLevelState;
-    engine::Handle<engine::Label> m_levelUpPriceLabel;
+    engine::Handle<AutoCreateDynamicLabel> m_levelUpPriceLabel;
     int m_lastPrice = 0;
     bool m_maxLevel = false;
     bool m_buttonIsEnable = false;

@@ -1,24 +1,16 @@
 #include "ui/SwitchButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/GlobalStringConst.h"
-#include "frame/types/UiStaticLabelTextType.h"
-#include "services/LocalizationManager.h"
+#include "ui/AutoCreateDynamicLabel.h"
+#include "ui/ButtonParts.h"
 
-SwitchButton::SwitchButton(engine::GameObject& buttonObject) {
-    const auto& children = buttonObject.GetTransform().Children();
-    if (!children.empty()) {
-        m_buttonShowLabel = children[0]->GetGameObject()->GetComponent<engine::Label>();
-    }
-}
+SwitchButton::SwitchButton(engine::GameObject& buttonObject)
+    : m_buttonShowLabel(buttonparts::DynamicLabelOn(buttonparts::ChildOf(&buttonObject, 0))) {}
 
 void SwitchButton::ShowText(UiStaticLabelTextType text) {
-    if (engine::Label* label = m_buttonShowLabel.Get()) {
-        label->SetText(LocalizationManager::Instance()->CurTextBank().GetStaticLabelText(text));
-    }
+    buttonparts::ShowValue(m_buttonShowLabel, text);
 }
 
 OnOffSwitchButton::OnOffSwitchButton(engine::GameObject& buttonObject)

@@ -1,15 +1,15 @@
 // The base of the settings switches: a plain object over a button object that redraws
-// the button's label (the label widget of child 0) whenever the watched setting changes.
-// OnOffSwitchButton adds the on/off icon of the music and sound switches.
+// the button's label (the dynamic label of child 0, its slot 0 a common text) whenever the
+// watched setting changes. OnOffSwitchButton adds the on/off icon of music and sound.
 #pragma once
 
 #include "engine/core/Handle.h"
 
 namespace engine {
 class GameObject;
-class Label;
 class Sprite;
 } // namespace engine
+class AutoCreateDynamicLabel;
 enum class UiStaticLabelTextType;
 
 class SwitchButton {
@@ -23,10 +23,10 @@ public:
     virtual void Update() = 0;
 
 protected:
-    // The common text in the current language on the label.
+    // The common text in slot 0 of the label; a language refresh re-texts it.
     void ShowText(UiStaticLabelTextType text);
 
-    engine::Handle<engine::Label> m_buttonShowLabel;
+    engine::Handle<AutoCreateDynamicLabel> m_buttonShowLabel;
 };
 
 class OnOffSwitchButton : public SwitchButton {

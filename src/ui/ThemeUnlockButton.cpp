@@ -5,21 +5,16 @@
 #include "data/RecordData.h"
 #include "data/ThemeData.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-
-#include <string>
+#include "ui/AutoCreateDynamicLabel.h"
+#include "ui/ButtonParts.h"
 
 ThemeUnlockButton::ThemeUnlockButton(engine::GameObject& buttonObject)
-    : m_baseObject(&buttonObject), m_button(buttonObject.GetComponent<engine::Button>()) {
-    const auto& children = buttonObject.GetTransform().Children();
-    if (!children.empty()) {
-        m_unlockIcon = children[0]->GetGameObject()->GetComponent<engine::Sprite>();
-    }
-    if (children.size() > 1) {
-        m_unlockPriceLabel = children[1]->GetGameObject()->GetComponent<engine::Label>();
+    : m_baseObject(&buttonObject), m_button(buttonObject.GetComponent<engine::Button>()),
+      m_unlockPriceLabel(buttonparts::DynamicLabelOn(buttonparts::ChildOf(&buttonObject, 1))) {
+    if (const engine::GameObject* icon = buttonparts::ChildOf(&buttonObject, 0)) {
+        m_unlockIcon = icon->GetComponent<engine::Sprite>();
     }
     if (engine::Button* button = m_button.Get()) {
         button->SetEnabled(true);
@@ -36,9 +31,7 @@ void ThemeUnlockButton::Update(int themeId) {
     const int price = themes.GetUnlockPrice(theme);
     if (price != m_lastPrice) {
         m_lastPrice = price;
-        if (engine::Label* label = m_unlockPriceLabel.Get()) {
-            label->SetText(std::to_string(price));
-        }
+        buttonparts::ShowValue(m_unlockPriceLabel, price);
     }
     const bool enable =
         data->GetRecordData()->GlobalCoinNum() >= price &&

@@ -1,5 +1,5 @@
 // The island unlock button of the hub screen: the unlock icon (child 0) and the price
-// (the label of child 1). Pressable while the coins cover the price, the popularity
+// (slot 0 of the dynamic label of child 1). Pressable while the coins cover the price, the popularity
 // level reaches the island's need and the island's rank is open.
 #pragma once
 
@@ -8,9 +8,9 @@
 namespace engine {
 class Button;
 class GameObject;
-class Label;
 class Sprite;
 } // namespace engine
+class AutoCreateDynamicLabel;
 
 class ThemeUnlockButton {
 public:
@@ -27,7 +27,7 @@ private:
     engine::Handle<engine::GameObject> m_baseObject;
     engine::Handle<engine::Button> m_button;
     engine::Handle<engine::Sprite> m_unlockIcon;
-    engine::Handle<engine::Label> m_unlockPriceLabel;
+    engine::Handle<AutoCreateDynamicLabel> m_unlockPriceLabel;
     int m_lastPrice = 0;
     bool m_unlockButtonEnable = true;
     bool m_show = true;

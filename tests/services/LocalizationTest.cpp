@@ -287,7 +287,7 @@ TEST_F(ShippedBanks, ThereAreThreeDistinctBanksIndexedAlike) {
 }
 
 TEST_F(ShippedBanks, EveryCommonTextButNullIsWrittenAndLineMarksAreGone) {
-    constexpr int Count = static_cast<int>(UiStaticLabelTextType::UnlockGarage) + 1;
+    constexpr int Count = static_cast<int>(UiStaticLabelTextType::Ad) + 1;
     std::set<int> ids = Range(Count);
     ids.erase(static_cast<int>(UiStaticLabelTextType::Null));
     ExpectTexts(&LocalizationDataElementConfig::CommonLabelTextArray, "CommonLabelTextArray", ids);

@@ -1,6 +1,7 @@
 // The widgets that give buttons their look from the records: the settings switches, the
-// steering choice, the level-up and island unlock buttons. Each is built over a button
-// object as its screen would, on the booted game's records, and ticked as the screen ticks.
+// steering choice, the level-up and island unlock buttons, the gift button and the left
+// button group. Each is built over a button object as its screen would, on the booted
+// game's records, and ticked as the screen ticks.
 #include "data/DataManager.h"
 #include "data/RecordData.h"
 #include "data/SettingData.h"
@@ -14,10 +15,12 @@
 #include "frame/types/UiStaticLabelTextType.h"
 #include "services/LocalizationManager.h"
 #include "support/GameHarness.h"
+#include "ui/AutoCreateDynamicLabel.h"
 #include "ui/HandleSwitchComponent.h"
 #include "ui/LevelUpButton.h"
 #include "ui/SettingSwitchButtons.h"
 #include "ui/ThemeUnlockButton.h"
+#include "ui/UiManager.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -33,12 +36,23 @@ protected:
     engine::GameObject* Object(const std::string& name, engine::GameObject* parent = nullptr) {
         return m_game.World().CreateGameObject(name, parent ? &parent->GetTransform() : nullptr);
     }
+    // A label object whose dynamic label shows one value between two empty words.
+    engine::Label* ValueLabel(const std::string& name, engine::GameObject* parent,
+                              UiDynamicLabelTextType type) {
+        engine::GameObject* object = Object(name, parent);
+        auto* label = object->AddComponent<engine::Label>();
+        auto* creator = object->AddComponent<AutoCreateDynamicLabel>();
+        creator->Config.StaticLabelTextKeyArray = {"Null", "Null"};
+        creator->Config.DynamicLabelTextTypeArray = {type};
+        creator->Config.CacheLength = 9;
+        return label;
+    }
     // A switch: a button with its icon sprite and, on child 0, its label.
     engine::GameObject* SwitchObject(const std::string& name) {
         engine::GameObject* button = Object(name);
         button->AddComponent<engine::Button>();
         button->AddComponent<engine::Sprite>();
-        Object("Label", button)->AddComponent<engine::Label>();
+        ValueLabel("Label", button, UiDynamicLabelTextType::staticText);
         return button;
     }
     static const std::string& Text(engine::GameObject* button) {
@@ -139,7 +153,7 @@ TEST_F(ButtonWidgets, LevelUpButtonIsPressableOnlyBelowTheMaximumWithMoreCoinsTh
     engine::GameObject* maxState = Object("Max", object);
     engine::GameObject* priceState = Object("Price", object);
     Object("Icon", priceState);
-    const engine::Label* price = Object("Cost", priceState)->AddComponent<engine::Label>();
+    const engine::Label* price = ValueLabel("Cost", priceState, UiDynamicLabelTextType::intText);
     LevelUpButton levelUp(*object);
     EXPECT_FALSE(button->IsEnabled());
     EXPECT_FALSE(maxState->ActiveSelf());
@@ -170,7 +184,7 @@ TEST_F(ButtonWidgets, IslandUnlockButtonIgnoresNoIslandAndFollowsOnlyWhileShown)
     engine::GameObject* object = Object("ThemeUnlockButton");
     engine::Button* button = object->AddComponent<engine::Button>();
     Object("Icon", object)->AddComponent<engine::Sprite>();
-    const engine::Label* price = Object("Price", object)->AddComponent<engine::Label>();
+    const engine::Label* price = ValueLabel("Price", object, UiDynamicLabelTextType::intText);
     ThemeUnlockButton unlock(*object);
     EXPECT_TRUE(button->IsEnabled());
     EXPECT_TRUE(unlock.IsShow());
@@ -196,6 +210,41 @@ TEST_F(ButtonWidgets, IslandUnlockButtonIgnoresNoIslandAndFollowsOnlyWhileShown)
     unlock.Update(island);
     EXPECT_FALSE(button->IsEnabled()) << "one coin short";
     EXPECT_EQ(price->Text(), std::to_string(cost));
+}
+
+// The switch and price texts live in dynamic labels: once their label objects have
+// started, a language refresh rebuilds each text from the value the widget stored.
+TEST_F(ButtonWidgets, ALanguageRefreshRetextsTheSwitchAndPriceLabels) {
+    Settings().SetOpenMusic(true);
+    engine::GameObject* music = SwitchObject("MusicButton");
+    MusicButton musicButton(*music);
+    engine::GameObject* levelUpObject = Object("CharacterLevelUpButton");
+    levelUpObject->AddComponent<engine::Button>();
+    Object("Max", levelUpObject);
+    engine::GameObject* priceState = Object("Price", levelUpObject);
+    Object("Icon", priceState);
+    engine::Label* levelUpPrice = ValueLabel("Cost", priceState, UiDynamicLabelTextType::intText);
+    LevelUpButton levelUp(*levelUpObject);
+    levelUp.Update(450, false);
+    engine::GameObject* unlockObject = Object("ThemeUnlockButton");
+    unlockObject->AddComponent<engine::Button>();
+    Object("Icon", unlockObject)->AddComponent<engine::Sprite>();
+    engine::Label* unlockPrice = ValueLabel("Price", unlockObject, UiDynamicLabelTextType::intText);
+    ThemeUnlockButton unlock(*unlockObject);
+    unlock.Update(1);
+    const std::string unlockText = unlockPrice->Text();
+    ASSERT_FALSE(unlockText.empty());
+    m_game.Step();
+
+    engine::Label* musicLabel =
+        music->GetTransform().Children()[0]->GetGameObject()->GetComponent<engine::Label>();
+    for (engine::Label* label : {musicLabel, levelUpPrice, unlockPrice}) {
+        label->SetText("stale");
+    }
+    UiManager::Instance()->UpdateLanguage();
+    EXPECT_EQ(musicLabel->Text(), Common(UiStaticLabelTextType::Open));
+    EXPECT_EQ(levelUpPrice->Text(), "450");
+    EXPECT_EQ(unlockPrice->Text(), unlockText);
 }
 
 } // namespace

@@ -136,4 +136,5 @@ enum class UiStaticLabelTextType {
     Ranking = 135,
     UiCommonLabelTypeCount = 136,
     UnlockGarage = 137,
+    Ad = 138,
 };

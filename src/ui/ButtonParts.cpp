@@ -1,0 +1,52 @@
+#include "ui/ButtonParts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "ui/AutoCreateDynamicLabel.h"
+
+namespace buttonparts {
+
+namespace {
+
+template <class Value>
+void ShowSlot0(const engine::Handle<AutoCreateDynamicLabel>& label, Value value) {
+    if (AutoCreateDynamicLabel* creator = label.Get()) {
+        UiDynamicLabel& text = creator->AutoCreateUiLabel();
+        text.UpdateDynamicLabel(0, value);
+        text.Update();
+    }
+}
+
+} // namespace
+
+engine::GameObject* ChildOf(const engine::GameObject* parent, std::size_t index) {
+    if (!parent) {
+        return nullptr;
+    }
+    const auto& children = parent->GetTransform().Children();
+    return index < children.size() ? children[index]->GetGameObject() : nullptr;
+}
+
+void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* live = object.Get()) {
+        live->SetActive(shown);
+    }
+}
+
+engine::Handle<AutoCreateDynamicLabel> DynamicLabelOn(const engine::GameObject* object) {
+    AutoCreateDynamicLabel* creator = object ? object->GetComponent<AutoCreateDynamicLabel>() : nullptr;
+    if (creator) {
+        creator->AutoCreateUiLabel();
+    }
+    return creator;
+}
+
+void ShowValue(const engine::Handle<AutoCreateDynamicLabel>& label, int value) {
+    ShowSlot0(label, value);
+}
+
+void ShowValue(const engine::Handle<AutoCreateDynamicLabel>& label, UiStaticLabelTextType value) {
+    ShowSlot0(label, value);
+}
+
+} // namespace buttonparts

@@ -1,0 +1,27 @@
+// The left button group of the hub screen's bottom bar: the party button (child 0) in the
+// whole-hub and island views, the share button (child 1) in the character views. The hub
+// screen builds it and ticks it with the hub view.
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "frame/types/EduState.h"
+
+namespace engine {
+class GameObject;
+}
+
+class LeftButtonGroup {
+public:
+    enum class ShowType { ShowParty, ShowShare };
+
+    // The party button shown, the share button hidden.
+    explicit LeftButtonGroup(engine::GameObject& groupObject);
+    // Picks the button of the hub view `hubState`; the other views keep the one shown.
+    void Update(EduState hubState);
+    ShowType Shown() const { return m_showType; }
+
+private:
+    ShowType m_showType = ShowType::ShowParty;
+    engine::Handle<engine::GameObject> m_partyButtonObj;
+    engine::Handle<engine::GameObject> m_shareButtonObj;
+};
