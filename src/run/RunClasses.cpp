@@ -56,5 +56,6 @@ void RegisterRunComponents() {
     engine::ComponentRegistry::Register<CharacterCollider>("CharacterCollider");
     engine::StateBehaviourRegistry::Register<CharacterAddAnimator>("CharacterAddAnimator");
     engine::StateBehaviourRegistry::Register<CharacterCloneAnimator>("CharacterCloneAnimator");
-    engine::StateBehaviourRegistry::Register<CharacterAnimatorStateCallBack>("CharacterAnimatorStateCallBack");
+    engine::StateBehaviourRegistry::Register<CharacterAnimatorStateCallBack>(
+        "CharacterAnimatorStateCallBack");
 }

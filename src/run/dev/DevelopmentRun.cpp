@@ -19,10 +19,10 @@ constexpr int MarksChild = 1;
 
 const engine::Transform* Leader() {
     MainManager* main = MainManager::Instance();
-    if (!main || !main->Character || !main->Character->Controller) {
+    if (!main || !main->Character) {
         return nullptr;
     }
-    return main->Character->Controller->Transform.Get();
+    return main->Character->Controller.Transform.Get();
 }
 
 } // namespace

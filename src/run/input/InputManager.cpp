@@ -7,6 +7,8 @@
 #include "engine/time/Time.h"
 #include "frame/bus/NotificationUtil.h"
 #include "frame/config/GameGlobalConfig.h"
+#include "run/MainManager.h"
+#include "run/character/CharacterManager.h"
 #include "run/state/RunStateManager.h"
 
 #include <algorithm>
@@ -87,6 +89,10 @@ void InputManager::SetLeaderTransform(engine::Transform* leader) {
 }
 
 engine::Transform* InputManager::LeaderTransform() const {
+    // In the run scene the leader is the queue's; a test may set one of its own.
+    if (const MainManager* main = StoredSingleton<MainManager>().Get(); main && main->Character) {
+        return main->Character->Controller.Transform.Get();
+    }
     return m_characterControllerTransform.Get();
 }
 
