@@ -1,10 +1,11 @@
 // The invisible leader: its speed factors by distance and run state, what a frame posts in
 // each run state (path sample, camera speed, level check), the distance it books, the
-// capsule across death, relive and theme change, its sideways handlers, its reset and
-// its allocation-free frame.
+// capsule across death, relive and theme change, its buff effects, its sideways handlers,
+// its reset and its allocation-free frame.
 #include "run/leader/CharacterController.h"
 
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "frame/bus/EventArgs.h"
 #include "frame/bus/NotificationUtil.h"
@@ -62,6 +63,10 @@ struct Posts : NormalObserver {
     std::optional<glm::vec2> Camera;
     std::optional<float> LevelX;
 };
+
+engine::ParticleSystem* ParticleAt(const engine::Transform& transform) {
+    return transform.GetGameObject()->GetComponent<engine::ParticleSystem>();
+}
 
 class CharacterControllerTest : public ::testing::Test {
 protected:
@@ -207,6 +212,28 @@ TEST_F(CharacterControllerTest, ASidewaysSpeedIsClampedAndABigLeaderIsHeldAtTheE
         EXPECT_EQ(m_leader->ControllerState.CurZSpeedScale, c.Expected) << "big " << c.Big << " z " << c.Z;
         EXPECT_EQ(m_leader->ControllerState.TargetZSpeedScale, c.Expected);
     }
+}
+
+TEST_F(CharacterControllerTest, BuffEffectsLoopWhileShownAndRunOutWhenHidden) {
+    engine::Transform& leader = *m_leader->Transform;
+    engine::ParticleSystem* speedUp[] = {ParticleAt(*leader.GetChild(1)->GetChild(0)),
+                                         ParticleAt(*leader.GetChild(1)->GetChild(1))};
+    engine::ParticleSystem* water = ParticleAt(*leader.GetChild(7));
+    EXPECT_FALSE(water->GetGameObject()->ActiveSelf()) << "Init hides the water effect";
+    m_leader->ShowSpeedupBuffEffect();
+    m_leader->ShowIgnoreWaterBuffEffect();
+    for (engine::ParticleSystem* effect : {speedUp[0], speedUp[1], water}) {
+        EXPECT_TRUE(effect->Loop());
+        EXPECT_TRUE(effect->IsPlaying());
+    }
+    EXPECT_TRUE(water->GetGameObject()->ActiveSelf());
+    m_leader->HideSpeedupBuffEffect();
+    m_leader->HideIgnoreWaterBuffEffect();
+    for (engine::ParticleSystem* effect : {speedUp[0], speedUp[1], water}) {
+        EXPECT_FALSE(effect->Loop());
+    }
+    EXPECT_TRUE(speedUp[0]->IsPlaying()) << "a hidden speed-up effect runs out rather than stopping";
+    EXPECT_FALSE(water->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(CharacterControllerTest, AFrameStepAllocatesNothing) {
