@@ -12,7 +12,6 @@
 #include <memory>
 
 namespace engine {
-class Animator;
 class Camera;
 class GameObject;
 class ParticleSystem;
@@ -20,14 +19,17 @@ class Transform;
 } // namespace engine
 
 class CameraEffect;
+class CameraParentMoveEventArgs;
 class CameraState;
 class ShakeCamera;
+class UpdateCameraControllerSpeedEventArgs;
 
 class CameraManager final : public BaseManager {
 public:
     static constexpr int ThemeCameraCount = 8;
 
-    // Finds the rig in the current scene and activates the camera of the running theme.
+    // Finds the rig in the current scene and activates the camera of the running island. A
+    // scene without the whole rig logs one line and leaves the manager idle.
     CameraManager();
     ~CameraManager() override;
 
@@ -46,13 +48,35 @@ public:
     engine::Handle<engine::Transform> MainParent;
     engine::Handle<engine::Transform> Main;
     engine::Handle<engine::Transform> Ui;
-    std::unique_ptr<ShakeCamera> Shake;
+    std::unique_ptr<::ShakeCamera> Shake;
     std::unique_ptr<CameraEffect> Effect;
     engine::Handle<engine::Transform> ReferUfo;
 
 private:
+    // Takes the rig pieces under the controller; false, with a log line naming the first
+    // piece missing.
+    bool FindRig(engine::Transform* controller);
+    void ActivateThemeCamera();
+    void AddHandlers();
+    void RemoveHandlers();
+
+    void CameraAway();
+    void CameraNear();
+    void CameraParentMove(CameraParentMoveEventArgs& e);
+    void UpdateCameraControllerSpeed(UpdateCameraControllerSpeedEventArgs& e);
+    void ShakeCamera();
+
+    void UpdateCameraParentState();
+    void UpdateCameraState();
+    void UpdateCamera();
+    void UpdateEffect();
+
+    bool m_hasRig = false;
     CameraConfig m_conifg;
     std::unique_ptr<CameraState> m_state;
+    engine::Handle<engine::ParticleSystem> m_speedUpEffectLeft;
+    engine::Handle<engine::ParticleSystem> m_speedUpEffectRight;
+    engine::Handle<engine::GameObject> m_shadowController;
     std::array<engine::Handle<engine::GameObject>, ThemeCameraCount> m_cameraArray;
     engine::Handle<engine::Camera> m_renderCamera;
 };

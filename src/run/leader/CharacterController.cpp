@@ -1,5 +1,6 @@
 #include "run/leader/CharacterController.h"
 
+#include "engine/assets/ContentError.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneBuilder.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 namespace {
 
@@ -103,6 +105,10 @@ CharacterController::CharacterController(const CharacterControllerParameters& pa
     m_capsuleCollider = LeaderChildren::Child(leader, LeaderChildren::CapsuleCollider)
                             .GetGameObject()
                             ->GetComponent<engine::CapsuleCollider>();
+    if (!m_capsuleCollider) {
+        throw engine::ContentError(std::string(context) +
+                                   ": the leader's child 0 carries no CapsuleCollider");
+    }
     const engine::Transform& speedUp = LeaderChildren::Child(leader, LeaderChildren::SpeedUpEffects);
     m_speedUpEffectArray[0] = ParticleOf(LeaderChildren::Child(speedUp, 0));
     m_speedUpEffectArray[1] = ParticleOf(LeaderChildren::Child(speedUp, 1));
@@ -252,8 +258,8 @@ void CharacterController::HideIgnoreWaterBuffEffect() {
 }
 
 void CharacterController::ShowCloneEffect() {
-    engine::Transform& leader = *Transform;
-    NotificationUtil::EffectAdd("cloneEffect", leader.Position(), Straight, 5.0f, &leader);
+    // Under the leader the pose is local: its own spot, so the effect runs along with it.
+    NotificationUtil::EffectAdd("cloneEffect", glm::vec3(0.0f), Straight, 5.0f, &*Transform);
 }
 
 void CharacterController::ShowUfoLandEffect() {

@@ -1,7 +1,6 @@
-// The invisible leader of the queue: a scene object that runs along +x ever faster with the
-// distance, scaled by buffs and the run state, and whose capsule catches animals. Every
-// frame it books distance and run time and feeds the path cache, the camera and the level
-// layers. The queue manager makes one per run scene and drives it.
+// The invisible leader of the queue: runs along +x ever faster with the distance, scaled by
+// buffs and the run state; its capsule catches animals; each frame it books distance and run
+// time and feeds the path cache, camera and level layers. The queue manager drives it.
 #pragma once
 
 #include "engine/core/Handle.h"

@@ -1,0 +1,149 @@
+#include "run/input/InputManager.h"
+
+#include "data/DataManager.h"
+#include "data/SettingData.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "frame/bus/NotificationUtil.h"
+#include "frame/config/GameGlobalConfig.h"
+#include "run/state/RunStateManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The back key is a device key only on Android; elsewhere Escape is just a key.
+#if defined(__ANDROID__)
+constexpr bool BackKeyIsPlatformKey = true;
+#else
+constexpr bool BackKeyIsPlatformKey = false;
+#endif
+
+// From `from` towards `to` by `fraction` (clamped to 0..1) along the shorter arc, in degrees.
+float LerpAngle(float from, float to, float fraction) {
+    float delta = std::fmod(to - from, 360.0f);
+    if (delta < 0.0f) {
+        delta += 360.0f;
+    }
+    if (delta > 180.0f) {
+        delta -= 360.0f;
+    }
+    return from + delta * std::clamp(fraction, 0.0f, 1.0f);
+}
+
+} // namespace
+
+InputManager::InputManager() : m_config(GameGlobalConfig::Instance()->GlobalInputConfig) {
+    m_state.Init();
+    ApplyHandleSetting();
+}
+
+void InputManager::Init() {
+    m_state.Init();
+    m_hasInit = true;
+}
+
+void InputManager::OnFocus() {
+    m_hasInit = false;
+    m_state.Init();
+    // A drag cut off by the pause (its touch canceled, never ended) must not carry its
+    // last position into the next one.
+    firstPressPosition = glm::vec2(0.0f);
+    isFirstPress = true;
+    m_hasInit = true;
+}
+
+void InputManager::ApplyHandleSetting() {
+    const SettingData* settings = DataManager::Instance()->GetSettingData();
+    m_config.XInputUnit = SettingData::SteeringUnitOf(settings ? settings->HandleType() : HandleType::Low);
+}
+
+void InputManager::Update() {
+    if (!m_hasInit) {
+        return;
+    }
+    const engine::Input& input = engine::Input::Get();
+    if (BackKeyIsPlatformKey && input.GetKeyDown(engine::KeyCode::Escape)) {
+        NotificationUtil::NoArgsMessage(MessageType::OnClickAndroidBackButton);
+    }
+    ApplyHandleSetting();
+    m_state.LastFrameTouch = m_state.CurFrameTouch;
+    m_state.CurFrameTouch = input.GetMouseButton(0) || input.TouchCount() > 0;
+    if (input.GetMouseButton(0)) {
+        ControllerMove(input.MousePosition());
+    } else if (input.TouchCount() > 0) {
+        ControllerMove(input.GetTouch(0).Position);
+    }
+    if (input.GetMouseButtonUp(0) ||
+        (input.TouchCount() > 0 && input.GetTouch(0).Phase == engine::TouchPhase::Ended)) {
+        EndTouch();
+    }
+}
+
+void InputManager::SetLeaderTransform(engine::Transform* leader) {
+    m_characterControllerTransform = leader;
+}
+
+engine::Transform* InputManager::LeaderTransform() const {
+    return m_characterControllerTransform.Get();
+}
+
+bool InputManager::CanControl() const {
+    const RunStateManager& states = RunStateManager::Current();
+    return states.Game->State == RunGameStateType::Play && !states.Ability->RockActivity;
+}
+
+void InputManager::ControllerMove(glm::vec2 touchPos) {
+    engine::Transform* leader = LeaderTransform();
+    if (!leader || !CanControl()) {
+        return;
+    }
+    if (isFirstPress) {
+        isFirstPress = false;
+        firstPressPosition = touchPos;
+    }
+    const glm::vec2 offset = touchPos - firstPressPosition;
+    firstPressPosition = touchPos;
+    const float frameTime = engine::Time::DeltaTime();
+    const float dz = -(frameTime * offset.x) / m_config.XInputUnit * m_config.XInputScale;
+    leader->Translate(glm::vec3(0.0f, 0.0f, dz));
+    float angle = 0.0f;
+    if (offset.x > TiltThreshold) {
+        angle = TiltAngle;
+    } else if (offset.x < -TiltThreshold) {
+        angle = -TiltAngle;
+    }
+    const float yaw = LerpAngle(leader->EulerAngles().y, angle, frameTime * TiltRate);
+    leader->SetEulerAngles(glm::vec3(0.0f, yaw, 0.0f));
+}
+
+void InputManager::EndTouch() {
+    firstPressPosition = glm::vec2(0.0f);
+    if (engine::Transform* leader = LeaderTransform()) {
+        leader->SetEulerAngles(glm::vec3(0.0f));
+    }
+    isFirstPress = true;
+    OnSwipeEnd();
+}
+
+void InputManager::OnSwipeEnd() {
+    if (!CanControl()) {
+        return;
+    }
+    RunStateManager& states = RunStateManager::Current();
+    RunAbilityState& ability = *states.Ability;
+    if (ability.CurAbilityCollectState != AbilityCollectState::Ready) {
+        return;
+    }
+    if (ability.AbilityType == RunLevelStateType::SaveCharacter) {
+        ability.ReleaseAbility();
+        states.Record->AddCastSpecialItemNum(1);
+        NotificationUtil::NoArgsMessage(MessageType::BulletFly);
+        ability.EndAbility();
+    } else if (ability.AbilityType == RunLevelStateType::Normal) {
+        ability.ReleaseAbility();
+        NotificationUtil::NoArgsMessage(MessageType::BuffCurActivityAdd);
+    }
+}
