@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "frame/bus/NotificationUtil.h"
+#include "run/ai/CharacterCageAi.h"
 #include "run/character/CharacterFixture.h"
 #include "run/state/RunCharacterState.h"
 #include "run/state/RunGameState.h"
@@ -195,6 +196,35 @@ TEST_F(CharacterManagerTest, ACloneOfAFreeFoundElementJoinsAtTheHeadWithoutMovin
     ASSERT_EQ(manager.QueueList().size(), 2u);
     EXPECT_EQ(manager.QueueList().back(), 0);
     EXPECT_EQ(Leader(), before);
+}
+
+TEST_F(CharacterManagerTest, ACageShowsAFreeElementOfItsFoundStateOrGoesWhenThereIsNone) {
+    CharacterManager& manager = Start(10, 6);
+    manager.InitHeadCharacter();
+    for (int id = 1; id < manager.ElementCache().Size(); ++id) {
+        SetFinded(Element(id).CharacterId, true);
+    }
+    CharacterCageAi found(true);
+    NotificationUtil::ShowNextCharacter(glm::vec3(50.0f, 0.0f, 2.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                        &found);
+    int shown = -1;
+    for (int id = 1; id < manager.ElementCache().Size(); ++id) {
+        if (Element(id).Activity) {
+            shown = id;
+        }
+    }
+    ASSERT_NE(shown, -1);
+    EXPECT_EQ(Element(shown).CageAi, &found);
+    EXPECT_EQ(Element(shown).ContainerObject.Transform()->Position(), glm::vec3(50.0f, 0.0f, 2.0f));
+    EXPECT_FALSE(found.HasHide()) << "the found animal waits in its cage";
+
+    CharacterCageAi unfound(false);
+    NotificationUtil::ShowNextCharacter(glm::vec3(60.0f, 0.0f, 0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                        &unfound);
+    EXPECT_TRUE(unfound.HasHide()) << "no unfound animal is free, so the cage goes";
+
+    NotificationUtil::HideCharacterElement(shown);
+    EXPECT_FALSE(Element(shown).Activity);
 }
 
 TEST_F(CharacterManagerTest, TheFrameOfAFullQueueAllocatesNothing) {
