@@ -26,6 +26,18 @@ void SetRunManagerRefs(MainManager& main) {
     main.Input = main.GetManager<InputManager>(BaseManagerType::Input);
 }
 
+void CharacterUpdateTheme(MainManager& main) {
+    if (main.Character) {
+        main.Character->UpdateTheme();
+    }
+}
+
+void CameraUpdateTheme(MainManager& main) {
+    if (main.Camera) {
+        main.Camera->UpdateTheme();
+    }
+}
+
 } // namespace
 
 void RegisterRunClasses(ClassFactory& factory) {
@@ -47,6 +59,9 @@ void RegisterRunClasses(ClassFactory& factory) {
         factory.CharacterBuffs.Register<CharacterRestingBuff>(static_cast<int>(type));
     }
     MainManager::SetRunRefs(&SetRunManagerRefs);
+    MainManager::ThemeChangeSteps& steps = MainManager::ThemeChangeTable();
+    steps.CharacterUpdateTheme = &CharacterUpdateTheme;
+    steps.CameraUpdateTheme = &CameraUpdateTheme;
 }
 
 void RegisterRunComponents() {
