@@ -1,6 +1,7 @@
-// Cost of one physics step over a runner's track: 1,000 colliders (obstacles, coin
-// triggers and capsules in three lanes along z) with a few kinematic movers sweeping them;
+// Cost of one physics step over the runner's track of the physics benchmarks: 1,000
+// colliders in three lanes along z with a few kinematic movers sweeping them;
 // and of one step with 200 dynamic bodies resting on a floor, each pushed out of it.
+#include "PhysicsTrack.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -21,25 +22,29 @@ void PhysicsStepWithThousandColliders(benchmark::State& state) {
     engine::Engine engine(std::move(settings));
     engine::World& world = engine.GetWorld();
     std::vector<engine::Transform*> movers;
-    for (int i = 0; i < 1000; ++i) {
+    for (const benchtrack::Piece& piece : benchtrack::Layout(1000)) {
         engine::GameObject* object = world.CreateGameObject("Track");
-        const float lane = static_cast<float>(i % 3 - 1) * 2.5f;
-        object->GetTransform().SetPosition({lane, 0.5f, static_cast<float>(i) * 0.6f});
-        switch (i % 4) {
-        case 0:
-            object->AddComponent<engine::BoxCollider>()->SetSize({2, 1, 0.1f});
-            break;
-        case 1:
-            object->AddComponent<engine::SphereCollider>()->SetTrigger(true);
-            break;
-        case 2:
-            object->AddComponent<engine::CapsuleCollider>();
-            break;
-        default:
-            object->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+        object->GetTransform().SetPosition(piece.Position);
+        engine::Collider* collider = nullptr;
+        switch (piece.Kind) {
+        case benchtrack::PieceKind::Board: {
+            auto* board = object->AddComponent<engine::BoxCollider>();
+            board->SetSize(benchtrack::BoardSize);
+            collider = board;
             break;
         }
-        if (i % 100 == 0) {
+        case benchtrack::PieceKind::Coin:
+            collider = object->AddComponent<engine::SphereCollider>();
+            break;
+        case benchtrack::PieceKind::Capsule:
+            collider = object->AddComponent<engine::CapsuleCollider>();
+            break;
+        case benchtrack::PieceKind::Gate:
+            collider = object->AddComponent<engine::BoxCollider>();
+            break;
+        }
+        collider->SetTrigger(piece.Trigger);
+        if (piece.Mover) {
             object->AddComponent<engine::Rigidbody>()->SetKinematic(true);
             movers.push_back(&object->GetTransform());
         }
@@ -49,7 +54,7 @@ void PhysicsStepWithThousandColliders(benchmark::State& state) {
     float direction = 1.0f;
     for (auto _ : state) {
         for (engine::Transform* mover : movers) {
-            mover->Translate({0, 0, direction * 2.0f});
+            mover->Translate({0, 0, direction * benchtrack::MoverStride});
         }
         direction = -direction;
         physics.Step(1.0f / 60.0f);

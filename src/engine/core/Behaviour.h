@@ -74,6 +74,8 @@ private:
     bool m_startPending = false;
     // The passes that visit this behaviour: all, unless its maker knew the class.
     std::uint8_t m_hooks = FrameHook::All;
+    // Whether contacts of its object reach it: yes, unless its maker knew the class.
+    bool m_receivesContacts = true;
     std::uint32_t m_listIndex = 0;
     std::uint64_t m_serial = 0;
     // Few behaviours name routines, so the list lives apart.
@@ -98,15 +100,31 @@ constexpr std::uint8_t FrameHooksOf() {
     return hooks;
 }
 
+// Whether class T overrides any contact callback (tested as FrameHooksOf tests hooks).
+template <class T>
+constexpr bool ReceivesContacts() {
+    using Base = void (Behaviour::*)(Collider*);
+    return !requires {
+        requires std::is_same_v<decltype(&T::OnTriggerEnter), Base>;
+    }
+    || !requires {
+        requires std::is_same_v<decltype(&T::OnTriggerExit), Base>;
+    }
+    || !requires {
+        requires std::is_same_v<decltype(&T::OnCollisionEnter), Base>;
+    };
+}
+
 // Makes a component of class T; a behaviour notes which per-frame hooks its class
-// overrides, so that the other passes skip it. AddComponent<T> and the component
-// registry make their components here.
+// and contact callbacks it overrides, so that the other passes and the contacts skip it.
+// AddComponent<T> and the component registry make their components here.
 template <class T, class... Args>
 std::unique_ptr<T> MakeComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         static_cast<Behaviour&>(*component).m_hooks = FrameHooksOf<T>();
+        static_cast<Behaviour&>(*component).m_receivesContacts = ReceivesContacts<T>();
     }
     return component;
 }

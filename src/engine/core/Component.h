@@ -17,7 +17,8 @@ struct EngineServices;
 class Component : public Object {
 public:
     GameObject* GetGameObject() const { return m_gameObject; }
-    Transform* GetTransform() const;
+    // The transform of this component's object (null before it is attached).
+    Transform* GetTransform() const { return m_transform; }
 
     // The registered type name ("TimeManager"), used by logs and scene files.
     std::string_view TypeName() const { return m_typeName; }
@@ -37,11 +38,13 @@ private:
     virtual void OnAttached() {}
 
     GameObject* m_gameObject = nullptr;
-    // This component as a behaviour (null when it is none), found once when it is
-    // attached so that activating an object casts nothing.
-    Behaviour* m_behaviour = nullptr;
+    // Kept here as well, so that a behaviour's update reaches its transform directly.
+    Transform* m_transform = nullptr;
     std::string_view m_typeName;
     bool m_destroyRequested = false;
+    // Whether this component is a behaviour, found once when it is attached so that
+    // activating or freeing an object casts nothing.
+    bool m_isBehaviour = false;
 };
 
 } // namespace engine

@@ -95,6 +95,7 @@ void GameObject::OnParentChanged() {
 void GameObject::Attach(std::unique_ptr<Component> component, std::string_view typeName) {
     Component& c = *component;
     c.m_gameObject = this;
+    c.m_transform = m_transform;
     c.m_typeName = typeName;
     m_components.push_back(std::move(component));
     c.OnAttached();

@@ -115,6 +115,9 @@ public:
         }
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+    // The behaviours that hear this object's contacts (those whose class overrides a contact
+    // callback, or whose class was not known when made), in the order they were attached.
+    const std::vector<Behaviour*>& ContactReceivers() const { return m_contactReceivers; }
 
     // A descendant by name or path of names ("Panel/Button").
     GameObject* FindChild(std::string_view path) const;
@@ -142,6 +145,7 @@ private:
     Scene* m_scene = nullptr;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
+    std::vector<Behaviour*> m_contactReceivers;
     GameObjectWatcher* m_watchers = nullptr;
     std::uint32_t m_listIndex = 0;
     int m_layer = 0;

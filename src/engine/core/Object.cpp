@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/ObjectSlab.h"
+
 #include <vector>
 
 namespace engine {
@@ -58,6 +60,14 @@ Object* Object::Lookup(std::uint32_t slot, std::uint32_t generation) {
 
 std::uint32_t Object::LiveCount() {
     return Table().Live;
+}
+
+void* Object::operator new(std::size_t size) {
+    return ObjectSlab::Allocate(size);
+}
+
+void Object::operator delete(void* object, std::size_t size) noexcept {
+    ObjectSlab::Free(object, size);
 }
 
 } // namespace engine

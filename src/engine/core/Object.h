@@ -1,8 +1,10 @@
 // The base of everything the engine hands out by handle: game objects and components.
 // Each object takes a slot in the object table; its handle reads as null once the
-// object is freed, so code that holds a handle across frames never dangles.
+// object is freed, so code that holds a handle across frames never dangles. Objects are
+// made in the object slab, so that those made together lie together.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -20,6 +22,9 @@ public:
     static Object* Lookup(std::uint32_t slot, std::uint32_t generation);
     // How many objects exist right now (tests check that scenes free what they made).
     static std::uint32_t LiveCount();
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object, std::size_t size) noexcept;
 
 protected:
     Object();

@@ -11,7 +11,6 @@
 namespace engine {
 
 class Behaviour;
-class GameObject;
 class Transform;
 
 class PhaseList {
@@ -34,17 +33,14 @@ public:
 private:
     static constexpr std::size_t Idle = static_cast<std::size_t>(-1);
 
-    // The object and transform ride along so that a pass can ask for them early.
-    struct Entry {
-        Behaviour* Target;
-        const GameObject* Owner;
-        const Transform* OwnerTransform;
-        std::uint64_t Serial;
-    };
+    std::size_t Place(std::uint64_t serial) const;
 
-    std::vector<Entry>::iterator Place(std::uint64_t serial);
-
-    std::vector<Entry> m_entries;
+    // The pass walks the behaviours, one pointer each, in creation order. Beside them lie
+    // their transforms, which the pass asks for ahead of time, and their serials, which
+    // place additions and removals.
+    std::vector<Behaviour*> m_targets;
+    std::vector<const Transform*> m_transforms;
+    std::vector<std::uint64_t> m_serials;
     // The entry the running pass visits, or Idle between passes.
     std::size_t m_cursor = Idle;
     std::size_t m_count = 0;

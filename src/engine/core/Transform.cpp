@@ -29,10 +29,6 @@ Transform::~Transform() {
     }
 }
 
-Transform* Component::GetTransform() const {
-    return m_gameObject ? &m_gameObject->GetTransform() : nullptr;
-}
-
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), m_localPosition);
     m *= glm::mat4_cast(m_localRotation);
@@ -55,10 +51,7 @@ void Transform::RefreshPose() const {
     m_worldStale = false;
 }
 
-void Transform::MarkStale() {
-    if (m_worldStale) {
-        return;
-    }
+void Transform::MarkSubtreeStale() {
     m_worldStale = true;
     for (TransformWatcher* w = m_watchers; w; w = w->m_nextWatcher) {
         w->OnWorldPoseChanged();
@@ -66,21 +59,6 @@ void Transform::MarkStale() {
     for (Transform* child : m_children) {
         child->MarkStale();
     }
-}
-
-void Transform::SetLocalPosition(const glm::vec3& position) {
-    m_localPosition = position;
-    MarkStale();
-}
-
-void Transform::SetLocalRotation(const glm::quat& rotation) {
-    m_localRotation = rotation;
-    MarkStale();
-}
-
-void Transform::SetLocalScale(const glm::vec3& scale) {
-    m_localScale = scale;
-    MarkStale();
 }
 
 void Transform::SetPosition(const glm::vec3& position) {

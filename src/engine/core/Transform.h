@@ -42,9 +42,18 @@ public:
     const glm::vec3& LocalPosition() const { return m_localPosition; }
     const glm::quat& LocalRotation() const { return m_localRotation; }
     const glm::vec3& LocalScale() const { return m_localScale; }
-    void SetLocalPosition(const glm::vec3& position);
-    void SetLocalRotation(const glm::quat& rotation);
-    void SetLocalScale(const glm::vec3& scale);
+    void SetLocalPosition(const glm::vec3& position) {
+        m_localPosition = position;
+        MarkStale();
+    }
+    void SetLocalRotation(const glm::quat& rotation) {
+        m_localRotation = rotation;
+        MarkStale();
+    }
+    void SetLocalScale(const glm::vec3& scale) {
+        m_localScale = scale;
+        MarkStale();
+    }
     glm::vec3 LocalEulerAngles() const { return ToEuler(m_localRotation); }
     void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
 
@@ -113,18 +122,25 @@ private:
         return m_world;
     }
     void RefreshPose() const;
-    void MarkStale();
+    void MarkStale() {
+        if (!m_worldStale) {
+            MarkSubtreeStale();
+        }
+    }
+    void MarkSubtreeStale();
     std::size_t SiblingCount() const;
     void DetachFromParent();
 
+    // What a frame's updates write comes first, in the line that holds the component's own
+    // fields; the derived world pose, read by drawing and physics, comes last.
+    mutable bool m_worldStale = true;
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
-    mutable WorldPose m_world;
-    mutable bool m_worldStale = true;
     Transform* m_parent = nullptr;
     TransformWatcher* m_watchers = nullptr;
     std::vector<Transform*> m_children;
+    mutable WorldPose m_world;
 };
 
 } // namespace engine

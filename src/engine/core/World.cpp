@@ -19,11 +19,11 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     }
 }
 
-Behaviour* AsBehaviour(Component* component) {
-    return dynamic_cast<Behaviour*>(component);
-}
-
 } // namespace
+
+Behaviour* World::AsBehaviour(Component* component) {
+    return component->m_isBehaviour ? static_cast<Behaviour*>(component) : nullptr;
+}
 
 World::World(const EngineServices& services)
     : m_services(services), m_activeScene(std::make_unique<Scene>("Untitled")),
@@ -44,7 +44,10 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     raw->m_listIndex = static_cast<std::uint32_t>(m_objects.size());
     raw->m_scene = m_activeScene.get();
     m_objects.push_back(std::move(object));
-    raw->m_transform = raw->AddComponent<Transform>();
+    // The transform is the object's before it is attached, so that it knows itself.
+    auto transform = MakeComponent<Transform>();
+    raw->m_transform = transform.get();
+    raw->Attach(std::move(transform), GameObject::TypeNameOf<Transform>());
     if (parent) {
         raw->m_transform->SetParent(parent, false);
     }
@@ -56,13 +59,16 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void World::OnAttached(GameObject& object, Component& component) {
-    component.m_behaviour = AsBehaviour(&component);
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    component.m_isBehaviour = behaviour != nullptr;
+    if (behaviour && behaviour->m_receivesContacts) {
+        object.m_contactReceivers.push_back(behaviour);
+    }
     // A component added to a dying object (from its OnDestroy, say) goes with it unwoken.
     if (object.m_destroyRequested) {
         component.m_destroyRequested = true;
         return;
     }
-    Behaviour* behaviour = component.m_behaviour;
     if (!behaviour) {
         return;
     }
@@ -155,7 +161,7 @@ void World::Disable(Behaviour& behaviour) {
 
 void World::OnActiveChanged(GameObject& object, bool active) {
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
-        Behaviour* b = object.Components()[i]->m_behaviour;
+        Behaviour* b = AsBehaviour(object.Components()[i].get());
         if (!b) {
             continue;
         }
@@ -259,6 +265,7 @@ void World::FreeComponent(Component& component) {
         }
         m_services.Routines.StopAll(*b);
         ForgetBehaviour(*b);
+        std::erase(component.GetGameObject()->m_contactReceivers, b);
     }
     auto& list = component.GetGameObject()->m_components;
     list.erase(std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }));

@@ -103,6 +103,8 @@ private:
     friend class GameObject;
     friend class Behaviour;
 
+    // The component as a behaviour, or null; known since it was attached.
+    static Behaviour* AsBehaviour(Component* component);
     bool Findable(const GameObject* object, bool includeInactive, bool includeHidden) const;
     void OnAttached(GameObject& object, Component& component);
     void Activate(Behaviour& behaviour);

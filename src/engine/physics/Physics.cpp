@@ -543,19 +543,19 @@ void Physics::Deliver() {
     m_pending.clear();
 }
 
-// Calls every enabled behaviour of the target object while it is alive (one marked for
-// destruction still hears how its contacts end); the object and the other collider are
-// looked up again before each call, as a callback may deactivate or destroy either.
-// `other` is null when that collider is already freed.
+// Calls every enabled contact receiver of the target object while it is alive (one marked
+// for destruction still hears how its contacts end); the object and the other collider are
+// looked up again before each call, as a callback may deactivate or destroy either, or add
+// a receiver. `other` is null when that collider is already freed.
 void Physics::Send(Event what, const Handle<GameObject>& target, const Handle<Collider>& other) {
     static constexpr std::string_view Names[] = {"OnTriggerEnter", "OnTriggerExit", "OnCollisionEnter"};
     for (std::size_t i = 0;; ++i) {
         GameObject* object = target.Get();
-        if (!object || i >= object->Components().size()) {
+        if (!object || i >= object->ContactReceivers().size()) {
             return;
         }
-        auto* behaviour = dynamic_cast<Behaviour*>(object->Components()[i].get());
-        if (!behaviour || !behaviour->Enabled()) {
+        Behaviour* behaviour = object->ContactReceivers()[i];
+        if (!behaviour->Enabled()) {
             continue;
         }
         Collider* with = other.Get();
