@@ -6,7 +6,6 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Material.h"
 #include "engine/time/Time.h"
-#include "frame/GlobalIntConst.h"
 #include "frame/GlobalStringConst.h"
 #include "frame/bus/NotificationUtil.h"
 #include "frame/config/GameGlobalConfig.h"

@@ -88,6 +88,8 @@ private:
     template <bool Add>
     void Handlers();
 
+    // The fields below are made in this order: the leader before its path cache, the tip
+    // overlay before the elements that wear it.
     CharacterConfig m_config;
     std::vector<int> m_curQueueList;
     std::vector<int> m_curQueueListCharacterId;
