@@ -15,6 +15,9 @@
 inline engine::WindowBackend* AttachOffscreenWindow(engine::EngineSettings& settings,
                                                     benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Mesa's shader cache writes from a thread of its own that can outlive the test and
+    // upset the leak checker at exit.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     try {
         engine::WindowSettings windowSettings;
         windowSettings.Hidden = true;

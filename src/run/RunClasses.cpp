@@ -26,6 +26,11 @@ void SetRunManagerRefs(MainManager& main) {
     main.Input = main.GetManager<InputManager>(BaseManagerType::Input);
 }
 
+const CameraManager* RunCamera() {
+    const MainManager* main = StoredSingleton<MainManager>().Get();
+    return main ? main->Camera : nullptr;
+}
+
 void CharacterUpdateTheme(MainManager& main) {
     if (main.Character) {
         main.Character->UpdateTheme();
@@ -59,6 +64,7 @@ void RegisterRunClasses(ClassFactory& factory) {
         factory.CharacterBuffs.Register<CharacterRestingBuff>(static_cast<int>(type));
     }
     MainManager::SetRunRefs(&SetRunManagerRefs);
+    CharacterManager::SetCameraSource(&RunCamera);
     MainManager::ThemeChangeSteps& steps = MainManager::ThemeChangeTable();
     steps.CharacterUpdateTheme = &CharacterUpdateTheme;
     steps.CameraUpdateTheme = &CameraUpdateTheme;

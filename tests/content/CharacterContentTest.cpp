@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int TypeCount = 75;
-constexpr int QueueSlots = 14;
+constexpr int QueueSlots = 32;
 
 engine::Transform& ChildOf(engine::Transform& parent, std::vector<int> path) {
     engine::Transform* at = &parent;

@@ -16,6 +16,9 @@ namespace enginetest {
 // be made; the caller then returns at once.
 inline std::unique_ptr<engine::WindowBackend> OpenHiddenWindow(int width, int height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Mesa's shader cache writes from a thread of its own that can outlive the test and
+    // upset the leak checker at exit.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     try {
         engine::WindowSettings settings;
         settings.Width = width;
