@@ -26,6 +26,7 @@
 #include "pools/SpawnPool.h"
 #include "pools/TextureCache.h"
 #include "run/RunClasses.h"
+#include "run/dev/DevelopmentRun.h"
 #include "run/state/RunStateManager.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
@@ -110,6 +111,7 @@ GameContext& AttachGame(engine::Engine& engine) {
     RegisterUiClasses(game.Factory());
     NotificationUtil::SetClickSoundParent([]() { return UiManager::Instance()->UICamera; });
     AppLoadingUiLayer::SetFinishLodingSource([]() { return StateManager::Instance()->FinishLoding; });
+    DevelopmentRun::SetFinishLodingSink([]() { StateManager::Instance()->FinishLoding = true; });
     // The island ambience follows the island the run shows now.
     AudioManager::SetThemeSource([]() { return RunStateManager::Current().Theme->CurThemeType; });
     return game;

@@ -5,6 +5,7 @@
 #include "engine/time/Random.h"
 #include "frame/bus/EventHandler.h"
 #include "frame/bus/NotificationUtil.h"
+#include "frame/context/GameContext.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
 #include "run/input/InputManager.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr int GroundChild = 0;
 constexpr int MarksChild = 1;
 
+struct FinishLodingHook {
+    DevelopmentRun::FinishLodingSink Sink = nullptr;
+};
+
 const engine::Transform* Leader() {
     MainManager* main = MainManager::Instance();
     if (!main || !main->Character) {
@@ -26,6 +31,10 @@ const engine::Transform* Leader() {
 }
 
 } // namespace
+
+void DevelopmentRun::SetFinishLodingSink(FinishLodingSink sink) {
+    GameContext::Current().Get<FinishLodingHook>().Sink = sink;
+}
 
 void DevelopmentRun::Start() {
     engine::Transform* self = GetTransform();
@@ -40,6 +49,9 @@ void DevelopmentRun::OnGamePlay() {
     MainManager* main = MainManager::Instance();
     if (!main || !main->Character) {
         return;
+    }
+    if (const FinishLodingSink sink = GameContext::Current().Get<FinishLodingHook>().Sink) {
+        sink();
     }
     RunStateManager::Current().Game->Play();
     main->Character->InitHeadCharacter();
@@ -89,5 +101,16 @@ void DevelopmentRun::KeepGroundUnderLeader(const engine::Transform& leader) {
 void DevelopmentRun::PlaceAnimalAhead(const engine::Transform& leader) {
     const glm::vec3 at{leader.Position().x + AnimalAhead, 0.0f,
                        engine::Random::Get().Range(-LaneHalfWidth, LaneHalfWidth)};
+    PlaceAnimal(at);
+}
+
+void DevelopmentRun::PlaceAnimal(const glm::vec3& at) {
+    const RunCharacterState& characters = *RunStateManager::Current().Character;
+    const int shown = characters.GetCharacterShowNum();
+    m_freeCage = CharacterCageAi(false);
     NotificationUtil::ShowNextCharacter(at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &m_freeCage);
+    if (characters.GetCharacterShowNum() == shown) {
+        m_foundCage = CharacterCageAi(true);
+        NotificationUtil::ShowNextCharacter(at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &m_foundCage);
+    }
 }

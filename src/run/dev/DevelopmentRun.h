@@ -20,12 +20,19 @@ public:
     // Metres between two lane marks of the flat ground.
     static constexpr float MarkSpacing = 10.0f;
 
+    // The start-up loading screen hides once the first scene has loaded; the state holder
+    // that keeps that flag lies above the run, so the game fills this hook at boot.
+    using FinishLodingSink = void (*)();
+    static void SetFinishLodingSink(FinishLodingSink sink);
+
     void Start() override;
     void Update() override;
 
     bool Started() const { return m_started; }
     // Turns the waiting animals off (a test that places its own).
     void SetPlaceAnimals(bool place) { m_placeAnimals = place; }
+    // An animal waits at `at`: a free unfound one when the run has one, else a found one.
+    void PlaceAnimal(const glm::vec3& at);
 
 private:
     void OnGamePlay();
@@ -34,8 +41,10 @@ private:
 
     engine::Handle<engine::Transform> m_ground;
     engine::Handle<engine::Transform> m_marks;
-    // The unfound cage lets its animal out at once: it waits free on the track.
+    // The unfound cage lets its animal out at once: it waits free on the track. The found
+    // cage keeps a found animal until the leader reaches it.
     CharacterCageAi m_freeCage{false};
+    CharacterCageAi m_foundCage{true};
     float m_nextAnimalX = 0.0f;
     bool m_started = false;
     bool m_placeAnimals = true;
