@@ -145,7 +145,8 @@ TEST_F(CharacterLineupScreenshot, QueueOfEightFromTheRunCamera) {
     // Seven joins after the first animal.
     Zoom(static_cast<int>(Types.size()) - 1);
     std::array<glm::vec3, Types.size()> positions;
-    float x = 0.0f;
+    // The head runs a little ahead of the rig, as the leader does in a run.
+    float x = 10.0f;
     for (std::size_t i = 0; i < Types.size(); ++i) {
         positions[i] = glm::vec3(x, 0.0f, 0.0f);
         x -= Spacing(Types[i], Types[(i + 1) % Types.size()]);
@@ -159,7 +160,7 @@ TEST_F(CharacterLineupScreenshot, EightSideBySideCloseUp) {
         return;
     }
     Zoom(0);
-    Main().SetLocalPosition(Main().LocalPosition() * 0.4f);
+    Main().SetLocalPosition(Main().LocalPosition() * 0.55f);
     std::array<glm::vec3, Types.size()> positions;
     for (std::size_t i = 0; i < Types.size(); ++i) {
         const float column = static_cast<float>(i % 4) - 1.5f;

@@ -34,7 +34,8 @@ constexpr int QueueGoal = 12;
 class RunScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(Width, Height);
+        std::unique_ptr<engine::WindowBackend> window =
+            enginetest::OpenHiddenWindow(Width, Height, engine::HeadlessBackend::FrameSeconds);
         if (!window) {
             return;
         }
@@ -85,15 +86,16 @@ protected:
         SDL_PushEvent(&event);
     }
 
-    // Pixels of the middle third that are not the ground's green or the lane marks.
+    // Pixels of the lower three quarters that are not the ground's green, a lane mark or the sky.
     int QueuePixels() const {
         int count = 0;
-        for (int y = Height / 4; y < Height * 3 / 4; ++y) {
-            for (int x = Width / 3; x < Width * 2 / 3; ++x) {
+        for (int y = 0; y < Height * 3 / 4; ++y) {
+            for (int x = 0; x < Width; ++x) {
                 const glm::vec4 c = m_lastShot.GetPixel(x, y);
                 const bool ground = c.y > c.x + 0.12f && c.y > c.z + 0.2f;
                 const bool mark = c.x > 0.85f && c.y > 0.85f;
-                count += ground || mark ? 0 : 1;
+                const bool sky = c.z > c.x + 0.2f;
+                count += ground || mark || sky ? 0 : 1;
             }
         }
         return count;

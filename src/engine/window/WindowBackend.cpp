@@ -39,7 +39,7 @@ void KeepGlDriversLoaded() {
 
 } // namespace
 
-WindowBackend::WindowBackend(WindowSettings settings) {
+WindowBackend::WindowBackend(WindowSettings settings) : m_fixedFrameSeconds(settings.FixedFrameSeconds) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("no video device");
     }
@@ -132,7 +132,7 @@ double WindowBackend::BeginFrame(BackendEvents& events) {
     const double seconds =
         static_cast<double>(now - m_lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
     m_lastCounter = now;
-    return seconds;
+    return m_fixedFrameSeconds > 0.0 ? m_fixedFrameSeconds : seconds;
 }
 
 void WindowBackend::Present(const World& world, UiRegistry& ui) {

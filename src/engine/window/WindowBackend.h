@@ -25,6 +25,9 @@ struct WindowSettings {
     // A hidden window still draws; tests and captures without a display use one.
     bool Hidden = false;
     bool VSync = true;
+    // When positive every frame lasts exactly this long instead of the time measured, so a
+    // scripted capture replays the same frames on any machine.
+    double FixedFrameSeconds = 0.0;
 };
 
 class WindowBackend final : public Backend {
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<UiRenderer> m_uiRenderer;
     std::uint64_t m_lastCounter = 0;
+    double m_fixedFrameSeconds = 0.0;
     bool m_vsynced = false;
 };
 

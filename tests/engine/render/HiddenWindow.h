@@ -14,7 +14,9 @@ namespace enginetest {
 
 // Null, with the test marked skipped and the reason given, when no GL 3.3 core context can
 // be made; the caller then returns at once.
-inline std::unique_ptr<engine::WindowBackend> OpenHiddenWindow(int width, int height) {
+// A positive `fixedFrameSeconds` makes every frame last that long (a scripted capture).
+inline std::unique_ptr<engine::WindowBackend> OpenHiddenWindow(int width, int height,
+                                                               double fixedFrameSeconds = 0.0) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     // Mesa's shader cache writes from a thread of its own that can outlive the test and
     // upset the leak checker at exit.
@@ -25,6 +27,7 @@ inline std::unique_ptr<engine::WindowBackend> OpenHiddenWindow(int width, int he
         settings.Height = height;
         settings.Hidden = true;
         settings.VSync = false;
+        settings.FixedFrameSeconds = fixedFrameSeconds;
         return std::make_unique<engine::WindowBackend>(settings);
     } catch (const std::runtime_error& e) {
         [&] {
