@@ -26,7 +26,7 @@ GameHarness::GameHarness(Options options)
     settings.Clock = std::move(clock);
     settings.Seed = 1234;
     m_engine = std::make_unique<engine::Engine>(std::move(settings));
-    BootGame(*m_engine);
+    BootGame(*m_engine, options.FirstScene);
 }
 
 GameHarness::~GameHarness() {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "frame/types/SceneType.h"
 #include "support/TempDir.h"
 
 #include <memory>
+#include <optional>
 
 class GameHarness {
 public:
@@ -14,6 +16,9 @@ public:
         bool TutorialFinished = false;
         // Boots on this data folder (a copy of the game left it) instead of a fresh one.
         std::filesystem::path DataDir;
+        // Opens this scene after start-up instead of the hub or the tutorial (the game's
+        // development switch).
+        std::optional<SceneType> FirstScene;
     };
 
     GameHarness() : GameHarness(Options{}) {}

@@ -1,0 +1,109 @@
+// The cost of a run frame with a queue of 30 animals on the booted game, opened with the
+// development switch: simulated alone (headless), and drawn at 540 x 960 into a hidden
+// window on the software renderer. The counter "budget_share" is the frame's share of the
+// 16.7 ms of a 60 fps frame.
+#include "OffscreenWindow.h"
+#include "engine/Engine.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/time/WallClock.h"
+#include "frame/config/GameGlobalConfig.h"
+#include "game/GameBoot.h"
+#include "run/MainManager.h"
+#include "run/character/CharacterManager.h"
+#include "run/dev/DevelopmentRun.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+constexpr int QueueGoal = 30;
+constexpr double FrameBudgetSeconds = 1.0 / 60.0;
+
+class RunGame {
+public:
+    RunGame(benchmark::State& state, bool drawn) {
+        engine::Log::SetEcho(false);
+        std::filesystem::remove_all(m_data);
+        engine::EngineSettings settings;
+        settings.ContentRoot = TAGALONG_CONTENT_DIR;
+        settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
+        settings.DataPath = m_data;
+        settings.Clock = std::make_unique<engine::ManualWallClock>(639'331'920'000'000'000);
+        settings.Seed = 1234;
+        if (drawn && !AttachOffscreenWindow(settings, state)) {
+            return;
+        }
+        m_engine = std::make_unique<engine::Engine>(std::move(settings));
+        BootGame(*m_engine, SceneType::RunScene);
+        // Enough animals in the run's pool for a queue of thirty.
+        GameGlobalConfig::Instance()->GlobalCharacterConfig.ElementCacheSize = QueueGoal + 2;
+        for (int i = 0; i < 900 && !Started(); ++i) {
+            m_engine->Step();
+        }
+        if (!Started()) {
+            state.SkipWithError("the development run did not start");
+            m_engine.reset();
+            return;
+        }
+        Run()->SetPlaceAnimals(false);
+        for (int i = 0; i < 1200 && QueueSize() < QueueGoal; ++i) {
+            if (i % 6 == 0) {
+                const glm::vec3 ahead = Leader().Position() + glm::vec3(7.0f, 0.0f, 0.0f);
+                Run()->PlaceAnimal({ahead.x, 0.0f, ahead.z});
+            }
+            m_engine->Step();
+        }
+        m_engine->Step();
+        if (QueueSize() < QueueGoal) {
+            state.SkipWithError("the queue did not reach thirty animals");
+            m_engine.reset();
+        }
+    }
+    ~RunGame() {
+        m_engine.reset();
+        std::filesystem::remove_all(m_data);
+    }
+
+    bool Ready() const { return m_engine != nullptr; }
+    void Step() { m_engine->Step(); }
+    int QueueSize() { return static_cast<int>(MainManager::Instance()->Character->QueueList().size()); }
+
+private:
+    DevelopmentRun* Run() { return m_engine->GetWorld().FindObjectOfType<DevelopmentRun>(); }
+    bool Started() { return Run() && Run()->Started(); }
+    const engine::Transform& Leader() { return *MainManager::Instance()->Character->Controller.Transform; }
+
+    std::filesystem::path m_data = std::filesystem::temp_directory_path() / "tagalong-run-bench";
+    std::unique_ptr<engine::Engine> m_engine;
+};
+
+void RunFrame(benchmark::State& state, bool drawn) {
+    RunGame game(state, drawn);
+    if (!game.Ready()) {
+        return;
+    }
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        game.Step();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["queue"] = game.QueueSize();
+    state.counters["budget_share"] =
+        benchmark::Counter(seconds / static_cast<double>(state.iterations()) / FrameBudgetSeconds);
+}
+
+void BM_RunFrameThirtyAnimalsSimulated(benchmark::State& state) {
+    RunFrame(state, false);
+}
+void BM_RunFrameThirtyAnimalsDrawn(benchmark::State& state) {
+    RunFrame(state, true);
+}
+
+BENCHMARK(BM_RunFrameThirtyAnimalsSimulated)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_RunFrameThirtyAnimalsDrawn)->Unit(benchmark::kMicrosecond)->Iterations(300)->UseRealTime();
+
+} // namespace

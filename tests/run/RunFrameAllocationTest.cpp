@@ -1,0 +1,36 @@
+// A steady run frame allocates nothing: the booted game opened on the run scene with the
+// development switch, a queue of twelve running and steering, counted over two seconds.
+#include "engine/Engine.h"
+#include "engine/core/World.h"
+#include "run/MainManager.h"
+#include "run/character/CharacterManager.h"
+#include "run/dev/DevelopmentRun.h"
+#include "support/Allocations.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RunFrameAllocation, ASteadyRunFrameWithAQueueOfTwelveAllocatesNothing) {
+    GameHarness game({.TutorialFinished = true, .FirstScene = SceneType::RunScene});
+    const auto run = [&game]() { return game.World().FindObjectOfType<DevelopmentRun>(); };
+    for (int i = 0; i < 900 && !(run() && run()->Started()); ++i) {
+        game.Step();
+    }
+    ASSERT_TRUE(run() && run()->Started());
+    run()->SetPlaceAnimals(false);
+    CharacterManager& queue = *MainManager::Instance()->Character;
+    for (int i = 0; i < 600 && queue.QueueList().size() < 12; ++i) {
+        if (i % 8 == 0) {
+            const glm::vec3 ahead = queue.Controller.Transform->Position() + glm::vec3(7.0f, 0.0f, 0.0f);
+            run()->PlaceAnimal({ahead.x, 0.0f, ahead.z});
+        }
+        game.Step();
+    }
+    ASSERT_EQ(queue.QueueList().size(), 12u);
+    game.Step(120);
+    EXPECT_EQ(AllocationsDuring([&game]() { game.Step(120); }), 0);
+}
+
+} // namespace
