@@ -1,7 +1,7 @@
 // The cost of a run frame with a queue of 30 animals on the booted game, opened with the
 // development switch: simulated alone (headless), and drawn at 540 x 960 into a hidden
 // window on the software renderer. The counter "budget_share" is the frame's share of the
-// 16.7 ms of a 60 fps frame.
+// 16.7 ms of a 60 fps frame; a drawn frame also counts the objects drawn and the draw calls.
 #include "OffscreenWindow.h"
 #include "engine/Engine.h"
 #include "engine/core/World.h"
@@ -33,7 +33,7 @@ public:
         settings.DataPath = m_data;
         settings.Clock = std::make_unique<engine::ManualWallClock>(639'331'920'000'000'000);
         settings.Seed = 1234;
-        if (drawn && !AttachOffscreenWindow(settings, state)) {
+        if (drawn && !(m_window = AttachOffscreenWindow(settings, state))) {
             return;
         }
         m_engine = std::make_unique<engine::Engine>(std::move(settings));
@@ -70,6 +70,10 @@ public:
     bool Ready() const { return m_engine != nullptr; }
     void Step() { m_engine->Step(); }
     int QueueSize() { return static_cast<int>(MainManager::Instance()->Character->QueueList().size()); }
+    // What the last frame drew; null when not drawn.
+    const engine::RenderStats* Drawn() const {
+        return m_window ? &m_window->GetRenderer().LastStats() : nullptr;
+    }
 
 private:
     DevelopmentRun* Run() { return m_engine->GetWorld().FindObjectOfType<DevelopmentRun>(); }
@@ -78,6 +82,7 @@ private:
 
     std::filesystem::path m_data = std::filesystem::temp_directory_path() / "tagalong-run-bench";
     std::unique_ptr<engine::Engine> m_engine;
+    engine::WindowBackend* m_window = nullptr;
 };
 
 void RunFrame(benchmark::State& state, bool drawn) {
@@ -92,6 +97,10 @@ void RunFrame(benchmark::State& state, bool drawn) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["queue"] = game.QueueSize();
+    if (const engine::RenderStats* drawn = game.Drawn()) {
+        state.counters["objects"] = drawn->Objects;
+        state.counters["batches"] = drawn->Batches;
+    }
     state.counters["budget_share"] =
         benchmark::Counter(seconds / static_cast<double>(state.iterations()) / FrameBudgetSeconds);
 }

@@ -18,7 +18,10 @@ Camera* Camera::Main(const World& world) {
 }
 
 bool Camera::MaySee(const glm::mat4& model, const glm::vec3& min, const glm::vec3& max) const {
-    const glm::mat4 toClip = ViewProjectionMatrix() * model;
+    return MaySeeClipped(ViewProjectionMatrix() * model, min, max);
+}
+
+bool Camera::MaySeeClipped(const glm::mat4& toClip, const glm::vec3& min, const glm::vec3& max) {
     // For each side of the view (x, y, z below -w or above w), whether every corner is beyond it.
     bool allBeyond[6] = {true, true, true, true, true, true};
     for (int corner = 0; corner < 8; ++corner) {

@@ -54,6 +54,9 @@ public:
     // Whether any of the box (from `min` to `max` in the space `model` places in the world)
     // may lie inside the view: false only when all of it is beyond one side of the view.
     bool MaySee(const glm::mat4& model, const glm::vec3& min, const glm::vec3& max) const;
+    // The same test for a box whose points `toClip` takes straight to clip space (a view
+    // projection times the box's model matrix), for callers that test many boxes.
+    static bool MaySeeClipped(const glm::mat4& toClip, const glm::vec3& min, const glm::vec3& max);
     // The ray from the near plane through the screen point (x, y in pixels).
     Ray ScreenPointToRay(const glm::vec2& screen) const;
 

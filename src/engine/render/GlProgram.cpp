@@ -61,15 +61,29 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aRimColor;
+layout(location = 9) in vec4 aTintColor;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColor;
+flat out vec4 vRimColor;
+flat out vec4 vTintColor;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    // The cofactors of the model's 3 x 3 part turn normals as its inverse transpose does, up
+    // to a scale the fragment stage normalises away; the determinant's sign keeps mirrored
+    // objects' normals outward.
+    mat3 m = mat3(aModel);
+    mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactors * aNormal * sign(dot(m[0], cofactors[0]));
     vUv = aUv;
+    vColor = aColor;
+    vRimColor = aRimColor;
+    vTintColor = aTintColor;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -78,9 +92,10 @@ const char* const MeshFragmentShader = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uColor;
-uniform vec4 uRimColor;
-uniform vec4 uTintColor;
+flat in vec4 vColor;
+flat in vec4 vRimColor;
+flat in vec4 vTintColor;
+uniform int uTextured;
 uniform sampler2D uTexture;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -92,16 +107,16 @@ uniform vec2 uFogRange;
 out vec4 oColor;
 void main() {
     vec3 n = normalize(vNormal);
-    vec4 base = uColor * texture(uTexture, vUv);
+    vec4 base = uTextured != 0 ? vColor * texture(uTexture, vUv) : vColor;
     vec3 toCamera = normalize(uCameraPosition - vWorld);
     vec3 lit = base.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0));
-    lit += uRimColor.rgb * uRimColor.a * pow(1.0 - max(dot(n, toCamera), 0.0), 3.0);
-    lit *= uTintColor.rgb;
+    lit += vRimColor.rgb * vRimColor.a * pow(1.0 - max(dot(n, toCamera), 0.0), 3.0);
+    lit *= vTintColor.rgb;
     if (uFog != 0) {
         float visible = clamp((uFogRange.y - distance(uCameraPosition, vWorld)) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
         lit = mix(uFogColor, lit, visible);
     }
-    oColor = vec4(lit, base.a * uTintColor.a);
+    oColor = vec4(lit, base.a * vTintColor.a);
 }
 )";
 

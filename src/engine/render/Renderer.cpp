@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <epoxy/gl.h>
+#include <functional>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 
@@ -28,8 +29,10 @@ GLint Uniform(GLuint program, const char* name) {
     return glGetUniformLocation(program, name);
 }
 
-// Instance data goes in vertex attributes from this location on (a matrix takes four).
+// Instance data goes in vertex attributes from this location on: the model matrix (four
+// columns), then the colour, the rim colour and the tint.
 constexpr GLuint ModelAttribute = 3;
+constexpr GLuint InstanceAttributes = 7;
 
 // A camera never samples the render texture it is drawing into.
 bool Drawable(const Material* material, const RenderTexture* into) {
@@ -47,6 +50,11 @@ Renderer::Renderer()
         glUseProgram(program);
         glUniform1i(Uniform(program, "uTexture"), 0);
     }
+    m_meshUniforms = FindSceneUniforms(m_meshProgram);
+    m_particleUniforms = FindSceneUniforms(m_particleProgram);
+    m_texturedUniform = Uniform(m_meshProgram, "uTextured");
+    m_tintUniform = Uniform(m_particleProgram, "uTint");
+    m_roundUniform = Uniform(m_particleProgram, "uRound");
 
     // A particle is a unit quad drawn as a strip, placed and sized by its instance data.
     const std::array<glm::vec2, 4> corners{glm::vec2(-0.5f, -0.5f), glm::vec2(0.5f, -0.5f),
@@ -141,9 +149,9 @@ const Renderer::GpuMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& mes
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, Uv)));
-    for (GLuint column = 0; column < 4; ++column) {
-        glEnableVertexAttribArray(ModelAttribute + column);
-        glVertexAttribDivisor(ModelAttribute + column, 1);
+    for (GLuint attribute = ModelAttribute; attribute < ModelAttribute + InstanceAttributes; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
     }
     glGenBuffers(1, &gpu.Indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.Indices);
@@ -220,12 +228,30 @@ unsigned int Renderer::TextureOf(const Material& material) {
     return m_whiteTexture;
 }
 
-void Renderer::UseMaterial(const Material& material) {
-    glUniform4fv(Uniform(m_meshProgram, "uColor"), 1, glm::value_ptr(material.Color()));
-    glUniform4fv(Uniform(m_meshProgram, "uRimColor"), 1, glm::value_ptr(material.RimColor()));
-    glUniform4fv(Uniform(m_meshProgram, "uTintColor"), 1, glm::value_ptr(material.TintColor()));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, TextureOf(material));
+void Renderer::BindTexture(unsigned int name) {
+    if (name != m_boundTexture) {
+        glBindTexture(GL_TEXTURE_2D, name);
+        m_boundTexture = name;
+    }
+}
+
+Renderer::SceneUniforms Renderer::FindSceneUniforms(unsigned int program) {
+    SceneUniforms uniforms;
+    uniforms.ViewProjection = Uniform(program, "uViewProjection");
+    uniforms.CameraPosition = Uniform(program, "uCameraPosition");
+    uniforms.CameraRight = Uniform(program, "uCameraRight");
+    uniforms.CameraUp = Uniform(program, "uCameraUp");
+    uniforms.LightColor = Uniform(program, "uLightColor");
+    uniforms.LightDirection = Uniform(program, "uLightDirection");
+    uniforms.Ambient = Uniform(program, "uAmbient");
+    uniforms.Fog = Uniform(program, "uFog");
+    uniforms.FogColor = Uniform(program, "uFogColor");
+    uniforms.FogRange = Uniform(program, "uFogRange");
+    return uniforms;
+}
+
+Renderer::MeshInstance Renderer::InstanceOf(const Item& item) {
+    return {item.Model, item.Look->Color(), item.Look->RimColor(), item.Look->TintColor()};
 }
 
 void Renderer::Collect(const World& world) {
@@ -233,15 +259,18 @@ void Renderer::Collect(const World& world) {
     m_transparent.clear();
     world.FindObjectsOfType(m_found.Renderers);
     for (const MeshRenderer* renderer : m_found.Renderers) {
-        if (renderer->Enabled() && renderer->GetMesh() && renderer->SharedMaterial()) {
-            std::vector<Item>& list = renderer->SharedMaterial()->IsTransparent() ? m_transparent : m_opaque;
-            list.push_back({renderer, renderer->GetTransform()->LocalToWorldMatrix()});
+        const Material* material = renderer->SharedMaterial().get();
+        if (renderer->Enabled() && renderer->GetMesh() && material) {
+            const void* picture = material->MainTexture()
+                                      ? static_cast<const void*>(material->MainTexture().get())
+                                      : material->MainRenderTexture().get();
+            std::vector<Item>& list = material->IsTransparent() ? m_transparent : m_opaque;
+            list.push_back({renderer, material, renderer->GetMesh()->Id(), picture,
+                            renderer->GetTransform()->LocalToWorldMatrix()});
         }
     }
     std::sort(m_opaque.begin(), m_opaque.end(), [](const Item& a, const Item& b) {
-        const std::uint64_t meshA = a.Source->GetMesh()->Id();
-        const std::uint64_t meshB = b.Source->GetMesh()->Id();
-        return meshA != meshB ? meshA < meshB : a.Source->SharedMaterial() < b.Source->SharedMaterial();
+        return a.MeshId != b.MeshId ? a.MeshId < b.MeshId : std::less<const void*>()(a.Picture, b.Picture);
     });
     world.FindObjectsOfType(m_found.Lights);
     const auto light = std::ranges::find_if(m_found.Lights, &Light::Enabled);
@@ -256,35 +285,45 @@ void Renderer::Collect(const World& world) {
     }
 }
 
-void Renderer::SetSceneUniforms(unsigned int program, const Camera& camera) {
-    glUseProgram(program);
+void Renderer::SetSceneUniforms(const SceneUniforms& uniforms, const Camera& camera) {
     const Transform& eye = *camera.GetTransform();
-    glUniformMatrix4fv(Uniform(program, "uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(camera.ViewProjectionMatrix()));
-    glUniform3fv(Uniform(program, "uCameraPosition"), 1, glm::value_ptr(eye.Position()));
-    glUniform3fv(Uniform(program, "uCameraRight"), 1, glm::value_ptr(eye.Rotation() * glm::vec3(1, 0, 0)));
-    glUniform3fv(Uniform(program, "uCameraUp"), 1, glm::value_ptr(eye.Rotation() * glm::vec3(0, 1, 0)));
+    glUniformMatrix4fv(uniforms.ViewProjection, 1, GL_FALSE, glm::value_ptr(camera.ViewProjectionMatrix()));
+    glUniform3fv(uniforms.CameraPosition, 1, glm::value_ptr(eye.Position()));
+    glUniform3fv(uniforms.CameraRight, 1, glm::value_ptr(eye.Rotation() * glm::vec3(1, 0, 0)));
+    glUniform3fv(uniforms.CameraUp, 1, glm::value_ptr(eye.Rotation() * glm::vec3(0, 1, 0)));
     const Light* light = m_light;
     const glm::vec3 lightColor = light ? light->Color() * light->Intensity() : glm::vec3(0.0f);
     const glm::vec3 lightDirection = light ? light->Direction() : glm::vec3(0.0f, -1.0f, 0.0f);
-    glUniform3fv(Uniform(program, "uLightColor"), 1, glm::value_ptr(lightColor));
-    glUniform3fv(Uniform(program, "uLightDirection"), 1, glm::value_ptr(lightDirection));
+    glUniform3fv(uniforms.LightColor, 1, glm::value_ptr(lightColor));
+    glUniform3fv(uniforms.LightDirection, 1, glm::value_ptr(lightDirection));
     const RenderSettings& settings = *m_settings;
-    glUniform3fv(Uniform(program, "uAmbient"), 1, glm::value_ptr(settings.AmbientLight));
-    glUniform1i(Uniform(program, "uFog"), settings.Fog ? 1 : 0);
-    glUniform3fv(Uniform(program, "uFogColor"), 1, glm::value_ptr(settings.FogColor));
-    glUniform2f(Uniform(program, "uFogRange"), settings.FogStart, settings.FogEnd);
+    glUniform3fv(uniforms.Ambient, 1, glm::value_ptr(settings.AmbientLight));
+    glUniform1i(uniforms.Fog, settings.Fog ? 1 : 0);
+    glUniform3fv(uniforms.FogColor, 1, glm::value_ptr(settings.FogColor));
+    glUniform2f(uniforms.FogRange, settings.FogStart, settings.FogEnd);
 }
 
-void Renderer::DrawMeshes(const MeshRenderer& first, std::size_t firstModel, std::size_t count) {
-    const GpuMesh& mesh = Upload(first.GetMesh());
-    UseMaterial(*first.SharedMaterial());
+void Renderer::DrawMeshes(const Item& head, std::size_t first, std::size_t count) {
+    const GpuMesh& mesh = Upload(head.Source->GetMesh());
+    const bool textured = head.Picture != nullptr;
+    BindTexture(textured ? TextureOf(*head.Look) : m_whiteTexture);
+    if (static_cast<int>(textured) != m_textured) {
+        m_textured = static_cast<int>(textured);
+        glUniform1i(m_texturedUniform, m_textured);
+    }
     glBindVertexArray(mesh.Vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_instances);
+    const std::size_t base = first * sizeof(MeshInstance);
     for (GLuint column = 0; column < 4; ++column) {
-        const std::size_t offset = firstModel * sizeof(glm::mat4) + column * sizeof(glm::vec4);
-        glVertexAttribPointer(ModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                              reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(
+            ModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+            reinterpret_cast<const void*>(base + offsetof(MeshInstance, Model) + column * sizeof(glm::vec4)));
+    }
+    const std::size_t colors[] = {offsetof(MeshInstance, Color), offsetof(MeshInstance, RimColor),
+                                  offsetof(MeshInstance, TintColor)};
+    for (GLuint i = 0; i < 3; ++i) {
+        glVertexAttribPointer(ModelAttribute + 4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              reinterpret_cast<const void*>(base + colors[i]));
     }
     glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
@@ -295,11 +334,10 @@ void Renderer::DrawMeshes(const MeshRenderer& first, std::size_t firstModel, std
 void Renderer::DrawParticles(const BlendedDraw& draw) {
     const Material* material = draw.Particles->GetMaterial().get();
     const glm::vec4 tint = material ? material->Color() * material->TintColor() : glm::vec4(1.0f);
-    glUniform4fv(Uniform(m_particleProgram, "uTint"), 1, glm::value_ptr(tint));
+    glUniform4fv(m_tintUniform, 1, glm::value_ptr(tint));
     const bool textured = material && (material->MainTexture() || material->MainRenderTexture());
-    glUniform1i(Uniform(m_particleProgram, "uRound"), textured ? 0 : 1);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, material ? TextureOf(*material) : m_whiteTexture);
+    glUniform1i(m_roundUniform, textured ? 0 : 1);
+    BindTexture(material ? TextureOf(*material) : m_whiteTexture);
     glBindVertexArray(m_particleVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_particleInstances);
     const std::size_t offset = draw.First * sizeof(ParticleInstance);
@@ -313,26 +351,36 @@ void Renderer::DrawParticles(const BlendedDraw& draw) {
 }
 
 void Renderer::Prepare(const Camera& camera, const RenderTexture* into) {
-    const auto drawable = [into](const Material* material) { return Drawable(material, into); };
+    const glm::mat4 viewProjection = camera.ViewProjectionMatrix();
+    const auto shows = [&](const Item& item) {
+        const Mesh& mesh = *item.Source->GetMesh();
+        return Drawable(item.Look, into) &&
+               Camera::MaySeeClipped(viewProjection * item.Model, mesh.BoundsMin(), mesh.BoundsMax());
+    };
     const glm::vec3 eye = camera.GetTransform()->Position();
     const glm::vec3 forward = camera.GetTransform()->Forward();
-    m_models.clear();
+    m_meshInstances.clear();
+    m_batches.clear();
     m_blended.clear();
     m_particles.clear();
     for (const Item& item : m_opaque) {
-        if (drawable(item.Source->SharedMaterial().get())) {
-            m_models.push_back(item.Model);
+        if (!shows(item)) {
+            continue;
         }
+        if (m_batches.empty() || !SameBatch(*m_batches.back().Head, item)) {
+            m_batches.push_back({&item, m_meshInstances.size(), 0});
+        }
+        m_meshInstances.push_back(InstanceOf(item));
+        ++m_batches.back().Count;
     }
-    for (std::size_t i = 0; i < m_transparent.size(); ++i) {
-        const Item& item = m_transparent[i];
-        if (drawable(item.Source->SharedMaterial().get())) {
+    for (const Item& item : m_transparent) {
+        if (shows(item)) {
             const float distance = glm::dot(glm::vec3(item.Model[3]) - eye, forward);
-            m_blended.push_back({distance, item.Source, nullptr, i, 1});
+            m_blended.push_back({distance, &item, nullptr, 0, 1});
         }
     }
     for (const ParticleSystem* system : m_systems) {
-        if (!drawable(system->GetMaterial().get())) {
+        if (!Drawable(system->GetMaterial().get(), into)) {
             continue;
         }
         const glm::mat4 toWorld =
@@ -351,19 +399,21 @@ void Renderer::Prepare(const Camera& camera, const RenderTexture* into) {
         if (a.Distance != b.Distance) {
             return a.Distance > b.Distance;
         }
-        return (a.Mesh != nullptr) != (b.Mesh != nullptr) ? a.Mesh != nullptr : a.First < b.First;
+        if ((a.Mesh != nullptr) != (b.Mesh != nullptr)) {
+            return a.Mesh != nullptr;
+        }
+        return a.Mesh ? std::less<const Item*>()(a.Mesh, b.Mesh) : a.First < b.First;
     });
-    // Transparent models follow the opaque ones, in drawing order.
+    // Transparent instances follow the opaque ones, in drawing order.
     for (BlendedDraw& draw : m_blended) {
         if (draw.Mesh) {
-            const std::size_t transparentIndex = draw.First;
-            draw.First = m_models.size();
-            m_models.push_back(m_transparent[transparentIndex].Model);
+            draw.First = m_meshInstances.size();
+            m_meshInstances.push_back(InstanceOf(*draw.Mesh));
         }
     }
     glBindBuffer(GL_ARRAY_BUFFER, m_instances);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_models.size() * sizeof(glm::mat4)),
-                 m_models.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_meshInstances.size() * sizeof(MeshInstance)),
+                 m_meshInstances.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, m_particleInstances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_particles.size() * sizeof(ParticleInstance)),
                  m_particles.data(), GL_STREAM_DRAW);
@@ -385,21 +435,15 @@ void Renderer::DrawCamera(Camera& camera, const RenderTexture* into) {
     // The view mirrors z (the camera looks along +z), which turns outward faces clockwise.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    SetSceneUniforms(m_particleProgram, camera);
-    SetSceneUniforms(m_meshProgram, camera);
-    std::size_t model = 0;
-    for (std::size_t first = 0; first < m_opaque.size();) {
-        const MeshRenderer& head = *m_opaque[first].Source;
-        std::size_t last = first + 1;
-        while (last < m_opaque.size() && m_opaque[last].Source->GetMesh() == head.GetMesh() &&
-               m_opaque[last].Source->SharedMaterial() == head.SharedMaterial()) {
-            ++last;
-        }
-        if (Drawable(head.SharedMaterial().get(), into)) {
-            DrawMeshes(head, model, last - first);
-            model += last - first;
-        }
-        first = last;
+    glActiveTexture(GL_TEXTURE0);
+    m_boundTexture = 0;
+    m_textured = -1;
+    glUseProgram(m_particleProgram);
+    SetSceneUniforms(m_particleUniforms, camera);
+    glUseProgram(m_meshProgram);
+    SetSceneUniforms(m_meshUniforms, camera);
+    for (const MeshBatch& batch : m_batches) {
+        DrawMeshes(*batch.Head, batch.First, batch.Count);
     }
 
     glEnable(GL_BLEND);
@@ -418,8 +462,7 @@ void Renderer::DrawBlended() {
         std::size_t last = first + 1;
         if (head.Mesh) {
             while (last < m_blended.size() && m_blended[last].Mesh &&
-                   m_blended[last].Mesh->GetMesh() == head.Mesh->GetMesh() &&
-                   m_blended[last].Mesh->SharedMaterial() == head.Mesh->SharedMaterial()) {
+                   SameBatch(*m_blended[last].Mesh, *head.Mesh)) {
                 ++last;
             }
         }

@@ -1,8 +1,10 @@
 // Draws a world into a render target: first every camera with a target texture into its
-// texture, then the main camera into the target. Opaque mesh renderers go in instanced
-// draws batched by mesh and material; transparent ones and particle systems follow, back
-// to front and blended. Owns the GPU copies of meshes, textures and render textures and
-// frees each once its source is gone. The window backend makes one with its GL context.
+// texture, then the main camera into the target. Each camera draws only what its view may
+// hold. Opaque mesh renderers go in instanced draws batched by mesh and texture, their
+// materials' colours read each frame into the instance data; transparent ones and particle
+// systems follow, back to front and blended. Owns the GPU copies of meshes, textures and
+// render textures and frees each once its source is gone. The window backend makes one
+// with its GL context.
 #pragma once
 
 #include <cstdint>
@@ -72,14 +74,32 @@ private:
         unsigned int Depth = 0;
         std::weak_ptr<const RenderTexture> Source;
     };
+    // A mesh renderer found this frame. Items of one mesh and one picture (texture or
+    // render texture, null for none) draw in one batch whatever their colours.
     struct Item {
         const MeshRenderer* Source;
+        const Material* Look;
+        std::uint64_t MeshId;
+        const void* Picture;
         glm::mat4 Model;
+    };
+    // What the mesh program reads per instance.
+    struct MeshInstance {
+        glm::mat4 Model;
+        glm::vec4 Color;
+        glm::vec4 RimColor;
+        glm::vec4 TintColor;
+    };
+    // One instanced draw of opaque items: `Count` instances from `First`, all like `Head`.
+    struct MeshBatch {
+        const Item* Head;
+        std::size_t First;
+        std::size_t Count;
     };
     // One entry of the blended pass: a transparent mesh renderer or a particle system.
     struct BlendedDraw {
         float Distance;
-        const MeshRenderer* Mesh;
+        const Item* Mesh;
         const ParticleSystem* Particles;
         std::size_t First;
         std::size_t Count;
@@ -88,21 +108,40 @@ private:
         glm::vec4 CentreAndSize;
         glm::vec4 Color;
     };
+    // Where a program keeps the uniforms every camera sets.
+    struct SceneUniforms {
+        int ViewProjection = -1;
+        int CameraPosition = -1;
+        int CameraRight = -1;
+        int CameraUp = -1;
+        int LightColor = -1;
+        int LightDirection = -1;
+        int Ambient = -1;
+        int Fog = -1;
+        int FogColor = -1;
+        int FogRange = -1;
+    };
 
+    static SceneUniforms FindSceneUniforms(unsigned int program);
+    static bool SameBatch(const Item& a, const Item& b) {
+        return a.MeshId == b.MeshId && a.Picture == b.Picture;
+    }
+    static MeshInstance InstanceOf(const Item& item);
     void Collect(const World& world);
-    // Fills the frame's instance buffers and the blended pass, farthest first, for a camera.
+    // Fills the frame's instance buffers, the opaque batches and the blended pass, farthest
+    // first, with what the camera may see.
     void Prepare(const Camera& camera, const RenderTexture* into);
     void DrawCamera(Camera& camera, const RenderTexture* into);
     void DrawBlended();
-    void DrawMeshes(const MeshRenderer& first, std::size_t firstModel, std::size_t count);
+    void DrawMeshes(const Item& head, std::size_t first, std::size_t count);
     void DrawParticles(const BlendedDraw& draw);
-    void SetSceneUniforms(unsigned int program, const Camera& camera);
+    void SetSceneUniforms(const SceneUniforms& uniforms, const Camera& camera);
+    void BindTexture(unsigned int name);
     void ReleaseGone();
     const GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     unsigned int Upload(const std::shared_ptr<Texture>& texture);
     const GpuRenderTexture& Upload(const std::shared_ptr<RenderTexture>& texture);
     unsigned int TextureOf(const Material& material);
-    void UseMaterial(const Material& material);
 
     unsigned int m_meshProgram = 0;
     unsigned int m_particleProgram = 0;
@@ -111,6 +150,15 @@ private:
     unsigned int m_particleCorners = 0;
     unsigned int m_particleInstances = 0;
     unsigned int m_whiteTexture = 0;
+    SceneUniforms m_meshUniforms;
+    SceneUniforms m_particleUniforms;
+    int m_texturedUniform = -1;
+    int m_tintUniform = -1;
+    int m_roundUniform = -1;
+    // The texture bound and the mesh program's texture switch, as last set while drawing a
+    // camera (0 and -1: not known).
+    unsigned int m_boundTexture = 0;
+    int m_textured = -1;
     // The world's components, found again each frame into lists kept between frames.
     struct Found {
         std::vector<MeshRenderer*> Renderers;
@@ -129,7 +177,8 @@ private:
     std::vector<Item> m_transparent;
     std::vector<const ParticleSystem*> m_systems;
     std::vector<BlendedDraw> m_blended;
-    std::vector<glm::mat4> m_models;
+    std::vector<MeshBatch> m_batches;
+    std::vector<MeshInstance> m_meshInstances;
     std::vector<ParticleInstance> m_particles;
     RenderStats m_stats;
 };
