@@ -1,7 +1,7 @@
 // The cost of a run frame with a queue of 30 animals on the booted game, opened with the
 // development switch: simulated alone (headless), and drawn at 540 x 960 into a hidden
 // window on the software renderer. The counter "budget_share" is the frame's share of the
-// 16.7 ms of a 60 fps frame; a drawn frame also counts the objects drawn and the draw calls.
+// 16.7 ms of a 60 fps frame; a drawn frame also counts the objects, draw calls and triangles.
 #include "OffscreenWindow.h"
 #include "engine/Engine.h"
 #include "engine/core/World.h"
@@ -100,6 +100,7 @@ void RunFrame(benchmark::State& state, bool drawn) {
     if (const engine::RenderStats* drawn = game.Drawn()) {
         state.counters["objects"] = drawn->Objects;
         state.counters["batches"] = drawn->Batches;
+        state.counters["triangles"] = drawn->Triangles;
     }
     state.counters["budget_share"] =
         benchmark::Counter(seconds / static_cast<double>(state.iterations()) / FrameBudgetSeconds);

@@ -110,7 +110,8 @@ void main() {
     vec4 base = uTextured != 0 ? vColor * texture(uTexture, vUv) : vColor;
     vec3 toCamera = normalize(uCameraPosition - vWorld);
     vec3 lit = base.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0));
-    lit += vRimColor.rgb * vRimColor.a * pow(1.0 - max(dot(n, toCamera), 0.0), 3.0);
+    float grazing = 1.0 - max(dot(n, toCamera), 0.0);
+    lit += vRimColor.rgb * vRimColor.a * grazing * grazing * grazing;
     lit *= vTintColor.rgb;
     if (uFog != 0) {
         float visible = clamp((uFogRange.y - distance(uCameraPosition, vWorld)) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);

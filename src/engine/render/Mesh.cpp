@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -11,10 +12,14 @@ namespace {
 
 std::atomic<std::uint64_t> g_nextMeshId{1};
 
-constexpr int Segments = 24;
-constexpr int Rings = 16;
+// Round primitives go around their axis in this many segments, their lighter versions in
+// fewer; a hemisphere has about a third as many rings as its segments.
+constexpr std::array<int, 4> SegmentCounts{24, 16, 12, 8};
 
 struct Builder {
+    explicit Builder(int segments = SegmentCounts.front()) : Segments(segments) {}
+
+    int Segments;
     std::vector<Vertex> Vertices;
     std::vector<std::uint32_t> Indices;
 
@@ -59,8 +64,16 @@ struct Builder {
             }
         }
     }
-    std::shared_ptr<const Mesh> Build() {
-        return std::make_shared<const Mesh>(std::move(Vertices), std::move(Indices));
+    int HemisphereRings() const { return (Segments + 1) / 3; }
+    // The largest angle between neighbouring vertices, around the axis or along a hemisphere.
+    float CurveStep(bool hemispheres) const {
+        const float around = glm::two_pi<float>() / static_cast<float>(Segments);
+        return hemispheres ? std::max(around, glm::half_pi<float>() / static_cast<float>(HemisphereRings()))
+                           : around;
+    }
+    std::shared_ptr<const Mesh> Build(float curveStep = 0.0f, std::shared_ptr<const Mesh> lighter = nullptr) {
+        return std::make_shared<const Mesh>(std::move(Vertices), std::move(Indices), curveStep,
+                                            std::move(lighter));
     }
 };
 
@@ -87,9 +100,10 @@ std::shared_ptr<const Mesh> Cube() {
 
 // A sphere of `radius` whose upper half is lifted by `lift` and lower half lowered by it.
 void Capsuled(Builder& b, float radius, float lift) {
+    const int rings = b.HemisphereRings();
     for (const float half : {1.0f, -1.0f}) {
-        b.Lathe(Rings / 2, 0.0f, 1.0f, [&](int r, float angle) {
-            const float polar = glm::half_pi<float>() * static_cast<float>(r) / (Rings / 2);
+        b.Lathe(rings, 0.0f, 1.0f, [&](int r, float angle) {
+            const float polar = glm::half_pi<float>() * static_cast<float>(r) / static_cast<float>(rings);
             const glm::vec3 n =
                 Around(angle) * std::sin(polar) + glm::vec3(0.0f, half * std::cos(polar), 0.0f);
             return std::pair{n * radius + glm::vec3(0.0f, half * lift, 0.0f), n};
@@ -103,30 +117,23 @@ void Capsuled(Builder& b, float radius, float lift) {
     }
 }
 
-std::shared_ptr<const Mesh> Sphere() {
-    Builder b;
+void Sphere(Builder& b) {
     Capsuled(b, 0.5f, 0.0f);
-    return b.Build();
 }
 
-std::shared_ptr<const Mesh> Capsule() {
-    Builder b;
+void Capsule(Builder& b) {
     Capsuled(b, 0.5f, 0.5f);
-    return b.Build();
 }
 
-std::shared_ptr<const Mesh> Cylinder() {
-    Builder b;
+void Cylinder(Builder& b) {
     b.Lathe(1, 0.0f, 1.0f, [](int r, float angle) {
         return std::pair{Around(angle) * 0.5f + glm::vec3(0.0f, r == 0 ? -1.0f : 1.0f, 0.0f), Around(angle)};
     });
     b.Disc(1.0f, 0.5f, 1.0f);
     b.Disc(-1.0f, 0.5f, -1.0f);
-    return b.Build();
 }
 
-std::shared_ptr<const Mesh> Cone() {
-    Builder b;
+void Cone(Builder& b) {
     // The side's normal leans up by the slope of a cone as tall as it is wide.
     const float lean = 0.5f;
     b.Lathe(1, 0.0f, 1.0f, [&](int r, float angle) {
@@ -136,7 +143,17 @@ std::shared_ptr<const Mesh> Cone() {
         return std::pair{p, n};
     });
     b.Disc(-0.5f, 0.5f, -1.0f);
-    return b.Build();
+}
+
+// A round primitive at every segment count, each version holding the next lighter one.
+std::shared_ptr<const Mesh> Round(void (*shape)(Builder&), bool hemispheres) {
+    std::shared_ptr<const Mesh> lighter;
+    for (auto segments = SegmentCounts.rbegin(); segments != SegmentCounts.rend(); ++segments) {
+        Builder b(*segments);
+        shape(b);
+        lighter = b.Build(b.CurveStep(hemispheres), std::move(lighter));
+    }
+    return lighter;
 }
 
 std::shared_ptr<const Mesh> Plane() {
@@ -152,8 +169,10 @@ std::shared_ptr<const Mesh> Plane() {
 
 } // namespace
 
-Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
-    : m_vertices(std::move(vertices)), m_indices(std::move(indices)), m_id(g_nextMeshId++) {
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, float curveStep,
+           std::shared_ptr<const Mesh> lighter)
+    : m_vertices(std::move(vertices)), m_indices(std::move(indices)), m_curveStep(curveStep),
+      m_lighter(std::move(lighter)), m_id(g_nextMeshId++) {
     if (!m_vertices.empty()) {
         m_boundsMin = m_boundsMax = m_vertices.front().Position;
         for (const Vertex& vertex : m_vertices) {
@@ -173,8 +192,9 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
 }
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
-    static const std::array<std::shared_ptr<const Mesh>, 6> primitives{Cube(),     Sphere(), Capsule(),
-                                                                       Cylinder(), Cone(),   Plane()};
+    static const std::array<std::shared_ptr<const Mesh>, 6> primitives{
+        Cube(), Round(Sphere, true), Round(Capsule, true), Round(Cylinder, false), Round(Cone, false),
+        Plane()};
     return primitives[static_cast<std::size_t>(type)];
 }
 

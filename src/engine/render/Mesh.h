@@ -1,6 +1,7 @@
 // Triangle geometry on the CPU side: vertices with normals and texture coordinates, and
 // indices. The primitive shapes are built once and shared by every renderer that uses
-// them; the renderer uploads each mesh to the GPU the first time it draws it.
+// them, the round ones each with lighter versions that the renderer draws in their place
+// when they are small on the screen; it uploads each mesh the first time it draws it.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +24,11 @@ struct Vertex {
 
 class Mesh {
 public:
-    // Triangles are turned so that each faces the way its vertex normals point.
-    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+    // Triangles are turned so that each faces the way its vertex normals point. A round
+    // mesh may name the largest angle between neighbouring vertices around its curves and a
+    // lighter version of itself.
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, float curveStep = 0.0f,
+         std::shared_ptr<const Mesh> lighter = nullptr);
 
     static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
 
@@ -33,6 +37,10 @@ public:
     // The corners of the box around every vertex.
     const glm::vec3& BoundsMin() const { return m_boundsMin; }
     const glm::vec3& BoundsMax() const { return m_boundsMax; }
+    // The same shape with fewer triangles and a larger curve step, or null.
+    const std::shared_ptr<const Mesh>& Lighter() const { return m_lighter; }
+    // In radians; 0 for a mesh without curves.
+    float CurveStep() const { return m_curveStep; }
     // Tells meshes apart over the process's life (addresses may be reused).
     std::uint64_t Id() const { return m_id; }
 
@@ -41,6 +49,8 @@ private:
     std::vector<std::uint32_t> m_indices;
     glm::vec3 m_boundsMin{0.0f};
     glm::vec3 m_boundsMax{0.0f};
+    float m_curveStep;
+    std::shared_ptr<const Mesh> m_lighter;
     std::uint64_t m_id;
 };
 

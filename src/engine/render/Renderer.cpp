@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <epoxy/gl.h>
 #include <functional>
@@ -33,6 +34,10 @@ GLint Uniform(GLuint program, const char* name) {
 // columns), then the colour, the rim colour and the tint.
 constexpr GLuint ModelAttribute = 3;
 constexpr GLuint InstanceAttributes = 7;
+
+// A lighter version of a round mesh stands in for it while no chord of its curves strays
+// farther than this from the true surface, in pixels.
+constexpr float MaxChordPixels = 0.5f;
 
 // A camera never samples the render texture it is drawing into.
 bool Drawable(const Material* material, const RenderTexture* into) {
@@ -254,6 +259,48 @@ Renderer::MeshInstance Renderer::InstanceOf(const Item& item) {
     return {item.Model, item.Look->Color(), item.Look->RimColor(), item.Look->TintColor()};
 }
 
+const std::shared_ptr<const Mesh>& Renderer::ShapeOf(const Item& item, int level) {
+    const std::shared_ptr<const Mesh>* shape = &item.Source->GetMesh();
+    for (int step = 0; step < level; ++step) {
+        shape = &(*shape)->Lighter();
+    }
+    return *shape;
+}
+
+int Renderer::LevelOf(const Item& item, const Camera& camera, const glm::mat4& viewProjection,
+                      const RenderTexture* into) const {
+    const Mesh& mesh = *item.Source->GetMesh();
+    if (!Drawable(item.Look, into) ||
+        !Camera::MaySeeClipped(viewProjection * item.Model, mesh.BoundsMin(), mesh.BoundsMax())) {
+        return -1;
+    }
+    if (!mesh.Lighter()) {
+        return 0;
+    }
+    // The curves are no rounder than the box around the mesh is wide, and the object comes
+    // no nearer than its bounding sphere allows.
+    const glm::vec3 halfSize = 0.5f * (mesh.BoundsMax() - mesh.BoundsMin());
+    const float scale =
+        std::max({glm::length(glm::vec3(item.Model[0])), glm::length(glm::vec3(item.Model[1])),
+                  glm::length(glm::vec3(item.Model[2]))});
+    const glm::vec3 centre(item.Model * glm::vec4(0.5f * (mesh.BoundsMin() + mesh.BoundsMax()), 1.0f));
+    const Transform& eye = *camera.GetTransform();
+    const float nearest = glm::dot(centre - eye.Position(), eye.Forward()) - glm::length(halfSize) * scale;
+    if (nearest <= camera.NearClipPlane()) {
+        return 0;
+    }
+    const float focal =
+        0.5f * static_cast<float>(camera.PixelHeight()) / std::tan(glm::radians(camera.FieldOfView()) * 0.5f);
+    const float curvePixels = std::max({halfSize.x, halfSize.y, halfSize.z}) * scale * focal / nearest;
+    int level = 0;
+    for (const Mesh* lighter = mesh.Lighter().get();
+         lighter && curvePixels * (1.0f - std::cos(0.5f * lighter->CurveStep())) <= MaxChordPixels;
+         lighter = lighter->Lighter().get()) {
+        ++level;
+    }
+    return level;
+}
+
 void Renderer::Collect(const World& world) {
     m_opaque.clear();
     m_transparent.clear();
@@ -303,8 +350,8 @@ void Renderer::SetSceneUniforms(const SceneUniforms& uniforms, const Camera& cam
     glUniform2f(uniforms.FogRange, settings.FogStart, settings.FogEnd);
 }
 
-void Renderer::DrawMeshes(const Item& head, std::size_t first, std::size_t count) {
-    const GpuMesh& mesh = Upload(head.Source->GetMesh());
+void Renderer::DrawMeshes(const Item& head, int level, std::size_t first, std::size_t count) {
+    const GpuMesh& mesh = Upload(ShapeOf(head, level));
     const bool textured = head.Picture != nullptr;
     BindTexture(textured ? TextureOf(*head.Look) : m_whiteTexture);
     if (static_cast<int>(textured) != m_textured) {
@@ -328,6 +375,7 @@ void Renderer::DrawMeshes(const Item& head, std::size_t first, std::size_t count
     glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
     m_stats.Objects += static_cast<int>(count);
+    m_stats.Triangles += mesh.IndexCount / 3 * static_cast<int>(count);
     ++m_stats.Batches;
 }
 
@@ -352,31 +400,41 @@ void Renderer::DrawParticles(const BlendedDraw& draw) {
 
 void Renderer::Prepare(const Camera& camera, const RenderTexture* into) {
     const glm::mat4 viewProjection = camera.ViewProjectionMatrix();
-    const auto shows = [&](const Item& item) {
-        const Mesh& mesh = *item.Source->GetMesh();
-        return Drawable(item.Look, into) &&
-               Camera::MaySeeClipped(viewProjection * item.Model, mesh.BoundsMin(), mesh.BoundsMax());
-    };
     const glm::vec3 eye = camera.GetTransform()->Position();
     const glm::vec3 forward = camera.GetTransform()->Forward();
     m_meshInstances.clear();
     m_batches.clear();
     m_blended.clear();
     m_particles.clear();
+    m_levels.clear();
     for (const Item& item : m_opaque) {
-        if (!shows(item)) {
-            continue;
+        m_levels.push_back(LevelOf(item, camera, viewProjection, into));
+    }
+    // Each run of items alike gives a batch per level of detail in use.
+    for (std::size_t first = 0; first < m_opaque.size();) {
+        std::size_t last = first;
+        int levels = 0;
+        for (; last < m_opaque.size() && SameBatch(m_opaque[first], m_opaque[last]); ++last) {
+            levels = std::max(levels, m_levels[last] + 1);
         }
-        if (m_batches.empty() || !SameBatch(*m_batches.back().Head, item)) {
-            m_batches.push_back({&item, m_meshInstances.size(), 0});
+        for (int level = 0; level < levels; ++level) {
+            const std::size_t start = m_meshInstances.size();
+            for (std::size_t i = first; i < last; ++i) {
+                if (m_levels[i] == level) {
+                    if (m_meshInstances.size() == start) {
+                        m_batches.push_back({&m_opaque[i], level, start, 0});
+                    }
+                    m_meshInstances.push_back(InstanceOf(m_opaque[i]));
+                    ++m_batches.back().Count;
+                }
+            }
         }
-        m_meshInstances.push_back(InstanceOf(item));
-        ++m_batches.back().Count;
+        first = last;
     }
     for (const Item& item : m_transparent) {
-        if (shows(item)) {
+        if (const int level = LevelOf(item, camera, viewProjection, into); level >= 0) {
             const float distance = glm::dot(glm::vec3(item.Model[3]) - eye, forward);
-            m_blended.push_back({distance, &item, nullptr, 0, 1});
+            m_blended.push_back({distance, &item, level, nullptr, 0, 1});
         }
     }
     for (const ParticleSystem* system : m_systems) {
@@ -392,7 +450,7 @@ void Renderer::Prepare(const Camera& camera, const RenderTexture* into) {
                  particle.Color});
         }
         const float distance = glm::dot(system->GetTransform()->Position() - eye, forward);
-        m_blended.push_back({distance, nullptr, system, first, m_particles.size() - first});
+        m_blended.push_back({distance, nullptr, 0, system, first, m_particles.size() - first});
     }
     // Farthest first; at equal distances meshes before particles, each in the order found.
     std::sort(m_blended.begin(), m_blended.end(), [](const BlendedDraw& a, const BlendedDraw& b) {
@@ -443,7 +501,7 @@ void Renderer::DrawCamera(Camera& camera, const RenderTexture* into) {
     glUseProgram(m_meshProgram);
     SetSceneUniforms(m_meshUniforms, camera);
     for (const MeshBatch& batch : m_batches) {
-        DrawMeshes(*batch.Head, batch.First, batch.Count);
+        DrawMeshes(*batch.Head, batch.Level, batch.First, batch.Count);
     }
 
     glEnable(GL_BLEND);
@@ -462,7 +520,7 @@ void Renderer::DrawBlended() {
         std::size_t last = first + 1;
         if (head.Mesh) {
             while (last < m_blended.size() && m_blended[last].Mesh &&
-                   SameBatch(*m_blended[last].Mesh, *head.Mesh)) {
+                   SameBatch(*m_blended[last].Mesh, *head.Mesh) && m_blended[last].Level == head.Level) {
                 ++last;
             }
         }
@@ -478,7 +536,7 @@ void Renderer::DrawBlended() {
             }
         }
         if (head.Mesh) {
-            DrawMeshes(*head.Mesh, head.First, last - first);
+            DrawMeshes(*head.Mesh, head.Level, head.First, last - first);
         } else {
             DrawParticles(head);
         }

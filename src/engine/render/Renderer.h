@@ -1,6 +1,7 @@
 // Draws a world into a render target: first every camera with a target texture into its
 // texture, then the main camera into the target. Each camera draws only what its view may
-// hold. Opaque mesh renderers go in instanced draws batched by mesh and texture, their
+// hold, a round primitive small on the screen through a lighter version of its mesh.
+// Opaque mesh renderers go in instanced draws batched by mesh and texture, their
 // materials' colours read each frame into the instance data; transparent ones and particle
 // systems follow, back to front and blended. Owns the GPU copies of meshes, textures and
 // render textures and frees each once its source is gone. The window backend makes one
@@ -33,6 +34,8 @@ struct RenderStats {
     int Objects = 0;
     int Particles = 0;
     int Batches = 0;
+    // Of the meshes drawn.
+    int Triangles = 0;
 };
 
 // How many GPU copies the renderer holds.
@@ -90,9 +93,11 @@ private:
         glm::vec4 RimColor;
         glm::vec4 TintColor;
     };
-    // One instanced draw of opaque items: `Count` instances from `First`, all like `Head`.
+    // One instanced draw of opaque items: `Count` instances from `First`, all like `Head`,
+    // drawn with the mesh `Level` steps down its lighter versions.
     struct MeshBatch {
         const Item* Head;
+        int Level;
         std::size_t First;
         std::size_t Count;
     };
@@ -100,6 +105,7 @@ private:
     struct BlendedDraw {
         float Distance;
         const Item* Mesh;
+        int Level;
         const ParticleSystem* Particles;
         std::size_t First;
         std::size_t Count;
@@ -127,13 +133,18 @@ private:
         return a.MeshId == b.MeshId && a.Picture == b.Picture;
     }
     static MeshInstance InstanceOf(const Item& item);
+    static const std::shared_ptr<const Mesh>& ShapeOf(const Item& item, int level);
+    // The lightest version of the item's mesh that the camera shows without a visible
+    // difference, as a level for ShapeOf; -1 when the camera cannot see the item.
+    int LevelOf(const Item& item, const Camera& camera, const glm::mat4& viewProjection,
+                const RenderTexture* into) const;
     void Collect(const World& world);
     // Fills the frame's instance buffers, the opaque batches and the blended pass, farthest
     // first, with what the camera may see.
     void Prepare(const Camera& camera, const RenderTexture* into);
     void DrawCamera(Camera& camera, const RenderTexture* into);
     void DrawBlended();
-    void DrawMeshes(const Item& head, std::size_t first, std::size_t count);
+    void DrawMeshes(const Item& head, int level, std::size_t first, std::size_t count);
     void DrawParticles(const BlendedDraw& draw);
     void SetSceneUniforms(const SceneUniforms& uniforms, const Camera& camera);
     void BindTexture(unsigned int name);
@@ -178,6 +189,8 @@ private:
     std::vector<const ParticleSystem*> m_systems;
     std::vector<BlendedDraw> m_blended;
     std::vector<MeshBatch> m_batches;
+    // The camera's LevelOf each opaque item.
+    std::vector<int> m_levels;
     std::vector<MeshInstance> m_meshInstances;
     std::vector<ParticleInstance> m_particles;
     RenderStats m_stats;
