@@ -16,18 +16,9 @@ namespace {
 
 using rendertest::Height;
 using rendertest::IsGreen;
+using rendertest::Near;
 using rendertest::RenderScreenshotTest;
 using rendertest::Width;
-
-// Within `tolerance` of `expected` in every colour channel.
-::testing::AssertionResult Near(const glm::vec4& actual, const glm::vec3& expected, float tolerance) {
-    if (glm::all(glm::lessThanEqual(glm::abs(glm::vec3(actual) - expected), glm::vec3(tolerance)))) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
-           << expected.y << ", " << expected.z << ") +- " << tolerance;
-}
 
 class EffectsScreenshotTest : public RenderScreenshotTest {
 protected:

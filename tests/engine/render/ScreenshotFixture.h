@@ -82,6 +82,16 @@ protected:
     engine::WindowBackend* m_window = nullptr;
 };
 
+// Within `tolerance` of `expected` in every colour channel.
+inline ::testing::AssertionResult Near(const glm::vec4& actual, const glm::vec3& expected, float tolerance) {
+    if (glm::all(glm::lessThanEqual(glm::abs(glm::vec3(actual) - expected), glm::vec3(tolerance)))) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
+           << expected.y << ", " << expected.z << ") +- " << tolerance;
+}
+
 inline bool IsRed(const glm::vec4& c) {
     return c.x > 0.7f && c.y < 0.1f && c.z < 0.1f;
 }
