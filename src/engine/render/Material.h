@@ -1,7 +1,8 @@
 // How a surface looks: its colour (_Color), a rim colour lit at grazing angles
 // (_RimColor, alpha is its strength), a tint multiplied over the lit result (_TintColor)
 // and an optional texture or render texture. Mesh renderers share materials; the renderer
-// batches by them and draws the transparent ones after the opaque, back to front.
+// reads the colours every frame, batches by texture and draws the transparent ones after
+// the opaque, back to front.
 #pragma once
 
 #include "engine/render/RenderTexture.h"

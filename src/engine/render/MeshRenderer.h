@@ -1,6 +1,6 @@
 // Draws a mesh with a material at its game object's transform. Several renderers may
 // share one material (SharedMaterial); GetMaterial gives this renderer a copy of its own.
-// The renderer draws every active, enabled one each frame; game code asks IsVisible.
+// The renderer draws each active, enabled one that a camera may see; game code asks IsVisible.
 #pragma once
 
 #include "engine/core/Behaviour.h"
