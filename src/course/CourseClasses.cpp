@@ -2,9 +2,9 @@
 
 #include "course/AiManager.h"
 #include "course/EffectManager.h"
-#include "course/LevelManager.h"
 #include "course/ThemeElement.h"
 #include "course/ThemeManager.h"
+#include "course/level/LevelManager.h"
 #include "frame/ClassFactory.h"
 #include "run/MainManager.h"
 
