@@ -12,8 +12,9 @@ public:
     virtual ~LevelConfigLookup() = default;
 
     // Null when no record has that id.
-    virtual MixGroupsParameters* FindMixGroups(std::string_view id) = 0;
-    virtual MixGroupsRadomGroup* FindRadomGroup(std::string_view id) = 0;
-    virtual LevelLayerElementConfig* FindElementConfig(std::string_view id) = 0;
-    virtual LevelLayerElementGroupConfig* FindElementGroupConfig(std::string_view id) = 0;
+    virtual MixGroupsParameters* FindMixGroups(std::string_view id) const = 0;
+    virtual const MixGroupsRadomGroup* FindMixGroupsRadomGroup(std::string_view id) const = 0;
+    virtual const LevelLayerElementConfig* FindLevelLayerElementConfig(std::string_view id) const = 0;
+    virtual const LevelLayerElementGroupConfig*
+    FindLevelLayerElementGroupConfig(std::string_view id) const = 0;
 };

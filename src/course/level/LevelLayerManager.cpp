@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-LevelLayerManager::LevelLayerManager(const LevelLayerGlobalConfig& gConfig, LevelConfigLookup& lookup)
+LevelLayerManager::LevelLayerManager(const LevelLayerGlobalConfig& gConfig, const LevelConfigLookup& lookup)
     : m_state(gConfig, lookup) {}
 
 int LevelLayerManager::ShowGroupsNum() const {

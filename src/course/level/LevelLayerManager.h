@@ -15,7 +15,7 @@ class LevelConfigLookup;
 
 class LevelLayerManager final : public NormalObserver {
 public:
-    LevelLayerManager(const LevelLayerGlobalConfig& gConfig, LevelConfigLookup& lookup);
+    LevelLayerManager(const LevelLayerGlobalConfig& gConfig, const LevelConfigLookup& lookup);
 
     // A fresh chooser, then the whole layer placed at once.
     void StartShow();

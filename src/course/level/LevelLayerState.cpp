@@ -30,7 +30,7 @@ int Draw(int minInclusive, int maxExclusive) {
 
 } // namespace
 
-LevelLayerState::LevelLayerState(const LevelLayerGlobalConfig& config, LevelConfigLookup& lookup)
+LevelLayerState::LevelLayerState(const LevelLayerGlobalConfig& config, const LevelConfigLookup& lookup)
     : Config(config), m_lookup(lookup) {
     Init();
 }
@@ -59,7 +59,7 @@ void LevelLayerState::InitElementConfigCache() {
         const LevelLayerGlobalConfigElement& stage =
             Config.GlobalCfgElements[static_cast<std::size_t>(m_curGlobalConfigElementOrder)];
         m_curElementGroupConfigLength = std::clamp(stage.OneTurnNo, 1, CacheSize);
-        m_curElementGroupConfig = m_lookup.FindElementGroupConfig(stage.ElementGroupConfigKey);
+        m_curElementGroupConfig = m_lookup.FindLevelLayerElementGroupConfig(stage.ElementGroupConfigKey);
         if (m_curElementGroupConfig == nullptr) {
             engine::Log::Error("level layer stage names no element group \"" + stage.ElementGroupConfigKey +
                                "\"");
@@ -68,7 +68,8 @@ void LevelLayerState::InitElementConfigCache() {
     if (m_curElementGroupConfig != nullptr) {
         const LevelLayerElementGroupConfig& content = *m_curElementGroupConfig;
         for (std::size_t j = 0; j < content.ElementConfigList.size(); ++j) {
-            const LevelLayerElementConfig* element = m_lookup.FindElementConfig(content.ElementConfigList[j]);
+            const LevelLayerElementConfig* element =
+                m_lookup.FindLevelLayerElementConfig(content.ElementConfigList[j]);
             if (element == nullptr || element->MixGroupsRadomGroupList.empty()) {
                 engine::Log::Error("level element \"" + content.ElementConfigList[j] +
                                    "\" has no choice sets");
@@ -91,7 +92,7 @@ void LevelLayerState::InitElementConfigCache() {
 const std::string& LevelLayerState::DrawRadomGroupId(const LevelLayerElementConfig& element, int rank) {
     const std::vector<std::string>& ids = element.MixGroupsRadomGroupList;
     const auto allowed = [this, rank](const std::string& id) {
-        const MixGroupsRadomGroup* group = m_lookup.FindRadomGroup(id);
+        const MixGroupsRadomGroup* group = m_lookup.FindMixGroupsRadomGroup(id);
         return group != nullptr && group->MinOrder <= rank;
     };
     const int count = static_cast<int>(std::count_if(ids.begin(), ids.end(), allowed));
@@ -120,17 +121,17 @@ void LevelLayerState::ShuffleOrderRandomCache(int max) {
     }
 }
 
-MixGroupsRadomGroup* LevelLayerState::RadomGroupAt(int position) {
+const MixGroupsRadomGroup* LevelLayerState::RadomGroupAt(int position) {
     const int slot = m_orderRandomCache[static_cast<std::size_t>(position % m_curElementGroupConfigLength)];
     const std::string& id = m_mixGroupsRadomGroupIdCache[static_cast<std::size_t>(slot)];
-    MixGroupsRadomGroup* group = m_lookup.FindRadomGroup(id);
+    const MixGroupsRadomGroup* group = m_lookup.FindMixGroupsRadomGroup(id);
     if (group == nullptr) {
         engine::Log::Error("level layer turn names no choice set \"" + id + "\"");
     }
     return group;
 }
 
-MixGroupsRadomGroup* LevelLayerState::ChooseNextRadomGroup() {
+const MixGroupsRadomGroup* LevelLayerState::ChooseNextRadomGroup() {
     ++m_curNormalMixGroupOrder;
     const int stages = static_cast<int>(Config.GlobalCfgElements.size());
     const bool hasNext = m_curGlobalConfigElementOrder + 1 < stages;
@@ -184,7 +185,7 @@ void LevelLayerState::UpdateMixObstacleElement() {
         CurMixGroupParameters = FallbackMixGroups();
         return;
     }
-    MixGroupsRadomGroup* chosen = ChooseNextRadomGroup();
+    const MixGroupsRadomGroup* chosen = ChooseNextRadomGroup();
     const int n = m_curNormalMixGroupOrder;
     const bool finished = LevelProgress::HasFinishTutorial();
     if (n == m_showEasterEggNo && finished) {
@@ -224,8 +225,8 @@ void LevelLayerState::UpdateMixObstacleElement() {
     CurMixGroupParameters = DrawMixGroups(chosen);
 }
 
-MixGroupsRadomGroup* LevelLayerState::FixedRadomGroup(std::string_view id) {
-    MixGroupsRadomGroup* group = m_lookup.FindRadomGroup(id);
+const MixGroupsRadomGroup* LevelLayerState::FixedRadomGroup(std::string_view id) {
+    const MixGroupsRadomGroup* group = m_lookup.FindMixGroupsRadomGroup(id);
     if (group == nullptr) {
         engine::Log::Error("the level configuration has no choice set \"" + std::string(id) + "\"");
     }

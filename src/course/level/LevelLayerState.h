@@ -16,7 +16,7 @@ class LevelLayerState {
 public:
     static constexpr int CacheSize = 20;
 
-    LevelLayerState(const LevelLayerGlobalConfig& config, LevelConfigLookup& lookup);
+    LevelLayerState(const LevelLayerGlobalConfig& config, const LevelConfigLookup& lookup);
 
     // A fresh run: stage 0, a new save schedule and easter-egg number, the first group set.
     void Init();
@@ -47,21 +47,21 @@ private:
     bool IsMixObstacle() const { return Config.Type == LevelLayerType::MixObstacle; }
     // The common step: counts the group, moves to the next stage when this one has ended,
     // and returns the choice set at the new position (null when the id names none).
-    MixGroupsRadomGroup* ChooseNextRadomGroup();
-    MixGroupsRadomGroup* RadomGroupAt(int position);
+    const MixGroupsRadomGroup* ChooseNextRadomGroup();
+    const MixGroupsRadomGroup* RadomGroupAt(int position);
     // A uniform draw among the element's choice sets allowed at `rank`; all of them when none is.
     const std::string& DrawRadomGroupId(const LevelLayerElementConfig& element, int rank);
     // The group set drawn from the choice set; "0" when it has no entries or names no set.
     MixGroupsParameters* DrawMixGroups(const MixGroupsRadomGroup* radomGroup);
     MixGroupsParameters* FallbackMixGroups();
     // A choice set of a fixed role; null, with a log line, when the configuration lacks it.
-    MixGroupsRadomGroup* FixedRadomGroup(std::string_view id);
+    const MixGroupsRadomGroup* FixedRadomGroup(std::string_view id);
     void UpdateMixObstacleElement();
     void DrawSaveGroupOffset();
 
-    LevelConfigLookup& m_lookup;
+    const LevelConfigLookup& m_lookup;
     int m_curGlobalConfigElementOrder = 0;
-    LevelLayerElementGroupConfig* m_curElementGroupConfig = nullptr;
+    const LevelLayerElementGroupConfig* m_curElementGroupConfig = nullptr;
     int m_curElementGroupConfigLength = 1;
     std::array<std::string, CacheSize> m_mixGroupsRadomGroupIdCache;
     std::array<int, CacheSize> m_orderRandomCache{};

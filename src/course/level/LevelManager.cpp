@@ -12,19 +12,23 @@ namespace {
 // The scene's configuration manager as the layers' lookups.
 class SceneLevelConfigLookup final : public LevelConfigLookup {
 public:
-    explicit SceneLevelConfigLookup(LevelConfigManager& manager) : m_manager(manager) {}
+    explicit SceneLevelConfigLookup(const LevelConfigManager& manager) : m_manager(manager) {}
 
-    MixGroupsParameters* FindMixGroups(std::string_view id) override { return m_manager.FindMixGroups(id); }
-    MixGroupsRadomGroup* FindRadomGroup(std::string_view id) override { return m_manager.FindRadomGroup(id); }
-    LevelLayerElementConfig* FindElementConfig(std::string_view id) override {
-        return m_manager.FindElementConfig(id);
+    MixGroupsParameters* FindMixGroups(std::string_view id) const override {
+        return m_manager.FindMixGroups(id);
     }
-    LevelLayerElementGroupConfig* FindElementGroupConfig(std::string_view id) override {
-        return m_manager.FindElementGroupConfig(id);
+    const MixGroupsRadomGroup* FindMixGroupsRadomGroup(std::string_view id) const override {
+        return m_manager.FindMixGroupsRadomGroup(id);
+    }
+    const LevelLayerElementConfig* FindLevelLayerElementConfig(std::string_view id) const override {
+        return m_manager.FindLevelLayerElementConfig(id);
+    }
+    const LevelLayerElementGroupConfig* FindLevelLayerElementGroupConfig(std::string_view id) const override {
+        return m_manager.FindLevelLayerElementGroupConfig(id);
     }
 
 private:
-    LevelConfigManager& m_manager;
+    const LevelConfigManager& m_manager;
 };
 
 EventHandler CheckHandler(LevelManager* manager) {
@@ -40,13 +44,13 @@ LevelManager::LevelManager()
     BuildLayers(*m_sceneLookup);
 }
 
-LevelManager::LevelManager(LevelConfig& cfg, LevelConfigLookup& lookup) : m_cfg(&cfg) {
+LevelManager::LevelManager(LevelConfig& cfg, const LevelConfigLookup& lookup) : m_cfg(&cfg) {
     BuildLayers(lookup);
 }
 
 LevelManager::~LevelManager() = default;
 
-void LevelManager::BuildLayers(LevelConfigLookup& lookup) {
+void LevelManager::BuildLayers(const LevelConfigLookup& lookup) {
     for (const LevelLayerGlobalConfig& config : m_cfg->LayerCfgsList) {
         const int type = static_cast<int>(config.Type);
         if (type < 0 || type >= LayerCount) {

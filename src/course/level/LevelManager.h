@@ -20,7 +20,7 @@ public:
     // Over the configuration of the scene's LevelConfigManager.
     LevelManager();
     // Over a configuration and its lookups, which outlive the manager.
-    LevelManager(LevelConfig& cfg, LevelConfigLookup& lookup);
+    LevelManager(LevelConfig& cfg, const LevelConfigLookup& lookup);
     ~LevelManager() override;
 
     void Awake() override { m_hasInit = false; }
@@ -38,9 +38,9 @@ public:
     }
 
 private:
-    void BuildLayers(LevelConfigLookup& lookup);
+    void BuildLayers(const LevelConfigLookup& lookup);
 
-    std::unique_ptr<LevelConfigLookup> m_sceneLookup;
+    std::unique_ptr<const LevelConfigLookup> m_sceneLookup;
     LevelConfig* m_cfg;
     std::array<std::unique_ptr<LevelLayerManager>, LayerCount> m_layersManagers;
 };
