@@ -37,28 +37,24 @@ void MixGroupsObjectManager::InitFlipState(const glm::vec3& flipState) {
     m_zRandom = DrawSign(flipState.z);
 }
 
-const GroupParameters* MixGroupsObjectManager::ArrangementFor(int i) {
-    if (i >= static_cast<int>(m_parameter->GroupsList.size())) {
-        return nullptr;
-    }
-    const GroupParameters& arrangement = m_parameter->ShowGroupInOrder(i);
-    const bool leftOut = arrangement.ObjectsType == ObjectType::Item && !m_parameter->IsEasterEggMixGroups &&
-                         LevelProgress::HasFinishTutorial() && engine::Random::Get().Range(0, 2) == 1;
-    return leftOut ? nullptr : &arrangement;
+bool MixGroupsObjectManager::LeftOut(const GroupParameters& arrangement) const {
+    return arrangement.ObjectsType == ObjectType::Item && !m_parameter->IsEasterEggMixGroups &&
+           LevelProgress::HasFinishTutorial() && engine::Random::Get().Range(0, 2) == 1;
 }
 
 void MixGroupsObjectManager::Prepare(GroupSlot& slot, int i) {
-    const GroupParameters* arrangement = ArrangementFor(i);
-    slot.Shown = arrangement != nullptr;
-    if (arrangement == nullptr) {
+    slot.Shown = false;
+    if (i >= static_cast<int>(m_parameter->GroupsList.size())) {
         return;
     }
+    const GroupParameters& arrangement = m_parameter->ShowGroupInOrder(i);
     if (slot.Group) {
-        slot.Group->UpdateGroup(*arrangement, CenterPosition, m_xRandom, m_yRandom, m_zRandom);
+        slot.Group->UpdateGroup(arrangement, CenterPosition, m_xRandom, m_yRandom, m_zRandom);
     } else {
-        slot.Group = std::make_unique<GroupObjectManager>(*arrangement, CenterPosition, m_xRandom, m_yRandom,
+        slot.Group = std::make_unique<GroupObjectManager>(arrangement, CenterPosition, m_xRandom, m_yRandom,
                                                           m_zRandom);
     }
+    slot.Shown = !LeftOut(arrangement);
 }
 
 const GroupObjectManager* MixGroupsObjectManager::Slot(int i) const {

@@ -40,9 +40,11 @@ private:
         bool Shown = false;
     };
 
-    // The arrangement list i places now, or null when the list is left out (an item list
-    // after the tutorial, one time in two, unless the set is an easter egg) or missing.
-    const GroupParameters* ArrangementFor(int i);
+    // An item list is left out one time in two after the tutorial, unless the set is an
+    // easter egg.
+    bool LeftOut(const GroupParameters& arrangement) const;
+    // Aims slot i at the arrangement list i places now. A slot keeps its arrangement object
+    // even while its list is left out (or missing), so re-placing never allocates.
     void Prepare(GroupSlot& slot, int i);
 
     MixGroupsParameters* m_parameter;
