@@ -2,9 +2,10 @@
 
 #include "course/AiManager.h"
 #include "course/EffectManager.h"
-#include "course/LevelManager.h"
 #include "course/ThemeElement.h"
 #include "course/ThemeManager.h"
+#include "course/level/LevelClasses.h"
+#include "course/level/LevelManager.h"
 #include "frame/ClassFactory.h"
 #include "run/MainManager.h"
 
@@ -30,6 +31,7 @@ bool UpdateTheme(MainManager& main) {
 } // namespace
 
 void RegisterCourseClasses(ClassFactory& factory) {
+    RegisterLevelClasses(factory);
     factory.ThemeElements.RegisterFallback<DefaultThemeElement>();
     factory.BaseManagers.Register<ThemeManager>(static_cast<int>(BaseManagerType::Theme));
     factory.BaseManagers.Register<AiManager>(static_cast<int>(BaseManagerType::Ai));

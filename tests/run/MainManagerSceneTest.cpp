@@ -2,8 +2,8 @@
 // pools and the registered managers, fills their references and posts GamePlay once.
 #include "course/AiManager.h"
 #include "course/EffectManager.h"
-#include "course/LevelManager.h"
 #include "course/ThemeManager.h"
+#include "course/level/LevelManager.h"
 #include "engine/core/World.h"
 #include "frame/bus/NotificationCenter.h"
 #include "game/SceneManager.h"

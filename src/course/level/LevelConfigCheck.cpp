@@ -1,0 +1,492 @@
+#include "course/level/LevelConfigCheck.h"
+
+#include "course/level/LevelConfig.h"
+#include "engine/assets/ContentError.h"
+#include "frame/GlobalStringConst.h"
+#include "pools/PoolConfig.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The choice sets with fixed roles on the mix-obstacle layer.
+constexpr std::array<std::string_view, 5> FixedChoiceSets = {"1000", "2000", "3000", "4000", "20000"};
+constexpr std::string_view CalmGroupSet = "0";
+constexpr std::string_view EasterEggChoiceSet = "20000";
+constexpr std::array<std::string_view, 2> CagePools = {"characterCageFinded", "characterCageUnfinded"};
+constexpr std::array<std::string_view, 4> TreePools = {"tree_0", "tree_1", "tree_2", "tree_3"};
+constexpr std::array<std::string_view, 2> GrassPools = {"grass_1", "grass_2"};
+constexpr std::array<ObjectType, 3> MixShape = {ObjectType::Obstacle, ObjectType::Decorate, ObjectType::Item};
+
+// How many objects one arrangement of the type may hold.
+int Capacity(ObjectType type) {
+    switch (type) {
+    case ObjectType::Landforms:
+        return 1;
+    case ObjectType::Obstacle:
+        return 26;
+    case ObjectType::Decorate:
+        return 112;
+    case ObjectType::Item:
+        return 96;
+    default:
+        return 0;
+    }
+}
+
+// The pools a decoration name is drawn into when the scene loads; none for a name kept as it is.
+std::span<const std::string_view> DrawnPools(const GroupParameters& p, const std::string& name) {
+    if (p.ObjectsType != ObjectType::Decorate) {
+        return {};
+    }
+    if (name == "tree") {
+        return TreePools;
+    }
+    if (name == "grass") {
+        return GrassPools;
+    }
+    return {};
+}
+
+bool Placeable(ObjectType type) {
+    return Capacity(type) > 0;
+}
+
+bool IsGroundOrWater(LevelLayerType type) {
+    switch (type) {
+    case LevelLayerType::BelowWater:
+    case LevelLayerType::AboveWater:
+    case LevelLayerType::CenterGround:
+    case LevelLayerType::LeftGround:
+    case LevelLayerType::RightGround:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string Quoted(std::string_view id) {
+    return "'" + std::string(id) + "'";
+}
+
+std::string TypeName(ObjectType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return index < GlobalStringConst::ObjectTypeStr.size()
+               ? std::string(GlobalStringConst::ObjectTypeStr[index])
+               : std::to_string(index);
+}
+
+std::string LayerName(LevelLayerType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return index < GlobalStringConst::LevelLayerTypeStr.size()
+               ? std::string(GlobalStringConst::LevelLayerTypeStr[index])
+               : std::to_string(index);
+}
+
+template <class T>
+std::map<std::string_view, const T*> IndexById(const std::vector<T>& list, std::string_view file,
+                                               std::string_view what) {
+    std::map<std::string_view, const T*> index;
+    for (const T& record : list) {
+        if (!index.emplace(record.Id, &record).second) {
+            throw engine::ContentError(std::string(file) + ": " + std::string(what) + " " +
+                                       Quoted(record.Id) + ": field 'Id' repeats an earlier id");
+        }
+    }
+    return index;
+}
+
+class Checker {
+public:
+    Checker(const LevelConfig& config, std::string_view file, const PoolConfig* pools)
+        : m_config(config), m_file(file), m_pools(pools),
+          m_sets(IndexById(config.MixGroupsParametesList, file, "group set")),
+          m_choices(IndexById(config.MixGroupsRadomGroupList, file, "choice set")),
+          m_elements(IndexById(config.LevelLayerElementConfigList, file, "element config")),
+          m_contents(IndexById(config.LevelLayerElementGroupConfigList, file, "stage content")) {}
+
+    void Run() {
+        RequireFixedRecords();
+        for (const MixGroupsParameters& set : m_config.MixGroupsParametesList) {
+            CheckGroupSet(set);
+        }
+        for (const MixGroupsRadomGroup& choice : m_config.MixGroupsRadomGroupList) {
+            CheckChoiceSet(choice);
+        }
+        for (const LevelLayerElementConfig& element : m_config.LevelLayerElementConfigList) {
+            CheckElementConfig(element);
+        }
+        for (const LevelLayerElementGroupConfig& content : m_config.LevelLayerElementGroupConfigList) {
+            CheckStageContent(content);
+        }
+        CheckLayers();
+        if (m_pools) {
+            CheckPoolSizes();
+        }
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& where, std::string_view field,
+                           const std::string& problem) const {
+        throw engine::ContentError(std::string(m_file) + ": " + where + ": field '" + std::string(field) +
+                                   "' " + problem);
+    }
+
+    void RequireFixedRecords() const {
+        if (!m_sets.contains(CalmGroupSet)) {
+            Fail("group set '0'", "MixGroupsParametesList",
+                 "is missing: the mix-obstacle layer falls back to it");
+        }
+        for (const std::string_view id : FixedChoiceSets) {
+            if (!m_choices.contains(id)) {
+                Fail("choice set " + Quoted(id), "MixGroupsRadomGroupList",
+                     "is missing: the mix-obstacle layer places it by role");
+            }
+        }
+    }
+
+    void CheckGroupSet(const MixGroupsParameters& set) const {
+        const std::string where = "group set " + Quoted(set.Id);
+        if (set.GroupsList.empty()) {
+            Fail(where, "GroupsList", "is empty");
+        }
+        for (std::size_t i = 0; i < set.GroupsList.size(); ++i) {
+            const GroupList& list = set.GroupsList[i];
+            const std::string listWhere = where + " list " + std::to_string(i);
+            if (!Placeable(list.ObjectType)) {
+                Fail(listWhere, "ObjectType",
+                     "is " + TypeName(list.ObjectType) +
+                         "; a list holds Landforms, Obstacle, Decorate or Item");
+            }
+            if (!list.EmptyParameter.ContainObjects.empty()) {
+                Fail(listWhere, "EmptyParameter", "must place nothing");
+            }
+            for (std::size_t j = 0; j < list.Groups.size(); ++j) {
+                CheckArrangement(set, list, list.Groups[j],
+                                 listWhere + " arrangement " + std::to_string(j) + " " +
+                                     Quoted(list.Groups[j].Id));
+            }
+        }
+    }
+
+    void CheckArrangement(const MixGroupsParameters& set, const GroupList& list, const GroupParameters& p,
+                          const std::string& where) const {
+        if (p.ObjectsType != list.ObjectType) {
+            Fail(where, "ObjectsType",
+                 "is " + TypeName(p.ObjectsType) + " but its list holds " + TypeName(list.ObjectType));
+        }
+        if (p.ContainObjectPositions.size() != p.ContainObjects.size()) {
+            Fail(where, "ContainObjectPositions",
+                 "holds " + std::to_string(p.ContainObjectPositions.size()) + " offsets for " +
+                     std::to_string(p.ContainObjects.size()) + " objects");
+        }
+        const int capacity = Capacity(p.ObjectsType);
+        if (static_cast<int>(p.ContainObjects.size()) > capacity) {
+            Fail(where, "ContainObjects",
+                 "holds " + std::to_string(p.ContainObjects.size()) + " objects; a " +
+                     TypeName(p.ObjectsType) + " arrangement holds at most " + std::to_string(capacity));
+        }
+        for (const std::string& name : p.ContainObjects) {
+            const bool isCage = std::find(CagePools.begin(), CagePools.end(), name) != CagePools.end();
+            if (isCage && p.ObjectsType == ObjectType::Item && !set.IsEasterEggMixGroups) {
+                Fail(where, "IsEasterEggMixGroups",
+                     "must be set: the cage " + Quoted(name) + " must show whenever the set is placed");
+            }
+            CheckPoolName(p, name, where);
+        }
+    }
+
+    void CheckPoolName(const GroupParameters& p, const std::string& name, const std::string& where) const {
+        if (!m_pools) {
+            return;
+        }
+        const std::span<const std::string_view> drawn = DrawnPools(p, name);
+        for (const std::string_view pool : drawn) {
+            RequirePool(pool, p.ObjectsType, where, " (drawn for " + Quoted(name) + ")");
+        }
+        if (drawn.empty()) {
+            RequirePool(name, p.ObjectsType, where, "");
+        }
+    }
+
+    void RequirePool(std::string_view name, ObjectType type, const std::string& where,
+                     const std::string& note) const {
+        const auto& pools = m_pools->AllPrefabPoolParameters;
+        const bool found = std::any_of(pools.begin(), pools.end(), [&](const PrefabPoolParameter& pool) {
+            return pool.Id == name && pool.BelongType == type;
+        });
+        if (!found) {
+            Fail(where, "ContainObjects",
+                 "names " + Quoted(name) + note + ", which is no " + TypeName(type) + " pool of the scene");
+        }
+    }
+
+    void CheckChoiceSet(const MixGroupsRadomGroup& choice) const {
+        const std::string where = "choice set " + Quoted(choice.Id);
+        if (choice.RamGroupKeyList.empty()) {
+            Fail(where, "RamGroupKeyList", "is empty");
+        }
+        for (const std::string& key : choice.RamGroupKeyList) {
+            const auto set = m_sets.find(key);
+            if (set == m_sets.end()) {
+                Fail(where, "RamGroupKeyList", "names no group set " + Quoted(key));
+            }
+            if (choice.Id == EasterEggChoiceSet && !set->second->IsEasterEggMixGroups) {
+                Fail("group set " + Quoted(key), "IsEasterEggMixGroups",
+                     "must be set: the easter egg must show whenever it is placed");
+            }
+        }
+    }
+
+    void CheckElementConfig(const LevelLayerElementConfig& element) const {
+        const std::string where = "element config " + Quoted(element.Id);
+        if (element.MixGroupsRadomGroupList.empty()) {
+            Fail(where, "MixGroupsRadomGroupList", "is empty");
+        }
+        bool anyRank = false;
+        for (const std::string& key : element.MixGroupsRadomGroupList) {
+            const auto choice = m_choices.find(key);
+            if (choice == m_choices.end()) {
+                Fail(where, "MixGroupsRadomGroupList", "names no choice set " + Quoted(key));
+            }
+            anyRank = anyRank || choice->second->MinOrder <= 0;
+        }
+        if (!anyRank) {
+            Fail(where, "MixGroupsRadomGroupList",
+                 "holds no choice set with MinOrder 0, so no island can draw it");
+        }
+    }
+
+    void CheckStageContent(const LevelLayerElementGroupConfig& content) const {
+        const std::string where = "stage content " + Quoted(content.Id);
+        if (content.ElementConfigRepeatNo.size() != content.ElementConfigList.size()) {
+            Fail(where, "ElementConfigRepeatNo",
+                 "holds " + std::to_string(content.ElementConfigRepeatNo.size()) + " counts for " +
+                     std::to_string(content.ElementConfigList.size()) + " element configs");
+        }
+        for (std::size_t j = 0; j < content.ElementConfigList.size(); ++j) {
+            if (!m_elements.contains(content.ElementConfigList[j])) {
+                Fail(where, "ElementConfigList",
+                     "names no element config " + Quoted(content.ElementConfigList[j]));
+            }
+            if (content.ElementConfigRepeatNo[j] < 0) {
+                Fail(where, "ElementConfigRepeatNo", "must not hold a negative count");
+            }
+        }
+    }
+
+    void CheckLayers() {
+        std::set<LevelLayerType> seen;
+        for (const LevelLayerGlobalConfig& layer : m_config.LayerCfgsList) {
+            const std::string where = "layer " + LayerName(layer.Type);
+            if (!seen.insert(layer.Type).second) {
+                Fail(where, "Type", "repeats a layer of LayerCfgsList");
+            }
+            CheckLayer(layer, where);
+        }
+        for (int type = 0; type < static_cast<int>(LevelLayerType::LevelLayerTypeCount); ++type) {
+            if (!seen.contains(static_cast<LevelLayerType>(type))) {
+                Fail("layer " + LayerName(static_cast<LevelLayerType>(type)), "LayerCfgsList", "is missing");
+            }
+        }
+    }
+
+    void CheckLayer(const LevelLayerGlobalConfig& layer, const std::string& where) {
+        if (layer.ShowGroupsNum < 1) {
+            Fail(where, "ShowGroupsNum", "must be at least 1");
+        }
+        if (layer.GroupsDistanceVec.x <= 0.0f) {
+            Fail(where, "GroupsDistanceVec", "must step towards +x");
+        }
+        // Just before the oldest group moves ahead, the newest one's far end is this far ahead.
+        const float step = layer.GroupsDistanceVec.x;
+        const float lookAhead =
+            static_cast<float>(layer.ShowGroupsNum - 1) * step - layer.ShowNextOffset + step / 2;
+        if (lookAhead < LevelConfigCheck::ViewDistance) {
+            Fail(where, "ShowGroupsNum",
+                 "keeps groups built only " + std::to_string(static_cast<int>(lookAhead)) +
+                     " m ahead; the camera sees " +
+                     std::to_string(static_cast<int>(LevelConfigCheck::ViewDistance)) + " m");
+        }
+        if (layer.GlobalCfgElements.empty()) {
+            Fail(where, "GlobalCfgElements", "is empty");
+        }
+        for (std::size_t k = 0; k < layer.GlobalCfgElements.size(); ++k) {
+            CheckStage(layer, k, where + " stage " + std::to_string(k));
+        }
+        CheckLayerShape(layer, where);
+    }
+
+    void CheckStage(const LevelLayerGlobalConfig& layer, std::size_t k, const std::string& where) const {
+        const LevelLayerGlobalConfigElement& stage = layer.GlobalCfgElements[k];
+        if (k + 1 == layer.GlobalCfgElements.size() && stage.EndNo > 0) {
+            Fail(where, "EndNo", "must be 0 or below: the last stage never ends");
+        }
+        if (stage.OneTurnNo < 1 || stage.OneTurnNo > LevelConfigCheck::MaxTurnNo) {
+            Fail(where, "OneTurnNo",
+                 "is " + std::to_string(stage.OneTurnNo) + "; a turn is 1 to 20 groups long");
+        }
+        const auto content = m_contents.find(stage.ElementGroupConfigKey);
+        if (content == m_contents.end()) {
+            Fail(where, "ElementGroupConfigKey",
+                 "names no stage content " + Quoted(stage.ElementGroupConfigKey));
+        }
+        int sum = 0;
+        for (const int repeat : content->second->ElementConfigRepeatNo) {
+            sum += repeat;
+        }
+        if (sum != stage.OneTurnNo) {
+            Fail(where, "OneTurnNo",
+                 "is " + std::to_string(stage.OneTurnNo) + " but stage content " + Quoted(content->first) +
+                     " repeats " + std::to_string(sum) + " draws");
+        }
+    }
+
+    // Every set the layer can place, in a stable order, the first one setting the shape.
+    std::vector<const MixGroupsParameters*> PlaceableSets(const LevelLayerGlobalConfig& layer) const {
+        std::vector<const MixGroupsParameters*> sets;
+        const auto add = [&](std::string_view id) {
+            const MixGroupsParameters* set = m_sets.at(id);
+            if (std::find(sets.begin(), sets.end(), set) == sets.end()) {
+                sets.push_back(set);
+            }
+        };
+        const auto addChoice = [&](std::string_view id) {
+            for (const std::string& key : m_choices.at(id)->RamGroupKeyList) {
+                add(key);
+            }
+        };
+        for (const LevelLayerGlobalConfigElement& stage : layer.GlobalCfgElements) {
+            for (const std::string& element : m_contents.at(stage.ElementGroupConfigKey)->ElementConfigList) {
+                for (const std::string& choice : m_elements.at(element)->MixGroupsRadomGroupList) {
+                    addChoice(choice);
+                }
+            }
+        }
+        if (layer.Type == LevelLayerType::MixObstacle) {
+            add(CalmGroupSet);
+            for (const std::string_view id : FixedChoiceSets) {
+                addChoice(id);
+            }
+        }
+        return sets;
+    }
+
+    void CheckLayerShape(const LevelLayerGlobalConfig& layer, const std::string& where) {
+        const std::vector<const MixGroupsParameters*> sets = PlaceableSets(layer);
+        m_placeable.emplace_back(&layer, sets);
+        const MixGroupsParameters& first = *sets.front();
+        for (const MixGroupsParameters* set : sets) {
+            const std::string setWhere = where + " group set " + Quoted(set->Id);
+            if (set->GroupsList.size() != first.GroupsList.size()) {
+                Fail(setWhere, "GroupsList",
+                     "holds " + std::to_string(set->GroupsList.size()) + " lists but group set " +
+                         Quoted(first.Id) + " of the same layer holds " +
+                         std::to_string(first.GroupsList.size()));
+            }
+            for (std::size_t i = 0; i < set->GroupsList.size(); ++i) {
+                const ObjectType type = set->GroupsList[i].ObjectType;
+                if (type != first.GroupsList[i].ObjectType) {
+                    Fail(setWhere + " list " + std::to_string(i), "ObjectType",
+                         "is " + TypeName(type) + " but list " + std::to_string(i) + " of group set " +
+                             Quoted(first.Id) + " is " + TypeName(first.GroupsList[i].ObjectType));
+                }
+                if (IsGroundOrWater(layer.Type) && type != ObjectType::Landforms) {
+                    Fail(setWhere + " list " + std::to_string(i), "ObjectType",
+                         "is " + TypeName(type) + "; the ground and water layers hold Landforms lists");
+                }
+            }
+            if (layer.Type == LevelLayerType::MixObstacle) {
+                const bool mixShape = set->GroupsList.size() == MixShape.size() &&
+                                      std::equal(MixShape.begin(), MixShape.end(), set->GroupsList.begin(),
+                                                 [](ObjectType type, const GroupList& list) {
+                                                     return list.ObjectType == type;
+                                                 });
+                if (!mixShape) {
+                    Fail(setWhere, "GroupsList", "must be the three lists [Obstacle, Decorate, Item]");
+                }
+            }
+        }
+    }
+
+    // The most copies of each pool that one placement of the set can show.
+    static void CountSet(const MixGroupsParameters& set, std::map<std::string, int>& most) {
+        for (const GroupList& list : set.GroupsList) {
+            std::map<std::string, int> listMost;
+            for (const GroupParameters& p : list.Groups) {
+                std::map<std::string, int> counts;
+                for (const std::string& name : p.ContainObjects) {
+                    // A drawn name may come out the same for every entry: count it for each pool.
+                    const std::span<const std::string_view> drawn = DrawnPools(p, name);
+                    for (const std::string_view pool : drawn) {
+                        ++counts[TypeName(p.ObjectsType) + "/" + std::string(pool)];
+                    }
+                    if (drawn.empty()) {
+                        ++counts[TypeName(p.ObjectsType) + "/" + name];
+                    }
+                }
+                for (const auto& [pool, count] : counts) {
+                    listMost[pool] = std::max(listMost[pool], count);
+                }
+            }
+            for (const auto& [pool, count] : listMost) {
+                most[pool] += count;
+            }
+        }
+    }
+
+    void CheckPoolSizes() const {
+        std::map<std::string, int> shown;
+        for (const auto& [layer, sets] : m_placeable) {
+            std::map<std::string, int> most;
+            for (const MixGroupsParameters* set : sets) {
+                std::map<std::string, int> setMost;
+                CountSet(*set, setMost);
+                for (const auto& [pool, count] : setMost) {
+                    most[pool] = std::max(most[pool], count);
+                }
+            }
+            for (const auto& [pool, count] : most) {
+                shown[pool] += count * layer->ShowGroupsNum;
+            }
+        }
+        for (const PrefabPoolParameter& pool : m_pools->AllPrefabPoolParameters) {
+            const auto it = shown.find(TypeName(pool.BelongType) + "/" + pool.Id);
+            if (it != shown.end() && pool.ContainNumber < it->second) {
+                Fail("pool " + Quoted(pool.Id) + " of the scene", "ContainNumber",
+                     "is " + std::to_string(pool.ContainNumber) + " but the layers may show " +
+                         std::to_string(it->second) + " copies at once");
+            }
+        }
+    }
+
+    const LevelConfig& m_config;
+    std::string_view m_file;
+    const PoolConfig* m_pools;
+    std::map<std::string_view, const MixGroupsParameters*> m_sets;
+    std::map<std::string_view, const MixGroupsRadomGroup*> m_choices;
+    std::map<std::string_view, const LevelLayerElementConfig*> m_elements;
+    std::map<std::string_view, const LevelLayerElementGroupConfig*> m_contents;
+    std::vector<std::pair<const LevelLayerGlobalConfig*, std::vector<const MixGroupsParameters*>>>
+        m_placeable;
+};
+
+} // namespace
+
+void LevelConfigCheck::Check(const LevelConfig& config, std::string_view file, const PoolConfig* pools) {
+    Checker(config, file, pools).Run();
+}
+
+void LevelConfigCheck::CheckCharacterUnits(int from, int end, std::string_view file) {
+    if (from < 1 || from > end) {
+        throw engine::ContentError(std::string(file) + ": field 'CharacterFromInUnitLevelNum' is " +
+                                   std::to_string(from) + "; the save groups need 1 <= it <= " +
+                                   "CharacterEndInUnitLevelNum (" + std::to_string(end) + ")");
+    }
+}

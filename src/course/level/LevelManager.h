@@ -1,0 +1,46 @@
+// Run manager 4: the course's eleven level layers. The run-scene driver makes it through
+// the class factory, wakes, starts, ticks and resets it; while started it advances the
+// course on every position report of the invisible leader, one layer step at a time.
+#pragma once
+
+#include "course/level/LevelConfig.h"
+#include "course/level/LevelLayerManager.h"
+#include "frame/bus/EventArgs.h"
+#include "run/BaseManager.h"
+
+#include <array>
+#include <memory>
+
+class LevelConfigLookup;
+
+class LevelManager final : public BaseManager {
+public:
+    static constexpr int LayerCount = static_cast<int>(LevelLayerType::LevelLayerTypeCount);
+
+    // Over the configuration of the scene's LevelConfigManager.
+    LevelManager();
+    // Over a configuration and its lookups, which outlive the manager.
+    LevelManager(LevelConfig& cfg, const LevelConfigLookup& lookup);
+    ~LevelManager() override;
+
+    void Awake() override { m_hasInit = false; }
+    // Listens to the leader's reports and fills every layer.
+    void Init() override;
+    void Update() override {}
+    void Reset() override;
+
+    // Moves the first layer, in layer order, that has a step due at the runner's x.
+    void CheckLevelLayerUpdate(CheckLevelLayerUpdateEventArgs& e);
+
+    // Null when the configuration has no layer of that type.
+    LevelLayerManager* GetLayer(LevelLayerType type) const {
+        return m_layersManagers[static_cast<std::size_t>(type)].get();
+    }
+
+private:
+    void BuildLayers(const LevelConfigLookup& lookup);
+
+    std::unique_ptr<const LevelConfigLookup> m_sceneLookup;
+    LevelConfig* m_cfg;
+    std::array<std::unique_ptr<LevelLayerManager>, LayerCount> m_layersManagers;
+};

@@ -1,0 +1,26 @@
+// The level configuration of the run: the eleven layers, their stages and choice sets, and
+// the group sets built from the authored patterns. main.cpp writes it where the game loads
+// "Level/LevelConfig"; the pool plan sizes the pools from it.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace levels {
+
+using json = nlohmann::json;
+
+// The leader's pace: 58 m/s, rising to 75 m/s between 200 m and 2000 m.
+inline constexpr float StartSpeed = 58.0f;
+inline constexpr float TopSpeed = 75.0f;
+inline constexpr float SpeedUpFrom = 200.0f;
+inline constexpr float SpeedUpTo = 2000.0f;
+// The mix-obstacle layer's group step and how long its first, gentle stage lasts.
+inline constexpr float MixGroupStep = 50.0f;
+inline constexpr float GentleSeconds = 60.0f;
+
+// Metres run in the first `seconds` of a run.
+float RunDistance(float seconds);
+
+json BuildLevelConfig();
+
+} // namespace levels

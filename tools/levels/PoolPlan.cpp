@@ -1,0 +1,208 @@
+#include "levels/PoolPlan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+namespace levels {
+namespace {
+
+// How a kind lives in its pool.
+enum class Kind {
+    // Returned by its group; no AI.
+    Scenery,
+    // Owns an AI and returns itself: fixed size, SelfDestory.
+    SelfReturning,
+    // Owns an AI but its group returns it: fixed size.
+    Returned,
+    // An effect: returns itself and may grow.
+    Effect,
+};
+
+struct Entry {
+    const char* Id;
+    const char* Type;
+    Kind How;
+    // Copies besides what the level shows (effects: all of them).
+    int Extra;
+};
+
+constexpr Entry Entries[] = {
+    {"ground_center", "Landforms", Kind::Scenery, 1},
+    {"ground_left", "Landforms", Kind::Scenery, 1},
+    {"ground_right", "Landforms", Kind::Scenery, 1},
+    {"water_below", "Landforms", Kind::Scenery, 1},
+    {"water_above", "Landforms", Kind::Scenery, 1},
+    {"rockS", "Obstacle", Kind::SelfReturning, 2},
+    {"rockM", "Obstacle", Kind::SelfReturning, 2},
+    {"rockL", "Obstacle", Kind::SelfReturning, 2},
+    {"rockX", "Obstacle", Kind::SelfReturning, 2},
+    {"bull", "Obstacle", Kind::Returned, 1},
+    {"crab", "Obstacle", Kind::SelfReturning, 2},
+    {"chomper", "Obstacle", Kind::Returned, 1},
+    {"shark", "Obstacle", Kind::Returned, 1},
+    {"magma", "Obstacle", Kind::Returned, 1},
+    {"meteor", "Obstacle", Kind::Returned, 1},
+    {"mammoth", "Obstacle", Kind::Returned, 1},
+    {"skeletons", "Obstacle", Kind::Returned, 1},
+    {"volcano", "Obstacle", Kind::Scenery, 2},
+    {"bullet", "Obstacle", Kind::SelfReturning, 6},
+    {"tree_0", "Decorate", Kind::SelfReturning, 2},
+    {"tree_1", "Decorate", Kind::SelfReturning, 2},
+    {"tree_2", "Decorate", Kind::SelfReturning, 2},
+    {"tree_3", "Decorate", Kind::SelfReturning, 2},
+    {"grass_1", "Decorate", Kind::Scenery, 4},
+    {"grass_2", "Decorate", Kind::Scenery, 4},
+    {"bush", "Decorate", Kind::Scenery, 2},
+    {"flower", "Decorate", Kind::Scenery, 2},
+    {"reed", "Decorate", Kind::Scenery, 2},
+    {"lily", "Decorate", Kind::Scenery, 2},
+    {"water_rock", "Decorate", Kind::Scenery, 2},
+    {"islet", "Decorate", Kind::Scenery, 2},
+    {"hill_0", "Decorate", Kind::Scenery, 1},
+    {"hill_1", "Decorate", Kind::Scenery, 1},
+    {"hill_2", "Decorate", Kind::Scenery, 1},
+    {"cloud_0", "Decorate", Kind::Scenery, 1},
+    {"cloud_1", "Decorate", Kind::Scenery, 1},
+    {"weather", "Decorate", Kind::Scenery, 1},
+    {"tomb", "Decorate", Kind::SelfReturning, 1},
+    {"decorateUfo", "Decorate", Kind::SelfReturning, 1},
+    {"easterEggTree", "Decorate", Kind::SelfReturning, 1},
+    {"coin", "Item", Kind::Scenery, 12},
+    {"item", "Item", Kind::SelfReturning, 1},
+    {"boxItem", "Item", Kind::SelfReturning, 1},
+    {"specialItem", "Item", Kind::SelfReturning, 1},
+    {"meat", "Item", Kind::Scenery, 1},
+    {"egg", "Item", Kind::Scenery, 1},
+    {"characterCageFinded", "Item", Kind::Returned, 1},
+    {"characterCageUnfinded", "Item", Kind::Returned, 1},
+    {"ufo_effect", "Effect", Kind::Effect, 2},
+    {"goldBoxEffect", "Effect", Kind::Effect, 2},
+    {"specialBoxEffect", "Effect", Kind::Effect, 2},
+    {"ufoStartEffect", "Effect", Kind::Effect, 2},
+    {"characterEatMeatEffect", "Effect", Kind::Effect, 2},
+    {"eatCoinEffect", "Effect", Kind::Effect, 16},
+    {"bombEffect", "Effect", Kind::Effect, 2},
+    {"eggEffect", "Effect", Kind::Effect, 2},
+    {"chomperDeadEffect", "Effect", Kind::Effect, 2},
+    {"characterDropWaterEffect", "Effect", Kind::Effect, 6},
+    {"rockDeadEffectS", "Effect", Kind::Effect, 4},
+    {"rockDeadEffectM", "Effect", Kind::Effect, 4},
+    {"rockDeadEffectL", "Effect", Kind::Effect, 4},
+    {"rockDeadEffectX", "Effect", Kind::Effect, 4},
+    {"bulletHitEffect", "Effect", Kind::Effect, 4},
+    {"splashEffect", "Effect", Kind::Effect, 6},
+    {"bigBuffEffect", "Effect", Kind::Effect, 2},
+    {"hitEffect", "Effect", Kind::Effect, 6},
+    {"knockOutEffect", "Effect", Kind::Effect, 4},
+};
+
+// The pools a decoration name is drawn into at load.
+std::vector<std::string> Drawn(std::string_view type, const std::string& name) {
+    if (type == "Decorate" && name == "tree") {
+        return {"tree_0", "tree_1", "tree_2", "tree_3"};
+    }
+    if (type == "Decorate" && name == "grass") {
+        return {"grass_1", "grass_2"};
+    }
+    return {name};
+}
+
+// Copies that return themselves may outlive their group a little.
+int WithMargin(int shown, Kind how) {
+    return how == Kind::SelfReturning ? static_cast<int>(std::ceil(shown * 1.15)) : shown;
+}
+
+} // namespace
+
+std::map<std::string, int> MostShown(const json& levelConfig) {
+    std::map<std::string, std::map<std::string, int>> bySet;
+    for (const json& set : levelConfig.at("MixGroupsParametesList")) {
+        std::map<std::string, int>& most = bySet[set.at("Id").get<std::string>()];
+        for (const json& list : set.at("GroupsList")) {
+            std::map<std::string, int> listMost;
+            for (const json& p : list.at("Groups")) {
+                const auto type = p.at("ObjectsType").get<std::string>();
+                std::map<std::string, int> counts;
+                for (const json& name : p.at("ContainObjects")) {
+                    for (const std::string& pool : Drawn(type, name.get<std::string>())) {
+                        ++counts[type + "/" + pool];
+                    }
+                }
+                for (const auto& [pool, count] : counts) {
+                    listMost[pool] = std::max(listMost[pool], count);
+                }
+            }
+            for (const auto& [pool, count] : listMost) {
+                most[pool] += count;
+            }
+        }
+    }
+    std::map<std::string, std::vector<std::string>> choices;
+    for (const json& choice : levelConfig.at("MixGroupsRadomGroupList")) {
+        choices[choice.at("Id").get<std::string>()] =
+            choice.at("RamGroupKeyList").get<std::vector<std::string>>();
+    }
+    std::map<std::string, std::vector<std::string>> elements;
+    for (const json& element : levelConfig.at("LevelLayerElementConfigList")) {
+        elements[element.at("Id").get<std::string>()] =
+            element.at("MixGroupsRadomGroupList").get<std::vector<std::string>>();
+    }
+    std::map<std::string, std::vector<std::string>> contents;
+    for (const json& content : levelConfig.at("LevelLayerElementGroupConfigList")) {
+        contents[content.at("Id").get<std::string>()] =
+            content.at("ElementConfigList").get<std::vector<std::string>>();
+    }
+
+    std::map<std::string, int> shown;
+    for (const json& layer : levelConfig.at("LayerCfgsList")) {
+        std::vector<std::string> sets;
+        for (const json& stage : layer.at("GlobalCfgElements")) {
+            for (const std::string& element :
+                 contents.at(stage.at("ElementGroupConfigKey").get<std::string>())) {
+                for (const std::string& choice : elements.at(element)) {
+                    sets.insert(sets.end(), choices.at(choice).begin(), choices.at(choice).end());
+                }
+            }
+        }
+        if (layer.at("Type") == "MixObstacle") {
+            sets.push_back("0");
+            for (const char* id : {"1000", "2000", "3000", "4000", "20000"}) {
+                sets.insert(sets.end(), choices.at(id).begin(), choices.at(id).end());
+            }
+        }
+        std::map<std::string, int> most;
+        for (const std::string& set : sets) {
+            for (const auto& [pool, count] : bySet.at(set)) {
+                most[pool] = std::max(most[pool], count);
+            }
+        }
+        const int groups = layer.at("ShowGroupsNum").get<int>();
+        for (const auto& [pool, count] : most) {
+            shown[pool] += count * groups;
+        }
+    }
+    return shown;
+}
+
+json BuildPoolConfig(const json& levelConfig) {
+    const std::map<std::string, int> shown = MostShown(levelConfig);
+    json entries = json::array();
+    for (const Entry& entry : Entries) {
+        const auto it = shown.find(std::string(entry.Type) + "/" + entry.Id);
+        const int count = WithMargin(it == shown.end() ? 0 : it->second, entry.How) + entry.Extra;
+        const bool returnsItself = entry.How == Kind::SelfReturning || entry.How == Kind::Effect;
+        // Scenery may grow as a safety; kinds with an AI keep the size they are built with.
+        const bool growable = entry.How == Kind::Scenery || entry.How == Kind::Effect;
+        entries.push_back({{"Id", entry.Id},
+                           {"BelongType", entry.Type},
+                           {"ContainPrefab", std::string("Prefab/") + entry.Type + "/" + entry.Id},
+                           {"SelfDestory", returnsItself},
+                           {"AutoEnsureNumber", growable && std::string_view(entry.Id) != "bombEffect"},
+                           {"ContainNumber", count}});
+    }
+    return {{"AllPrefabPoolParameters", entries}};
+}
+
+} // namespace levels
