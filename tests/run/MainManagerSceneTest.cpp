@@ -1,8 +1,8 @@
 // The driver in the shipped run and tutorial scenes: after start-up it builds the scene's
 // pools and the registered managers, fills their references and posts GamePlay once.
-#include "course/AiManager.h"
-#include "course/EffectManager.h"
 #include "course/ThemeManager.h"
+#include "course/ai/AiManager.h"
+#include "course/effect/EffectManager.h"
 #include "course/level/LevelManager.h"
 #include "engine/core/World.h"
 #include "frame/bus/NotificationCenter.h"

@@ -107,10 +107,10 @@ void DevelopmentRun::PlaceAnimalAhead(const engine::Transform& leader) {
 void DevelopmentRun::PlaceAnimal(const glm::vec3& at) {
     const RunCharacterState& characters = *RunStateManager::Current().Character;
     const int shown = characters.GetCharacterShowNum();
-    m_freeCage = CharacterCageAi(false);
+    m_freeCage.Reset();
     NotificationUtil::ShowNextCharacter(at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &m_freeCage);
     if (characters.GetCharacterShowNum() == shown) {
-        m_foundCage = CharacterCageAi(true);
+        m_foundCage.Reset();
         NotificationUtil::ShowNextCharacter(at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &m_foundCage);
     }
 }

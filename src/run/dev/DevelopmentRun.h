@@ -43,8 +43,8 @@ private:
     engine::Handle<engine::Transform> m_marks;
     // The unfound cage lets its animal out at once: it waits free on the track. The found
     // cage keeps a found animal until the leader reaches it.
-    CharacterCageAi m_freeCage{false};
-    CharacterCageAi m_foundCage{true};
+    CharacterCageAi m_freeCage{nullptr, false};
+    CharacterCageAi m_foundCage{nullptr, true};
     float m_nextAnimalX = 0.0f;
     bool m_started = false;
     bool m_placeAnimals = true;

@@ -168,8 +168,8 @@ TEST_F(CharacterElementTest, AFreeUnfoundAnimalThatDiesLeavesTheQueueCountersAlo
 }
 
 TEST_F(CharacterElementTest, ShowingDressesAFoundAnimalForItsCageAndLetsAnUnfoundOneRunFree) {
-    CharacterCageAi foundCage(true);
-    CharacterCageAi unfoundCage(false);
+    CharacterCageAi foundCage(nullptr, true);
+    CharacterCageAi unfoundCage(nullptr, false);
     SetFinded(20, true);
     SetFinded(30, false);
     engine::Transform* root = &World().Find("PoolRoot")->GetTransform();

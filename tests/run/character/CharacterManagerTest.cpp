@@ -204,7 +204,7 @@ TEST_F(CharacterManagerTest, ACageShowsAFreeElementOfItsFoundStateOrGoesWhenTher
     for (int id = 1; id < manager.ElementCache().Size(); ++id) {
         SetFinded(Element(id).CharacterId, true);
     }
-    CharacterCageAi found(true);
+    CharacterCageAi found(nullptr, true);
     NotificationUtil::ShowNextCharacter(glm::vec3(50.0f, 0.0f, 2.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                                         &found);
     int shown = -1;
@@ -218,7 +218,7 @@ TEST_F(CharacterManagerTest, ACageShowsAFreeElementOfItsFoundStateOrGoesWhenTher
     EXPECT_EQ(Element(shown).ContainerObject.Transform()->Position(), glm::vec3(50.0f, 0.0f, 2.0f));
     EXPECT_FALSE(found.HasHide()) << "the found animal waits in its cage";
 
-    CharacterCageAi unfound(false);
+    CharacterCageAi unfound(nullptr, false);
     NotificationUtil::ShowNextCharacter(glm::vec3(60.0f, 0.0f, 0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                                         &unfound);
     EXPECT_TRUE(unfound.HasHide()) << "no unfound animal is free, so the cage goes";

@@ -1,0 +1,14 @@
+// The AI of the special item. Waits still until its own behaviour arrives; once the runner has
+// left a special item 100 behind it takes it out of the shelter and back to the Item pool.
+#pragma once
+
+#include "course/ai/SelfReturnAi.h"
+
+class SpecialItemAi final : public SelfReturnAi {
+public:
+    static constexpr float ReturnDistance = 100.0f;
+
+    explicit SpecialItemAi(PrefabElement* element)
+        : SelfReturnAi(element,
+                       {.Pool = ObjectType::Item, .ReturnDistance = ReturnDistance, .LeavesShelter = true}) {}
+};

@@ -1,0 +1,16 @@
+#include "course/package/PoolShelter.h"
+
+#include "frame/observers/SingletonLookup.h"
+#include "pools/PoolManager.h"
+
+void EnterShelter(PrefabElement* element, ObjectType type) {
+    if (PoolManager* pools = StoredSingleton<PoolManager>().Get()) {
+        pools->Shelter.AddTramp(element, type);
+    }
+}
+
+void LeaveShelter(PrefabElement* element) {
+    if (PoolManager* pools = StoredSingleton<PoolManager>().Get()) {
+        pools->Shelter.RemoveTramp(element);
+    }
+}
