@@ -3,8 +3,8 @@
 #include "course/AiManager.h"
 #include "course/EffectManager.h"
 #include "course/LevelManager.h"
-#include "course/ThemeElement.h"
-#include "course/ThemeManager.h"
+#include "course/theme/ThemeClasses.h"
+#include "course/theme/ThemeManager.h"
 #include "frame/ClassFactory.h"
 #include "run/MainManager.h"
 
@@ -30,7 +30,7 @@ bool UpdateTheme(MainManager& main) {
 } // namespace
 
 void RegisterCourseClasses(ClassFactory& factory) {
-    factory.ThemeElements.RegisterFallback<DefaultThemeElement>();
+    RegisterThemeClasses(factory);
     factory.BaseManagers.Register<ThemeManager>(static_cast<int>(BaseManagerType::Theme));
     factory.BaseManagers.Register<AiManager>(static_cast<int>(BaseManagerType::Ai));
     factory.BaseManagers.Register<EffectManager>(static_cast<int>(BaseManagerType::Effect));
