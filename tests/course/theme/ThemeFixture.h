@@ -24,8 +24,13 @@ namespace themetest {
 
 using nlohmann::json;
 
-// An object node of a prefab tree.
+// An object node of a prefab tree; `{}` stands for no components or no children.
 inline json Node(const std::string& name, json components = json::array(), json children = json::array()) {
+    for (json* list : {&components, &children}) {
+        if (list->is_null()) {
+            *list = json::array();
+        }
+    }
     return {{"Name", name}, {"Components", std::move(components)}, {"Children", std::move(children)}};
 }
 
