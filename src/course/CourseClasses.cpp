@@ -1,12 +1,12 @@
 #include "course/CourseClasses.h"
 
-#include "course/ThemeElement.h"
-#include "course/ThemeManager.h"
 #include "course/ai/AiManager.h"
 #include "course/effect/EffectManager.h"
 #include "course/level/LevelClasses.h"
 #include "course/level/LevelManager.h"
 #include "course/package/PackageClasses.h"
+#include "course/theme/ThemeClasses.h"
+#include "course/theme/ThemeManager.h"
 #include "frame/ClassFactory.h"
 #include "run/MainManager.h"
 
@@ -33,7 +33,7 @@ bool UpdateTheme(MainManager& main) {
 
 void RegisterCourseClasses(ClassFactory& factory) {
     RegisterLevelClasses(factory);
-    factory.ThemeElements.RegisterFallback<DefaultThemeElement>();
+    RegisterThemeClasses(factory);
     RegisterPackageClasses(factory);
     factory.BaseManagers.Register<ThemeManager>(static_cast<int>(BaseManagerType::Theme));
     factory.BaseManagers.Register<AiManager>(static_cast<int>(BaseManagerType::Ai));

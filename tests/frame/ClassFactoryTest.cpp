@@ -1,7 +1,7 @@
 // The class factory's tables and its three ways of failing.
 #include "frame/ClassFactory.h"
 
-#include "course/ThemeElement.h"
+#include "course/theme/ThemeElement.h"
 #include "data/Data.h"
 #include "data/MissionDataGoal.h"
 #include "data/RecordDataElement.h"

@@ -1,9 +1,9 @@
 // The driver in the shipped run and tutorial scenes: after start-up it builds the scene's
 // pools and the registered managers, fills their references and posts GamePlay once.
-#include "course/ThemeManager.h"
 #include "course/ai/AiManager.h"
 #include "course/effect/EffectManager.h"
 #include "course/level/LevelManager.h"
+#include "course/theme/ThemeManager.h"
 #include "engine/core/World.h"
 #include "frame/bus/NotificationCenter.h"
 #include "game/SceneManager.h"
@@ -55,8 +55,11 @@ TEST_P(ShippedDriver, LoadsThePoolsAndManagersAndPostsGamePlayOnce) {
 
     main->Reset();
     main->ChangeTheme();
+    const std::size_t elements = main->Theme->ElementList().size();
+    game.Step(static_cast<int>(elements));
+    EXPECT_EQ(themeChanges.Count, 0) << "one theme element a frame";
     game.Step(4);
-    EXPECT_EQ(themeChanges.Count, 1) << "the course has no theme element yet";
+    EXPECT_EQ(themeChanges.Count, 1);
     EXPECT_EQ(plays.Count, 1) << "nor does a replay post GamePlay";
 }
 

@@ -13,11 +13,14 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SceneLook.h"
 
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -64,17 +67,33 @@ void LoadLight(Component& component, const FieldReader& fields) {
     light.SetIntensity(intensity);
 }
 
+void LoadSceneLook(Component& component, const FieldReader& fields) {
+    auto& look = static_cast<SceneLook&>(component);
+    look.FogColor = GetColor<3>(fields, "FogColor", look.FogColor);
+    look.AmbientLight = GetColor<3>(fields, "AmbientLight", look.AmbientLight);
+    look.FogStart = fields.GetOr<float>("FogStart", look.FogStart);
+    if (!(look.FogStart >= 0.0f)) {
+        fields.Fail("FogStart", "must not be negative");
+    }
+    look.FogEnd = fields.GetOr<float>("FogEnd", look.FogEnd);
+    if (!(look.FogEnd > look.FogStart)) {
+        fields.Fail("FogEnd", "must be beyond FogStart");
+    }
+}
+
 // Renderers whose colours are equal share one material, so the renderer draws them in one
-// batch; a material lives while a renderer holds it.
-std::shared_ptr<Material> SharedMaterial(const glm::vec4& color, const glm::vec4& rim,
-                                         const glm::vec4& tint) {
-    using Key = std::array<float, 12>;
+// batch; a material lives while a renderer holds it. Renderers that name a material share
+// only among themselves: game code may then change that material without touching any
+// other renderer.
+std::shared_ptr<Material> SharedMaterial(const std::string& name, const glm::vec4& color,
+                                         const glm::vec4& rim, const glm::vec4& tint) {
+    using Key = std::pair<std::string, std::array<float, 12>>;
     static std::map<Key, std::weak_ptr<Material>> materials;
-    Key key{};
+    Key key{name, {}};
     for (int i = 0; i < 4; ++i) {
-        key[static_cast<std::size_t>(i)] = color[i];
-        key[static_cast<std::size_t>(i + 4)] = rim[i];
-        key[static_cast<std::size_t>(i + 8)] = tint[i];
+        key.second[static_cast<std::size_t>(i)] = color[i];
+        key.second[static_cast<std::size_t>(i + 4)] = rim[i];
+        key.second[static_cast<std::size_t>(i + 8)] = tint[i];
     }
     std::weak_ptr<Material>& slot = materials[key];
     if (std::shared_ptr<Material> material = slot.lock()) {
@@ -99,7 +118,8 @@ void LoadMeshRenderer(Component& component, const FieldReader& fields) {
     const glm::vec4 rim = GetColor<4>(fields, "RimColor", defaults.RimColor());
     const glm::vec4 tint = GetColor<4>(fields, "TintColor", defaults.TintColor());
     renderer.SetMesh(Mesh::Primitive(Types[static_cast<std::size_t>(fields.GetEnum("Mesh", Meshes))]));
-    renderer.SetSharedMaterial(SharedMaterial(color, rim, tint));
+    const std::string material = fields.GetOr<std::string>("Material", "");
+    renderer.SetSharedMaterial(SharedMaterial(material, color, rim, tint));
 }
 
 } // namespace
@@ -109,6 +129,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<Camera>("Camera", &LoadCamera);
     ComponentRegistry::Register<Light>("Light", &LoadLight);
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer", &LoadMeshRenderer);
+    ComponentRegistry::Register<SceneLook>("SceneLook", &LoadSceneLook);
 
     // Effects.
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");

@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include "engine/core/NameHash.h"
 #include "engine/platform/Log.h"
 
 #include <string>
@@ -35,6 +36,16 @@ void Material::SetColor(std::string_view name, const glm::vec4& color) {
     } else {
         Log::Warning("material has no colour '" + std::string(name) + "'");
     }
+}
+
+void Material::SetColor(int propertyId, const glm::vec4& color) {
+    for (const std::string_view name : {"_Color", "_RimColor", "_TintColor"}) {
+        if (PropertyToID(name) == propertyId) {
+            SetColor(name, color);
+            return;
+        }
+    }
+    Log::Warning("material has no colour of property id " + std::to_string(propertyId));
 }
 
 void Material::SetMainTexture(std::shared_ptr<Texture> texture) {

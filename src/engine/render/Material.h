@@ -29,6 +29,8 @@ public:
     glm::vec4 GetColor(std::string_view name) const;
     // Logs and ignores an unknown name.
     void SetColor(std::string_view name, const glm::vec4& color);
+    // The same by shader property id (PropertyToID of the name); logs and ignores an unknown id.
+    void SetColor(int propertyId, const glm::vec4& color);
 
     // The material shows at most one of a texture and a render texture; setting one drops the other.
     const std::shared_ptr<Texture>& MainTexture() const { return m_mainTexture; }

@@ -1,5 +1,6 @@
 // The engine's components built from object trees: every field reaches its component,
-// renderers with equal colours share a material, and a bad field stops the build with a
+// renderers with equal colours share a material unless they name materials of their own,
+// and a bad field stops the build with a
 // message naming the file, the component and the field.
 #include "engine/assets/EngineComponents.h"
 
@@ -115,6 +116,31 @@ TEST_F(EngineComponentsTest, EveryFieldReachesItsComponent) {
     ExpectVec(ballRenderer->SharedMaterial()->TintColor(), glm::vec4(1.0f));
     EXPECT_EQ(ballRenderer->SharedMaterial(), pillRenderer->SharedMaterial()) << "equal colours share";
     EXPECT_NE(ballRenderer->SharedMaterial(), oddRenderer->SharedMaterial());
+}
+
+TEST_F(EngineComponentsTest, RenderersThatNameAMaterialShareOnlyAmongThemselves) {
+    const json plain = {{"Type", "MeshRenderer"}, {"Mesh", "Box"}, {"Color", {0.3, 0.3, 0.3, 1}}};
+    json ground = plain;
+    ground["Material"] = "ground";
+    json water = plain;
+    water["Material"] = "water";
+    engine::GameObject* root = Build(Tree("Root", json::array(),
+                                          {Tree("A", {ground}), Tree("B", {ground}), Tree("C", {water}),
+                                           Tree("D", {plain}), Tree("E", {plain})}));
+    const auto material = [&](const char* name) {
+        return root->GetTransform()
+            .Find(name)
+            ->GetGameObject()
+            ->GetComponent<engine::MeshRenderer>()
+            ->SharedMaterial();
+    };
+    EXPECT_EQ(material("A"), material("B"));
+    EXPECT_NE(material("A"), material("C"));
+    EXPECT_NE(material("A"), material("D"));
+    EXPECT_EQ(material("D"), material("E"));
+    material("A")->SetColor("_RimColor", glm::vec4(1.0f));
+    EXPECT_EQ(material("D")->RimColor(), glm::vec4(0.0f)) << "a named material is the named renderers' own";
+    ExpectVec(material("C")->Color(), {0.3f, 0.3f, 0.3f, 1.0f});
 }
 
 struct BadField {

@@ -1,6 +1,8 @@
-// Which materials draw in the blended pass, and which of a texture and a render texture
-// a material shows.
+// Which materials draw in the blended pass, which of a texture and a render texture a
+// material shows, and colours set by shader property id.
 #include "engine/render/Material.h"
+
+#include "engine/core/NameHash.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -46,6 +48,18 @@ TEST(MaterialTest, ShowsTheTextureOrTheRenderTextureSetLast) {
     EXPECT_EQ(material.MainTexture(), texture);
     EXPECT_EQ(material.MainRenderTexture(), nullptr);
     EXPECT_THROW(engine::RenderTexture(0, 4), std::invalid_argument);
+}
+
+TEST(MaterialTest, SetsAColourByItsShaderPropertyId) {
+    engine::Material material;
+    const glm::vec4 rim(0.2f, 0.1f, 0.3f, 1.0f);
+    material.SetColor(engine::PropertyToID("_RimColor"), rim);
+    material.SetColor(engine::PropertyToID("_TintColor"), glm::vec4(0.5f));
+    EXPECT_EQ(material.RimColor(), rim);
+    EXPECT_EQ(material.TintColor(), glm::vec4(0.5f));
+    EXPECT_EQ(material.Color(), glm::vec4(1.0f));
+    material.SetColor(engine::PropertyToID("_GlowColor"), glm::vec4(0.0f));
+    EXPECT_EQ(material.RimColor(), rim) << "an unknown property changes nothing";
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#include "course/theme/WaterThemeElement.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <cstddef>
+
+void WaterThemeElement::UpdateTheme(int newTheme) {
+    const std::shared_ptr<engine::Material>& material =
+        m_config.MaterialList.at(static_cast<std::size_t>(newTheme));
+    for (const auto& element : Copies()) {
+        const engine::GameObject* copy = element->CacheObj.Get();
+        if (!copy) {
+            continue;
+        }
+        m_renderers.clear();
+        copy->GetComponentsInChildren<engine::MeshRenderer>(m_renderers, true);
+        for (engine::MeshRenderer* renderer : m_renderers) {
+            renderer->SetSharedMaterial(material);
+        }
+    }
+}
