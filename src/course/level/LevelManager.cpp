@@ -2,8 +2,11 @@
 
 #include "course/level/LevelConfigLookup.h"
 #include "course/level/LevelConfigManager.h"
+#include "engine/Engine.h"
+#include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "frame/bus/EventHandler.h"
+#include "frame/context/GameContext.h"
 
 #include <string>
 
@@ -38,9 +41,14 @@ EventHandler CheckHandler(LevelManager* manager) {
 
 } // namespace
 
-LevelManager::LevelManager()
-    : m_sceneLookup(std::make_unique<SceneLevelConfigLookup>(*LevelConfigManager::Instance())),
-      m_cfg(&LevelConfigManager::Instance()->Config) {
+LevelManager::LevelManager() : m_cfg(&m_emptyCfg) {
+    const engine::World& world = GameContext::Current().Engine().GetWorld();
+    LevelConfigManager* scene = world.FindObjectOfType<LevelConfigManager>(true);
+    if (scene == nullptr) {
+        return;
+    }
+    m_sceneLookup = std::make_unique<SceneLevelConfigLookup>(*scene);
+    m_cfg = &scene->Config;
     BuildLayers(*m_sceneLookup);
 }
 
@@ -67,8 +75,6 @@ void LevelManager::Init() {
     for (int i = 0; i < LayerCount; ++i) {
         if (LevelLayerManager* layer = m_layersManagers[static_cast<std::size_t>(i)].get()) {
             layer->StartShow();
-        } else {
-            engine::Log::Error("the level configuration has no layer " + std::to_string(i));
         }
     }
     m_hasInit = true;

@@ -17,7 +17,8 @@ class LevelManager final : public BaseManager {
 public:
     static constexpr int LayerCount = static_cast<int>(LevelLayerType::LevelLayerTypeCount);
 
-    // Over the configuration of the scene's LevelConfigManager.
+    // Over the configuration of the scene's LevelConfigManager; without one the course is
+    // empty.
     LevelManager();
     // Over a configuration and its lookups, which outlive the manager.
     LevelManager(LevelConfig& cfg, const LevelConfigLookup& lookup);
@@ -32,7 +33,8 @@ public:
     // Moves the first layer, in layer order, that has a step due at the runner's x.
     void CheckLevelLayerUpdate(CheckLevelLayerUpdateEventArgs& e);
 
-    // Null when the configuration has no layer of that type.
+    // Null when the configuration has no layer of that type (the configuration check
+    // requires all eleven); such a layer is left out.
     LevelLayerManager* GetLayer(LevelLayerType type) const {
         return m_layersManagers[static_cast<std::size_t>(type)].get();
     }
@@ -41,6 +43,7 @@ private:
     void BuildLayers(const LevelConfigLookup& lookup);
 
     std::unique_ptr<const LevelConfigLookup> m_sceneLookup;
+    LevelConfig m_emptyCfg;
     LevelConfig* m_cfg;
     std::array<std::unique_ptr<LevelLayerManager>, LayerCount> m_layersManagers;
 };

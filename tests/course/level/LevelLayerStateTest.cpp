@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,9 +80,11 @@ protected:
 };
 
 struct StageEndCase {
+    const char* Name;
     int EndNo;
     // The update (1-based) that moves to the second stage; 0 for never.
     int EndsAt;
+    friend void PrintTo(const StageEndCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class StageEndTest : public LevelLayerStateTest, public ::testing::WithParamInterface<StageEndCase> {};
@@ -113,8 +116,9 @@ TEST_P(StageEndTest, TheStageEndsWhenTheNormalCountPassesEndNoAndStartsTheNewOrd
 }
 
 INSTANTIATE_TEST_SUITE_P(EndNo, StageEndTest,
-                         ::testing::Values(StageEndCase{-1, 0}, StageEndCase{0, 0}, StageEndCase{5, 6},
-                                           StageEndCase{1, 2}));
+                         ::testing::Values(StageEndCase{"Never", -1, 0}, StageEndCase{"Zero", 0, 0},
+                                           StageEndCase{"Five", 5, 6}, StageEndCase{"One", 1, 2}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(LevelLayerStateTest, ATurnOfFourWithRepeatsThreeAndOneRepeatsItsShuffledOrder) {
     Level level(Configuration(Sets({"x", "y"}), Choices({"x", "y"}), Elements({"x", "y"}),
@@ -142,6 +146,7 @@ struct RankGateCase {
     std::vector<std::string> Choices;
     std::string Expected;
     bool Warns;
+    friend void PrintTo(const RankGateCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class RankGateTest : public LevelLayerStateTest, public ::testing::WithParamInterface<RankGateCase> {};
@@ -171,10 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct FallbackCase {
+    const char* Name;
     const char* Layer;
     json Keys;
     // How many times the three lines name the missing set after construction and one update.
     std::size_t Logged;
+    friend void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class FallbackTest : public LevelLayerStateTest, public ::testing::WithParamInterface<FallbackCase> {};
@@ -194,13 +201,16 @@ TEST_P(FallbackTest, AMissingOrEmptyKeyPlacesGroupSetZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FallbackTest,
-                         ::testing::Values(FallbackCase{"MixObstacle", {"nope"}, 2},
-                                           FallbackCase{"CenterGround", {"nope"}, 2},
-                                           FallbackCase{"MixObstacle", json::array(), 0}));
+                         ::testing::Values(FallbackCase{"MixMissing", "MixObstacle", {"nope"}, 2},
+                                           FallbackCase{"GroundMissing", "CenterGround", {"nope"}, 2},
+                                           FallbackCase{"MixEmpty", "MixObstacle", json::array(), 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct TutorialSaveCase {
+    const char* Name;
     bool UnfindedReady;
     std::vector<int> SaveAt;
+    friend void PrintTo(const TutorialSaveCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class TutorialSaveTest : public LevelLayerStateTest,
@@ -224,8 +234,9 @@ TEST_P(TutorialSaveTest, BeforeTheTutorialEndsSaveGroupsComeAtSixEightTenAndBrin
 }
 
 INSTANTIATE_TEST_SUITE_P(Unfinded, TutorialSaveTest,
-                         ::testing::Values(TutorialSaveCase{true, {6, 8, 10, 12}},
-                                           TutorialSaveCase{false, {}}));
+                         ::testing::Values(TutorialSaveCase{"Cached", true, {6, 8, 10, 12}},
+                                           TutorialSaveCase{"NoneCached", false, {}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(LevelLayerStateTest, WhileSavingACharacterTheMixLayerPlacesZeroWithoutCounting) {
     SetUnfindedCharacterReady(true);
@@ -260,9 +271,11 @@ TEST_F(LevelLayerStateTest, AnEasterEggOnASaveCountPlacesTwentyThousandAndAdvanc
 }
 
 struct SaveRankCase {
+    const char* Name;
     int Rank;
     bool Playing;
     std::string Placed;
+    friend void PrintTo(const SaveRankCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class SaveRankTest : public LevelLayerStateTest, public ::testing::WithParamInterface<SaveRankCase> {};
@@ -282,15 +295,19 @@ TEST_P(SaveRankTest, WhilePlayingASaveCountSwapsTheDrawnSetForTheSaveGroupOfItsR
     EXPECT_EQ(state.NextSaveGroupOrder(), 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranks, SaveRankTest,
-                         ::testing::Values(SaveRankCase{0, true, "s2000"}, SaveRankCase{1, true, "s2000"},
-                                           SaveRankCase{2, true, "s3000"}, SaveRankCase{3, true, "s4000"},
-                                           SaveRankCase{4, true, "n"}, SaveRankCase{2, false, "n"}));
+INSTANTIATE_TEST_SUITE_P(
+    Ranks, SaveRankTest,
+    ::testing::Values(SaveRankCase{"Rank0", 0, true, "s2000"}, SaveRankCase{"Rank1", 1, true, "s2000"},
+                      SaveRankCase{"Rank2", 2, true, "s3000"}, SaveRankCase{"Rank3", 3, true, "s4000"},
+                      SaveRankCase{"Rank4Kept", 4, true, "n"}, SaveRankCase{"NotPlaying", 2, false, "n"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct RateCase {
+    const char* Name;
     float Rate;
     bool CanShowCharacter;
     int Saves;
+    friend void PrintTo(const RateCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class UnfindedRateTest : public LevelLayerStateTest, public ::testing::WithParamInterface<RateCase> {};
@@ -322,7 +339,10 @@ TEST_P(UnfindedRateTest, TheUnfoundCharacterComesWhenTheRateBeatsADrawnTenth) {
 
 // -1: some but not all of the forty save counts.
 INSTANTIATE_TEST_SUITE_P(Rates, UnfindedRateTest,
-                         ::testing::Values(RateCase{0.85f, true, 40}, RateCase{0.0f, true, 0},
-                                           RateCase{0.45f, true, -1}, RateCase{0.85f, false, 0}));
+                         ::testing::Values(RateCase{"Always", 0.85f, true, 40},
+                                           RateCase{"Never", 0.0f, true, 0},
+                                           RateCase{"Sometimes", 0.45f, true, -1},
+                                           RateCase{"CharacterOnTrack", 0.85f, false, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -120,12 +121,16 @@ TEST_P(HalvesTest, TwoHalvesPlaceWhatTheWholeDoesAndTwoHalfReturnsGiveEveryObjec
     EXPECT_EQ(Held(*group.Slot(0)), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(XSign, HalvesTest, ::testing::Values(1, -1));
+INSTANTIATE_TEST_SUITE_P(XSign, HalvesTest, ::testing::Values(1, -1), [](const auto& info) {
+    return std::string(info.param == 1 ? "Plain" : "Mirrored");
+});
 
 struct ItemListCase {
+    const char* Name;
     bool TutorialFinished;
     bool EasterEgg;
     bool LeftOutSometimes;
+    friend void PrintTo(const ItemListCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class ItemListTest : public MixGroupsObjectManagerTest, public ::testing::WithParamInterface<ItemListCase> {};
@@ -159,8 +164,10 @@ TEST_P(ItemListTest, ItemListsAreLeftOutHalfTheTimeOnlyAfterTheTutorialAndNeverI
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, ItemListTest,
-                         ::testing::Values(ItemListCase{false, false, false}, ItemListCase{true, false, true},
-                                           ItemListCase{true, true, false}));
+                         ::testing::Values(ItemListCase{"InTutorial", false, false, false},
+                                           ItemListCase{"AfterTutorial", true, false, true},
+                                           ItemListCase{"EasterEgg", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MixGroupsObjectManagerTest, AListWithoutAlternativesKeepsASlotThatPlacesNothing) {
     Level level(OneSet(GroupSet("m", {List("Obstacle", {Arrangement("Obstacle", {{"rock", {0, 0, 0}}})}),
@@ -181,6 +188,7 @@ struct ShortPoolCase {
     bool Halves;
     std::vector<bool> Held;
     const char* Logged;
+    friend void PrintTo(const ShortPoolCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class ShortPoolTest : public MixGroupsObjectManagerTest,
