@@ -100,8 +100,9 @@ json Bull(const CourseLook& look) {
     const Colour hide = Colour::Hex(0x7f4f24);
     AddChild(body, Part("torso", "Sphere", hide, {0, 0, 0}, {2.2, 1.3, 1.3}));
     json& head = AddChild(body, Part("head", "Sphere", hide.Shade(-0.2f), {-1.15, 0.2, 0}, {0.9, 0.8, 0.8}));
-    AddChild(head, Part("hornL", "Cone", Horn, {-0.1, 0.5, 0.55}, {0.25, 0.7, 0.25}, {50, 0, 0}));
-    AddChild(head, Part("hornR", "Cone", Horn, {-0.1, 0.5, -0.55}, {0.25, 0.7, 0.25}, {-50, 0, 0}));
+    AddChild(head, Part("hornL", "Cone", pictures::White, {-0.1, 0.55, 0.6}, {0.32, 1.0, 0.32}, {55, 0, 0}));
+    AddChild(head,
+             Part("hornR", "Cone", pictures::White, {-0.1, 0.55, -0.6}, {0.32, 1.0, 0.32}, {-55, 0, 0}));
     AddChild(head, Part("ring", "Cylinder", look.Accent, {-0.45, -0.2, 0}, {0.25, 0.05, 0.25}, {0, 0, 90}));
     AddChild(body, Part("legs", "Box", hide.Shade(-0.35f), {0, -0.75, 0}, {1.5, 0.6, 0.9}));
     json& trailing = AddChild(bull, Object("trailing", {0.9, 0.2, 0}, {0, 90, 0}));

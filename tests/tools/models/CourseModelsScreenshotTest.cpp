@@ -17,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/window/WindowBackend.h"
+#include "frame/GlobalStringConst.h"
 #include "game/GameBoot.h"
 #include "models/Course.h"
 #include "pictures/ThemeLook.h"
@@ -34,7 +35,7 @@ namespace {
 constexpr int Width = 270;
 constexpr int Height = 480;
 
-// Themed kinds are placed in the island's variant.
+// Themed kinds are placed in the island's variant, rocks from the island's rock folder.
 struct Placed {
     std::string Folder;
     std::string Id;
