@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int Unfound = 3;
-constexpr int Found = 4;
+constexpr int Unfound = 10;
+constexpr int Found = 20;
 constexpr int CrazyLevel = 3;
 
 class CharacterAiTest : public CharacterFixture {

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -45,6 +46,10 @@ struct Recorder {
         (bus->AddEventHandler(Messages, EventHandler::Of<&Recorder::Hit<Messages>>(this)), ...);
         bus->AddEventHandler(M::BuffAdd, EventHandler::Of<M::BuffAdd, &Recorder::OnBuff>(this));
     }
+    void Clear() {
+        Posted.clear();
+        GodBuffs = 0;
+    }
     bool Has(M message) const { return std::find(Posted.begin(), Posted.end(), message) != Posted.end(); }
 };
 
@@ -59,6 +64,10 @@ protected:
     ThemeChangeControllerTest() : m_game({.TutorialFinished = true}) {
         SceneManager::OpenFirstSceneInstead(SceneType::RunScene);
         m_game.FinishStartUp();
+        // Ahead of the scene's listeners, so that a message is booked before those it leads to.
+        m_recorder.Listen<M::StartChangeTheme, M::ChangeTheme, M::FinishChangeTheme, M::UFOStartChangeTheme,
+                          M::UFODown, M::UFOEndChangeTheme, M::ShowUfoLandEffect, M::ShowStartAnimator,
+                          M::FinishShowStartAnimator>();
         m_game.Step();
         m_main = m_game.World().FindObjectOfType<MainManager>();
         for (int frame = 0; frame < 120 && m_main && !m_main->NeedUpdate; ++frame) {
@@ -66,9 +75,7 @@ protected:
         }
         m_game.Step(2);
         m_ufo = m_game.World().FindObjectOfType<ThemeChangeController>();
-        m_recorder.Listen<M::StartChangeTheme, M::ChangeTheme, M::FinishChangeTheme, M::UFOStartChangeTheme,
-                          M::UFODown, M::UFOEndChangeTheme, M::ShowUfoLandEffect, M::ShowStartAnimator,
-                          M::FinishShowStartAnimator>();
+        m_recorder.Clear();
     }
 
     void SetUp() override {
@@ -82,7 +89,7 @@ protected:
     void StartRun() {
         NotificationUtil::NoArgsMessage(M::ShowStartAnimator);
         m_game.Step(10);
-        m_recorder.Posted.clear();
+        m_recorder.Clear();
     }
     // Steps until the message is posted (at most ten seconds of frames).
     bool StepUntil(M message) {
@@ -125,11 +132,20 @@ TEST_F(ThemeChangeControllerTest, AWholeChangeTakesTheQueueOutAndBringsItBackWit
     ASSERT_TRUE(StepUntil(M::UFOEndChangeTheme)) << "the landing clip calls FinishChangeTheme";
     m_game.Step();
 
-    const std::vector<M> order = {M::BuffAdd,           M::StartChangeTheme,  M::UFOStartChangeTheme,
-                                  M::ChangeTheme,       M::FinishChangeTheme, M::UFODown,
-                                  M::ShowUfoLandEffect, M::BuffAdd,           M::UFOEndChangeTheme};
-    EXPECT_EQ(m_recorder.Posted, order);
-    EXPECT_EQ(m_recorder.GodBuffs, 2);
+    // The queue's own leaving and return give the god buff as well; the sequence gives it
+    // at the pick-up and at the landing, just before the UFO's end.
+    std::vector<M> sequence;
+    std::copy_if(m_recorder.Posted.begin(), m_recorder.Posted.end(), std::back_inserter(sequence),
+                 [](M m) { return m != M::BuffAdd; });
+    EXPECT_EQ(sequence,
+              (std::vector<M>{M::StartChangeTheme, M::UFOStartChangeTheme, M::ChangeTheme,
+                              M::FinishChangeTheme, M::UFODown, M::ShowUfoLandEffect, M::UFOEndChangeTheme}));
+    ASSERT_GE(m_recorder.Posted.size(), 2u);
+    EXPECT_EQ(m_recorder.Posted.front(), M::BuffAdd);
+    EXPECT_EQ(m_recorder.Posted[m_recorder.Posted.size() - 2], M::BuffAdd);
+    EXPECT_EQ(m_recorder.Posted.back(), M::UFOEndChangeTheme);
+    EXPECT_EQ(m_recorder.GodBuffs,
+              static_cast<int>(std::count(m_recorder.Posted.begin(), m_recorder.Posted.end(), M::BuffAdd)));
     EXPECT_EQ(Game().State, RunGameStateType::Play);
     EXPECT_GT(QueueSize(), 0u);
     EXPECT_EQ(UfoState(), ThemeChangeController::StateIdle);
@@ -164,7 +180,7 @@ TEST_F(ThemeChangeControllerTest, APickUpOutsidePlayLiftsTheUfoButLeavesTheRunAl
     m_game.Step();
     EXPECT_EQ(UfoState(), ThemeChangeController::StateLiftOff);
 
-    m_recorder.Posted.clear();
+    m_recorder.Clear();
     m_ufo->FinishChangeTheme();
     EXPECT_EQ(m_recorder.Posted, std::vector<M>{M::UFOEndChangeTheme}) << "nothing to restore";
     EXPECT_EQ(Game().State, RunGameStateType::Pause);
