@@ -16,6 +16,7 @@
 #include "run/hooks/CharacterCloneAnimator.h"
 #include "run/input/InputManager.h"
 #include "run/state/RunStateManager.h"
+#include "run/ufo/ThemeChangeController.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ void RegisterRunComponents() {
     engine::ComponentRegistry::Register<DevelopmentRun>("DevelopmentRun");
     engine::ComponentRegistry::Register<CharacterControllerBoxCollider>("CharacterControllerBoxCollider");
     engine::ComponentRegistry::Register<CharacterCollider>("CharacterCollider");
+    engine::ComponentRegistry::Register<ThemeChangeController>("ThemeChangeController");
+    ThemeChangeController::RegisterMethods();
     engine::StateBehaviourRegistry::Register<CharacterAddAnimator>("CharacterAddAnimator");
     engine::StateBehaviourRegistry::Register<CharacterCloneAnimator>("CharacterCloneAnimator");
     engine::StateBehaviourRegistry::Register<CharacterAnimatorStateCallBack>(

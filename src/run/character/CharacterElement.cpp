@@ -128,7 +128,7 @@ void CharacterElement::Hide() {
     }
     Activity = false;
     ContainerObject.Hide();
-    Ai.Stop();
+    Ai.Disactivity();
     Run().Character->HideCharacter();
 }
 
@@ -327,11 +327,11 @@ void CharacterElement::Update(float leaderSpeedScale) {
     const bool freeUnfound = ai && !IsFinded();
     if (freeUnfound) {
         ContainerObject.Shield.Show();
-        ContainerObject.Shield.UpdateShowShieldNumber(Ai.CurCrazeLevel);
+        ContainerObject.Shield.UpdateShowShieldNumber(Ai.GetCurCrazeLevel());
     } else {
         ContainerObject.Shield.Hide();
     }
-    const bool dizzy = Ai.State == AiState::Dizzy;
+    const bool dizzy = Ai.GetAiState() == AiState::Dizzy;
     if (freeUnfound && dizzy) {
         ContainerObject.ShowArrow();
     } else {
