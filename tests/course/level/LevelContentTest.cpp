@@ -19,14 +19,17 @@ constexpr const char* LevelAsset = "Level/LevelConfig";
 
 const nlohmann::json* ComponentOf(const nlohmann::json& objects, const std::string& type) {
     for (const nlohmann::json& object : objects) {
-        for (const nlohmann::json& component : object.value("Components", nlohmann::json::array())) {
-            if (component.value("Type", "") == type) {
-                return &component;
+        if (const auto components = object.find("Components"); components != object.end()) {
+            for (const nlohmann::json& component : *components) {
+                if (component.value("Type", "") == type) {
+                    return &component;
+                }
             }
         }
-        if (const nlohmann::json* found =
-                ComponentOf(object.value("Children", nlohmann::json::array()), type)) {
-            return found;
+        if (const auto children = object.find("Children"); children != object.end()) {
+            if (const nlohmann::json* found = ComponentOf(*children, type)) {
+                return found;
+            }
         }
     }
     return nullptr;
