@@ -189,8 +189,8 @@ private:
         const int capacity = Capacity(p.ObjectsType);
         if (static_cast<int>(p.ContainObjects.size()) > capacity) {
             Fail(where, "ContainObjects",
-                 "holds " + std::to_string(p.ContainObjects.size()) + " objects; a " +
-                     TypeName(p.ObjectsType) + " arrangement holds at most " + std::to_string(capacity));
+                 "holds " + std::to_string(p.ContainObjects.size()) + " objects; at most " +
+                     std::to_string(capacity) + " fit one " + TypeName(p.ObjectsType) + " arrangement");
         }
         for (const std::string& name : p.ContainObjects) {
             const bool isCage = std::find(CagePools.begin(), CagePools.end(), name) != CagePools.end();
