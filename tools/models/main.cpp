@@ -1,6 +1,9 @@
-// Writes the model prefab of every character type into the generated asset root, where
-// the game loads "Prefab/Character/Car/car_<padded type id>". Usage: tagalong_models <dir>
+// Writes the model prefab of every character type (where the game loads
+// "Prefab/Character/Car/car_<padded type id>") and the course's templates, their island
+// variants and controllers into the generated asset root, with the list of every file
+// written in "models.list". Usage: tagalong_models <dir>
 #include "models/CharacterModel.h"
+#include "models/Course.h"
 #include "pictures/AnimalLook.h"
 
 #include <filesystem>
@@ -8,22 +11,49 @@
 #include <iostream>
 #include <string>
 
+namespace {
+
+void Write(const std::filesystem::path& root, const std::string& path, const models::json& tree,
+           std::ofstream& list) {
+    const std::filesystem::path file = root / (path + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file);
+    out << tree.dump(1) << '\n';
+    if (!out) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+    list << file.string() << '\n';
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: tagalong_models <generated dir>\n";
         return 2;
     }
-    const std::filesystem::path folder = std::filesystem::path(argv[1]) / "Prefab" / "Character" / "Car";
-    std::filesystem::create_directories(folder);
-    for (int type = 0; type < pictures::CharacterTypeCount; ++type) {
-        const models::json model = models::BuildCharacterModel(type);
-        std::ofstream file(folder / (model["Name"].get<std::string>() + ".json"));
-        file << model.dump(1) << '\n';
-        if (!file) {
-            std::cerr << "tagalong_models: cannot write " << (folder / model["Name"].get<std::string>())
-                      << '\n';
-            return 1;
+    try {
+        const std::filesystem::path root = argv[1];
+        // Only our own folders are cleared: templates left over from older runs go.
+        for (const char* folder : {"Prefab/Character/Car", "Prefab/Landforms", "Prefab/Obstacle",
+                                   "Prefab/Decorate", "Prefab/Item", "Prefab/Effect", "Animators/Course"}) {
+            std::filesystem::remove_all(root / folder);
         }
+        std::filesystem::create_directories(root);
+        std::ofstream list(root / "models.list");
+        for (int type = 0; type < pictures::CharacterTypeCount; ++type) {
+            const models::json model = models::BuildCharacterModel(type);
+            Write(root, "Prefab/Character/Car/" + model["Name"].get<std::string>(), model, list);
+        }
+        for (const models::Asset& asset : models::BuildCourseAssets()) {
+            Write(root, asset.Path, asset.Tree, list);
+        }
+        if (!list) {
+            throw std::runtime_error("cannot write the list of models");
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "tagalong_models: " << e.what() << '\n';
+        return 1;
     }
     return 0;
 }

@@ -1,0 +1,160 @@
+// The animator controllers of the course's templates: every one has the bool "Trigger"
+// (set when the runner comes near, or when the thing is spawned) and the int "State"
+// (which pose or flight) that the packages and AIs set. The curves move children only,
+// never the pooled copy's own root, which the course places.
+#include "models/Course.h"
+
+namespace models {
+namespace {
+
+json Key(double time, Vec value) {
+    return {{"Time", time}, {"Value", value}};
+}
+
+json Curve(const std::string& path, const std::string& property, json keys) {
+    return {{"Path", path}, {"Property", property}, {"Keys", std::move(keys)}};
+}
+
+json When(const std::string& to, json conditions) {
+    return {{"To", to}, {"Conditions", std::move(conditions)}};
+}
+
+json IfTrigger(bool set) {
+    return json::array({{{"Parameter", "Trigger"}, {"Mode", set ? "If" : "IfNot"}}});
+}
+
+json StateIs(int value) {
+    return json::array({{{"Parameter", "State"}, {"Mode", "Equals"}, {"Value", value}}});
+}
+
+json State(const std::string& name, double length, bool loop, json transitions, json curves) {
+    json state = {{"Name", name}, {"Length", length}, {"Loop", loop}};
+    if (!transitions.empty()) {
+        state["Transitions"] = std::move(transitions);
+    }
+    if (!curves.empty()) {
+        state["Curves"] = std::move(curves);
+    }
+    return state;
+}
+
+json Controller(json states) {
+    return {{"Parameters",
+             {{{"Name", "Trigger"}, {"Type", "Bool"}, {"Default", false}},
+              {{"Name", "State"}, {"Type", "Int"}, {"Default", 0}}}},
+            {"DefaultState", states[0]["Name"]},
+            {"States", std::move(states)}};
+}
+
+// Idle until "Trigger", then `awake` until it is cleared.
+json TwoStates(json idleCurves, double awakeLength, bool awakeLoops, json awakeCurves) {
+    return Controller(json::array(
+        {State("Idle", 1.0, true, {When("Awake", IfTrigger(true))}, std::move(idleCurves)),
+         State("Awake", awakeLength, awakeLoops, {When("Idle", IfTrigger(false))}, std::move(awakeCurves))}));
+}
+
+json Hazard() {
+    return TwoStates(json::array(), 0.5, true, json::array());
+}
+
+// The stone waits high over its mark and drops when the runner comes near.
+json Meteor() {
+    return TwoStates({Curve("meteor", "Position", {Key(0, {0, 9, 0})})}, 0.7, false,
+                     {Curve("meteor", "Position", {Key(0, {0, 9, 0}), Key(0.7, {0, 0.9, 0})})});
+}
+
+// The head sways while it waits.
+json Chomper() {
+    return TwoStates(
+        {Curve("head", "Rotation", {Key(0, {0, 0, -8}), Key(0.6, {0, 0, 8}), Key(1.0, {0, 0, -8})})}, 0.4,
+        true,
+        {Curve("head", "Scale",
+               {Key(0, {1.5, 1.3, 1.3}), Key(0.2, {1.7, 0.9, 1.5}), Key(0.4, {1.5, 1.3, 1.3})})});
+}
+
+// The claws snap.
+json Crab() {
+    const json snap = {Key(0, {0, 0, 0}), Key(0.5, {0, 0, 25}), Key(1.0, {0, 0, 0})};
+    return TwoStates({Curve("clawL", "Rotation", snap), Curve("clawR", "Rotation", snap)}, 0.5, true,
+                     json::array());
+}
+
+// The stone rises from the ground when the tomb is spawned.
+json Tomb() {
+    return TwoStates({Curve("tomb", "Position", {Key(0, {0, 0.9, 0})})}, 0.6, false,
+                     {Curve("tomb", "Position", {Key(0, {0, -0.9, 0}), Key(0.6, {0, 0.9, 0})})});
+}
+
+// The bullet's shot flies at the runner.
+json Bullet() {
+    return TwoStates({Curve("", "Position", {Key(0, {0, 1.2, 0})})}, 2.5, false,
+                     {Curve("", "Position", {Key(0, {0, 1.2, 0}), Key(2.5, {-150, 1.2, 0})})});
+}
+
+// A hovering saucer at `height`; state 1 flies it away upwards.
+json Saucer(double height) {
+    const json hover = {Key(0, {0, height, 0}), Key(0.5, {0, height + 0.3, 0}), Key(1.0, {0, height, 0})};
+    return Controller(json::array(
+        {State("Hover", 1.0, true, {When("Away", StateIs(1))}, {Curve("", "Position", hover)}),
+         State("Away", 1.5, false, {When("Hover", StateIs(0))},
+               {Curve("", "Position", {Key(0, {0, height, 0}), Key(1.5, {0, height + 40.0, 0})})})}));
+}
+
+// The special item turns on the spot.
+json Spin() {
+    const json turn = {Key(0, {0, 0, 0}), Key(1.0, {0, 180, 0}), Key(2.0, {0, 360, 0})};
+    return Controller(json::array({State("Spin", 2.0, true, json::array(), {Curve("", "Rotation", turn)})}));
+}
+
+// The bull's body: three gallops chosen by state.
+json BullRun() {
+    json states = json::array(
+        {State("Stand", 0.5, true,
+               {When("Gallop0", StateIs(0)), When("Gallop1", StateIs(1)), When("Gallop2", StateIs(2))},
+               json::array())});
+    for (int gait = 0; gait < 3; ++gait) {
+        const double lift = 0.15 + 0.1 * gait;
+        const double length = 0.4 - 0.08 * gait;
+        states.push_back(State("Gallop" + std::to_string(gait), length, true, json::array(),
+                               {Curve("legs", "Position",
+                                      {Key(0, {0, -0.75, 0}), Key(length / 2, {0, -0.75 + lift, 0}),
+                                       Key(length, {0, -0.75, 0})})}));
+    }
+    return Controller(std::move(states));
+}
+
+// The bull hit by the runner flies back, left or right (states 1 to 3), tumbling.
+json BullFly() {
+    json states = json::array(
+        {State("Run", 0.5, true,
+               {When("FlyBack", StateIs(1)), When("FlyLeft", StateIs(2)), When("FlyRight", StateIs(3))},
+               {Curve("body", "Position", {Key(0, {0, 1, 0})})})});
+    const std::pair<const char*, Vec> flights[3] = {
+        {"FlyBack", {20, -6, 0}}, {"FlyLeft", {4, -6, 18}}, {"FlyRight", {4, -6, -18}}};
+    for (const auto& [name, end] : flights) {
+        states.push_back(
+            State(name, 1.2, false, {When("Run", StateIs(0))},
+                  {Curve("body", "Position",
+                         {Key(0, {0, 1, 0}), Key(0.5, {end[0] * 0.5, 7, end[2] * 0.5}), Key(1.2, end)}),
+                   Curve("body", "Rotation", {Key(0, {0, 0, 0}), Key(1.2, {0, 0, -540})})}));
+    }
+    return Controller(std::move(states));
+}
+
+} // namespace
+
+void AddControllers(Assets& out) {
+    out.push_back({std::string(HazardController), Hazard()});
+    out.push_back({std::string(MeteorController), Meteor()});
+    out.push_back({std::string(ChomperController), Chomper()});
+    out.push_back({std::string(CrabController), Crab()});
+    out.push_back({std::string(TombController), Tomb()});
+    out.push_back({std::string(BulletController), Bullet()});
+    out.push_back({std::string(ItemUfoController), Saucer(1.2)});
+    out.push_back({std::string(DecorateUfoController), Saucer(5.0)});
+    out.push_back({std::string(SpinController), Spin()});
+    out.push_back({std::string(BullRunController), BullRun()});
+    out.push_back({std::string(BullFlyController), BullFly()});
+}
+
+} // namespace models

@@ -1,0 +1,303 @@
+// The hazards on the ground: boulders of four sizes in every rock folder's palette, the
+// bull, crab, chomper, shark, magma, meteor, mammoth, skeletons, volcano and bullet. The
+// kinds that wake when the runner comes near hold their near trigger on the first child,
+// a box across the ground ahead of them (towards -x), and their animator on the root.
+#include "models/Course.h"
+#include "models/CourseLook.h"
+#include "models/CourseParts.h"
+
+#include <string>
+
+namespace models {
+namespace {
+
+using pictures::Colour;
+
+const Colour Horn = Colour::Hex(0xf8f4e3);
+const Colour Bone = Colour::Hex(0xdccfb0);
+const Colour Ink = pictures::Ink;
+const Colour Glow = Colour::Hex(0xff7b00);
+const Colour Ember = Colour::Hex(0xffb703);
+
+// Main, shadow and highlight colours of the boulders in one rock folder.
+struct RockPalette {
+    Colour Main;
+    Colour Dark;
+    Colour Light;
+};
+
+RockPalette PaletteOf(std::string_view folder) {
+    if (folder == "bingchuan_xuedi_rock") {
+        return {Colour::Hex(0xcfe8f7), Colour::Hex(0x8fb8d8), Colour::Hex(0xffffff)};
+    }
+    if (folder == "haibian_rock") {
+        return {Colour::Hex(0xd9bf8c), Colour::Hex(0xb08d57), Colour::Hex(0xf1e3c0)};
+    }
+    if (folder == "huoshan_rock") {
+        return {Colour::Hex(0x3d3535), Colour::Hex(0x231f20), Colour::Hex(0xff6d00)};
+    }
+    if (folder == "candy_rock") {
+        return {Colour::Hex(0xff99c8), Colour::Hex(0xe56b9f), Colour::Hex(0xfff0f6)};
+    }
+    if (folder == "shenhua_rock") {
+        return {Colour::Hex(0x9d8fc4), Colour::Hex(0x6c5b9e), Colour::Hex(0xffd166)};
+    }
+    if (folder == "haidi_rock") {
+        return {Colour::Hex(0x4f8a8b), Colour::Hex(0x2f5d62), Colour::Hex(0xff8fa3)};
+    }
+    if (folder == "xuexiao_rock") {
+        return {Colour::Hex(0xb5651d), Colour::Hex(0x8a4b16), Colour::Hex(0xf2e8cf)};
+    }
+    return {Colour::Hex(0x8d939a), Colour::Hex(0x5f656c), Colour::Hex(0xb8bdc2)};
+}
+
+// A boulder: a big rounded stone, two lumps and a lighter cap, on its body child.
+json Rock(int size, std::string_view folder) {
+    static constexpr double Radii[4] = {0.7, 1.1, 1.6, 2.4};
+    static constexpr const char* Tags[4] = {"RockS", "RockM", "RockL", "RockX"};
+    const double r = Radii[size];
+    const RockPalette palette = PaletteOf(folder);
+    json rock = Object(std::string(RockIds[static_cast<std::size_t>(size)]));
+    SetTag(rock, "Obstacle");
+    json& body = AddChild(rock, Object("body", {0, r * 0.8, 0}));
+    SetTag(body, Tags[size]);
+    AddComponent(body, SphereCollider({0, 0, 0}, r * 0.95, true));
+    AddChild(body, Part("stone", "Sphere", palette.Main, {0, 0, 0}, {2.0 * r, 1.7 * r, 1.9 * r}, {0, 20, 8}));
+    AddChild(body, Part("lump", "Sphere", palette.Dark, {-0.35 * r, -0.35 * r, 0.55 * r},
+                        {1.1 * r, 0.9 * r, 1.0 * r}));
+    AddChild(body, Part("chip", "Sphere", palette.Dark, {0.2 * r, -0.4 * r, -0.6 * r},
+                        {0.9 * r, 0.7 * r, 0.8 * r}));
+    AddChild(body, Part("cap", "Sphere", palette.Light, {-0.1 * r, 0.5 * r, 0.05 * r},
+                        {1.1 * r, 0.5 * r, 1.0 * r}));
+    return rock;
+}
+
+// Ahead of the object across the ground; `reach` metres before it.
+json NearTrigger(double reach) {
+    json near = Object("near");
+    SetTag(near, "NearTrigger");
+    AddComponent(near, BoxCollider({-reach, 1.5, 0}, {4.0, 2.8, 16.0}, true));
+    return near;
+}
+
+json WithNearTrigger(const std::string& name, const std::string& tag, double reach,
+                     std::string_view controller = HazardController) {
+    json object = Object(name);
+    SetTag(object, tag);
+    AddComponent(object, Animator(controller));
+    AddChild(object, NearTrigger(reach));
+    return object;
+}
+
+json Bull(const CourseLook& look) {
+    json bull = Object("bull");
+    SetTag(bull, "Bull");
+    json& flyer = AddChild(bull, Object("bull"));
+    AddComponent(flyer, Animator(BullFlyController));
+    AddComponent(flyer, SphereCollider({0, 1.0, 0}, 1.0, true));
+    json& body = AddChild(flyer, Object("body", {0, 1.0, 0}));
+    AddComponent(body, Animator(BullRunController));
+    const Colour hide = Colour::Hex(0x7f4f24);
+    AddChild(body, Part("torso", "Sphere", hide, {0, 0, 0}, {2.2, 1.3, 1.3}));
+    json& head = AddChild(body, Part("head", "Sphere", hide.Shade(-0.2f), {-1.15, 0.2, 0}, {0.9, 0.8, 0.8}));
+    AddChild(head, Part("hornL", "Cone", Horn, {-0.1, 0.5, 0.55}, {0.25, 0.7, 0.25}, {50, 0, 0}));
+    AddChild(head, Part("hornR", "Cone", Horn, {-0.1, 0.5, -0.55}, {0.25, 0.7, 0.25}, {-50, 0, 0}));
+    AddChild(head, Part("ring", "Cylinder", look.Accent, {-0.45, -0.2, 0}, {0.25, 0.05, 0.25}, {0, 0, 90}));
+    AddChild(body, Part("legs", "Box", hide.Shade(-0.35f), {0, -0.75, 0}, {1.5, 0.6, 0.9}));
+    json& trailing = AddChild(bull, Object("trailing", {0.9, 0.2, 0}, {0, 90, 0}));
+    AddComponent(trailing, Particles({.Loop = true,
+                                      .Duration = 1.0,
+                                      .Lifetime = 0.6,
+                                      .Speed = 2.0,
+                                      .Size = 0.5,
+                                      .Colour = Colour::Hex(0xc9b18f, 0.7f),
+                                      .Rate = 20.0,
+                                      .Burst = 0,
+                                      .Gravity = -0.1,
+                                      .Angle = 30.0,
+                                      .MaxParticles = 16}));
+    return bull;
+}
+
+json Crab() {
+    json crab = WithNearTrigger("crab", "Crab", 14.0);
+    json& body = AddChild(crab, Object("body", {0, 0.5, 0}));
+    SetTag(body, "Crab");
+    AddComponent(body, FrozenBody(5.0));
+    AddComponent(body, SphereCollider({0, 0, 0}, 0.8, true));
+    json& view = AddChild(body, Object("view"));
+    AddComponent(view, Animator(CrabController));
+    const Colour shell = Colour::Hex(0xe63946);
+    AddChild(view, Part("shell", "Sphere", shell, {0, 0, 0}, {1.3, 0.7, 1.7}));
+    AddChild(view, Part("clawL", "Sphere", shell.Shade(-0.15f), {-0.8, 0.2, 0.75}, {0.6, 0.45, 0.4}));
+    AddChild(view, Part("clawR", "Sphere", shell.Shade(-0.15f), {-0.8, 0.2, -0.75}, {0.6, 0.45, 0.4}));
+    AddChild(view, Part("eyes", "Box", Ink, {-0.55, 0.45, 0}, {0.12, 0.18, 0.6}));
+    AddChild(view, Part("legs", "Box", shell.Shade(-0.3f), {0, -0.35, 0}, {0.6, 0.12, 2.2}));
+    return crab;
+}
+
+json Chomper(const CourseLook& look) {
+    json chomper = WithNearTrigger("chomper", "Chomper", 14.0);
+    json& plant = AddChild(chomper, Object("plant"));
+    AddComponent(plant, SphereCollider({0, 1.6, 0}, 0.9, true));
+    AddComponent(plant, Animator(ChomperController));
+    const Colour green = Mix(Colour::Hex(0x2dc653), look.Foliage, 0.3f);
+    AddChild(plant, Part("stem", "Cylinder", green.Shade(-0.3f), {0, 0.6, 0}, {0.3, 0.6, 0.3}));
+    AddChild(plant, Part("leaves", "Sphere", green.Shade(-0.15f), {0, 0.1, 0}, {1.8, 0.3, 1.8}));
+    json& head = AddChild(plant, Part("head", "Sphere", green, {0, 1.7, 0}, {1.5, 1.3, 1.3}));
+    AddChild(head, Part("mouth", "Sphere", Colour::Hex(0xd00000), {-0.35, -0.05, 0}, {0.5, 0.35, 0.8}));
+    AddChild(head, Part("teeth", "Box", pictures::White, {-0.45, 0.12, 0}, {0.2, 0.1, 0.65}));
+    AddChild(head, Part("spots", "Sphere", look.Accent, {0.1, 0.42, 0}, {0.4, 0.2, 0.4}));
+    return chomper;
+}
+
+// A fin cutting across the ground as if it were water, with a ripple round it.
+json Shark() {
+    json shark = WithNearTrigger("shark", "Shark", 16.0);
+    json& fish = AddChild(shark, Object("shark"));
+    SetTag(fish, "Shark");
+    AddComponent(fish, BoxCollider({0, 0.8, 0}, {2.4, 1.6, 1.0}, true));
+    const Colour grey = Colour::Hex(0x6c7a89);
+    AddChild(fish, Part("ripple", "Cylinder", Colour::Hex(0x48cae4, 0.75f), {0, 0.02, 0}, {3.0, 0.02, 1.8}));
+    AddChild(fish, Part("back", "Sphere", grey, {0, 0.15, 0}, {2.6, 0.5, 0.9}));
+    AddChild(fish, Part("fin", "Cone", grey.Shade(-0.15f), {0.2, 0.9, 0}, {1.0, 1.4, 0.25}, {0, 0, 18}));
+    return shark;
+}
+
+json Magma(const CourseLook& look) {
+    json magma = WithNearTrigger("magma", "Magma", 12.0);
+    json& pool = AddChild(magma, Object("magma"));
+    SetTag(pool, "Magma");
+    AddComponent(pool, BoxCollider({0, 0.3, 0}, {3.4, 0.6, 3.0}, true));
+    const Colour glow = Mix(Glow, look.Accent, 0.15f);
+    AddChild(pool, Part("lava", "Cylinder", glow, {0, 0.03, 0}, {3.6, 0.03, 3.2}));
+    AddChild(pool, Part("core", "Cylinder", Ember, {0.2, 0.05, 0.1}, {1.6, 0.03, 1.4}));
+    AddChild(pool, Part("crustA", "Sphere", Colour::Hex(0x3b2a26), {-0.8, 0.08, 0.9}, {1.2, 0.2, 0.9}));
+    AddChild(pool, Part("crustB", "Sphere", Colour::Hex(0x2b1d1a), {0.9, 0.08, -0.8}, {1.0, 0.2, 1.1}));
+    return magma;
+}
+
+json Meteor() {
+    json meteor = WithNearTrigger("meteor", "Meteor", 20.0, MeteorController);
+    json& stone = AddChild(meteor, Object("meteor", {0, 9.0, 0}));
+    SetTag(stone, "Meteor");
+    AddComponent(stone, SphereCollider({0, 0, 0}, 1.2, true));
+    AddChild(stone, Part("rock", "Sphere", Colour::Hex(0x3a3335), {0, 0, 0}, {2.2, 2.0, 2.1}));
+    AddChild(stone, Part("glow", "Sphere", Glow, {0.3, 0.6, 0}, {1.4, 1.2, 1.5}));
+    AddChild(stone, Part("tail", "Cone", Ember.WithAlpha(0.7f), {0.9, 1.4, 0}, {1.4, 2.8, 1.4}, {0, 0, -35}));
+    AddChild(meteor, Part("mark", "Cylinder", Colour::Hex(0xd00000, 0.75f), {0, 0.02, 0}, {2.6, 0.01, 2.6}));
+    return meteor;
+}
+
+json Mammoth() {
+    json mammoth = WithNearTrigger("mammoth", "Mammoth", 18.0);
+    json& beast = AddChild(mammoth, Object("mammoth"));
+    SetTag(beast, "Mammoth");
+    AddComponent(beast, BoxCollider({0, 2.0, 0}, {4.0, 4.0, 3.0}, true));
+    const Colour fur = Colour::Hex(0x7a4a2a);
+    AddChild(beast, Part("torso", "Sphere", fur, {0.3, 2.4, 0}, {4.2, 3.4, 3.0}));
+    json& head = AddChild(beast, Part("head", "Sphere", fur.Shade(-0.15f), {-1.9, 3.0, 0}, {1.8, 1.8, 1.7}));
+    AddChild(head,
+             Part("trunk", "Cylinder", fur.Shade(-0.2f), {-0.45, -0.7, 0}, {0.3, 0.6, 0.3}, {0, 0, -15}));
+    AddChild(head, Part("tuskL", "Cone", Horn, {-0.45, -0.45, 0.35}, {0.2, 0.9, 0.2}, {0, 0, 120}));
+    AddChild(head, Part("tuskR", "Cone", Horn, {-0.45, -0.45, -0.35}, {0.2, 0.9, 0.2}, {0, 0, 120}));
+    AddChild(beast, Part("legs", "Box", fur.Shade(-0.3f), {0.3, 0.6, 0}, {2.8, 1.2, 2.2}));
+    json& crack = AddChild(mammoth, Object("dimianchongzi"));
+    json& dust = AddChild(crack, Object("rockDeadEffect", {-1.5, 0.2, 0}, {-90, 0, 0}));
+    AddComponent(dust, Particles({.Lifetime = 0.8,
+                                  .Speed = 4.0,
+                                  .Size = 0.5,
+                                  .Colour = Colour::Hex(0x9c8a74),
+                                  .Burst = 20,
+                                  .Gravity = 0.6,
+                                  .Angle = 70.0,
+                                  .MaxParticles = 24,
+                                  .PlayOnAwake = false}));
+    return mammoth;
+}
+
+json Skeletons() {
+    json skeletons = Object("skeletons");
+    SetTag(skeletons, "Skeletons");
+    json& body = AddChild(skeletons, Object("body"));
+    const auto bone = [&](const std::string& name, const std::string& mesh, Vec position, Vec scale,
+                          Vec rotation) {
+        json& part = AddChild(body, Part(name, mesh, Bone, position, scale, rotation));
+        SetTag(part, "SkeletonsBody");
+        AddComponent(part, SphereCollider({0, 0, 0}, 0.5, true));
+    };
+    bone("skull", "Sphere", {-0.6, 0.45, 0.3}, {0.9, 0.8, 0.8}, {0, 0, 0});
+    bone("ribs", "Box", {0.3, 0.25, 0}, {1.2, 0.5, 0.9}, {0, 10, 0});
+    bone("boneA", "Cylinder", {0.4, 0.1, 0.9}, {0.18, 0.7, 0.18}, {90, 30, 0});
+    bone("boneB", "Cylinder", {0.9, 0.1, -0.7}, {0.18, 0.6, 0.18}, {90, -40, 0});
+    json& watch = AddChild(skeletons, Object("watch"));
+    AddComponent(watch, HazardAnimator());
+    AddChild(watch, NearTrigger(12.0));
+    // Dark earth under the bones, so that they read on snow and sand too.
+    AddChild(skeletons, Part("earth", "Cylinder", Colour::Hex(0x4a3b2f), {0.2, 0.02, 0}, {2.6, 0.02, 2.2}));
+    return skeletons;
+}
+
+json Volcano(const CourseLook& look) {
+    json volcano = Object("volcano");
+    SetTag(volcano, "Volcano");
+    const Colour slope = Mix(Colour::Hex(0x5c4033), look.Hill, 0.25f);
+    AddChild(volcano, Part("cone", "Cone", slope, {0, 3.0, 0}, {8.0, 6.0, 8.0}));
+    AddChild(volcano, Part("crater", "Cylinder", Glow, {0, 5.5, 0}, {2.2, 0.15, 2.2}));
+    json& smoke = AddChild(volcano, Object("smoke", {0, 6.0, 0}, {-90, 0, 0}));
+    AddComponent(smoke, Particles({.Loop = true,
+                                   .Duration = 2.0,
+                                   .Lifetime = 2.5,
+                                   .Speed = 2.5,
+                                   .Size = 1.2,
+                                   .Colour = Colour::Hex(0x6c757d, 0.6f),
+                                   .Rate = 6.0,
+                                   .Burst = 0,
+                                   .Gravity = -0.05,
+                                   .Angle = 20.0,
+                                   .MaxParticles = 20}));
+    return volcano;
+}
+
+json Bullet(const CourseLook& look) {
+    json bullet = Object("bullet");
+    SetTag(bullet, "Bullet");
+    json& shot = AddChild(bullet, Object("shot", {0, 1.2, 0}));
+    AddComponent(shot, Animator(BulletController));
+    AddComponent(shot, SphereCollider({0, 0, 0}, 0.6, true));
+    AddChild(shot, Part("shell", "Capsule", Colour::Hex(0x495057), {0, 0, 0}, {0.6, 0.6, 0.6}, {0, 0, 90}));
+    AddChild(shot, Part("nose", "Cone", look.Accent, {0.75, 0, 0}, {0.55, 0.5, 0.55}, {0, 0, -90}));
+    return bullet;
+}
+
+} // namespace
+
+void AddHazards(Assets& out) {
+    const CourseLook base = CourseLookOf(BaseIsland);
+    for (int size = 0; size < 4; ++size) {
+        const std::string_view id = RockIds[static_cast<std::size_t>(size)];
+        out.push_back({TemplatePath("Obstacle", id), Rock(size, "normal_rock")});
+        for (const std::string_view folder : RockFolders) {
+            out.push_back(
+                {"Prefab/Obstacle/rock/" + std::string(folder) + "/" + std::string(id), Rock(size, folder)});
+        }
+    }
+    out.push_back({TemplatePath("Obstacle", "crab"), Crab()});
+    out.push_back({TemplatePath("Obstacle", "shark"), Shark()});
+    out.push_back({TemplatePath("Obstacle", "meteor"), Meteor()});
+    out.push_back({TemplatePath("Obstacle", "mammoth"), Mammoth()});
+    out.push_back({TemplatePath("Obstacle", "skeletons"), Skeletons()});
+    const auto themed = [&](std::string_view id, json (*build)(const CourseLook&)) {
+        out.push_back({TemplatePath("Obstacle", id), build(base)});
+        for (int island = 0; island < IslandCount; ++island) {
+            out.push_back({VariantPath("Obstacle", id, island), build(CourseLookOf(island))});
+        }
+    };
+    themed("bull", &Bull);
+    themed("chomper", &Chomper);
+    themed("magma", &Magma);
+    themed("volcano", &Volcano);
+    themed("bullet", &Bullet);
+}
+
+} // namespace models

@@ -1,0 +1,19 @@
+// The ground textures of the islands, "Texture/Ground/ground_<island>.png": the island's
+// ground colour in soft lanes along the course with a light speckle. The course's ground
+// slab wears them; the theme puts the island's on when the run changes island.
+#pragma once
+
+#include "Canvas.h"
+
+#include <filesystem>
+
+namespace pictures {
+
+inline constexpr int GroundTextureSize = 128;
+// Lanes across the slab's width (rows of the picture).
+inline constexpr int GroundLaneCount = 4;
+
+void DrawGround(Canvas& canvas, int island);
+void WriteGroundTextures(const std::filesystem::path& root);
+
+} // namespace pictures
