@@ -11,6 +11,8 @@
 #include "run/dev/DevelopmentRun.h"
 #include "support/GameHarness.h"
 
+#include <algorithm>
+
 namespace {
 
 using M = MessageType;
@@ -29,13 +31,15 @@ struct ShippedBuff {
     friend void PrintTo(const ShippedBuff& buff, std::ostream* os) { *os << buff.Name; }
 };
 
+// The end is posted while the end animation's finish is still being handled, so a listener
+// that booked after the queue hears the end first.
 const std::vector<MessageType> AnimatedPhases = {M::BuffStart,
                                                  M::BuffStartAnimatorStart,
                                                  M::BuffStartAnimatorFinish,
                                                  M::BuffStartRecovery,
                                                  M::BuffEndAnimatorStart,
-                                                 M::BuffEndAnimatorFinish,
-                                                 M::BuffEnd};
+                                                 M::BuffEnd,
+                                                 M::BuffEndAnimatorFinish};
 const std::vector<MessageType> TimedPhases = {M::BuffStart, M::BuffStartRecovery, M::BuffEnd};
 
 class ShippedBuffs : public ::testing::TestWithParam<ShippedBuff> {};
@@ -64,7 +68,7 @@ TEST_P(ShippedBuffs, RunFromTheirStartToTheirEnd) {
     bool activeBetween = true;
     const auto ended = [&] {
         const std::vector<MessageType> posted = recorder.Of(buff.Type);
-        return !posted.empty() && posted.back() == M::BuffEnd;
+        return std::find(posted.begin(), posted.end(), M::BuffEnd) != posted.end();
     };
     for (int frame = 0; frame < 1500 && !ended(); ++frame) {
         game.Step();
