@@ -2,18 +2,26 @@
 
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/MethodRegistry.h"
 #include "frame/ClassFactory.h"
 #include "run/MainManager.h"
 #include "run/MicrophoneManager.h"
-#include "run/buff/CharacterRestingBuff.h"
+#include "run/buff/CharacterAnimatorControlBuff.h"
+#include "run/buff/CharacterInstantControlBuff.h"
+#include "run/buff/CharacterRockBuff.h"
+#include "run/buff/CharacterTimeControlBuff.h"
 #include "run/camera/CameraManager.h"
 #include "run/character/CharacterCollider.h"
 #include "run/character/CharacterControllerBoxCollider.h"
 #include "run/character/CharacterManager.h"
 #include "run/dev/DevelopmentRun.h"
+#include "run/hooks/AddCoinBuffAnimatorController.h"
+#include "run/hooks/BuffAnimatorEvent.h"
 #include "run/hooks/CharacterAddAnimator.h"
 #include "run/hooks/CharacterAnimatorStateCallBack.h"
 #include "run/hooks/CharacterCloneAnimator.h"
+#include "run/hooks/MonkeyBuffAnimatorController.h"
+#include "run/hooks/MonkeyBuffBodyCollider.h"
 #include "run/input/InputManager.h"
 #include "run/state/RunStateManager.h"
 #include "run/ufo/ThemeChangeController.h"
@@ -58,12 +66,13 @@ void RegisterRunClasses(ClassFactory& factory) {
     factory.BaseManagers.Register<CameraManager>(static_cast<int>(BaseManagerType::Camera));
     factory.BaseManagers.Register<MicrophoneManager>(static_cast<int>(BaseManagerType::Microphone));
     factory.BaseManagers.Register<InputManager>(static_cast<int>(BaseManagerType::Input));
-    // Until the buff phases arrive, every control type rests.
-    for (const BuffStateControlType type :
-         {BuffStateControlType::InstantBuff, BuffStateControlType::TimeControlBuff,
-          BuffStateControlType::AnimatorControlBuff, BuffStateControlType::RockBuff}) {
-        factory.CharacterBuffs.Register<CharacterRestingBuff>(static_cast<int>(type));
-    }
+    factory.CharacterBuffs.Register<CharacterInstantControlBuff>(
+        static_cast<int>(BuffStateControlType::InstantBuff));
+    factory.CharacterBuffs.Register<CharacterTimeControlBuff>(
+        static_cast<int>(BuffStateControlType::TimeControlBuff));
+    factory.CharacterBuffs.Register<CharacterAnimatorControlBuff>(
+        static_cast<int>(BuffStateControlType::AnimatorControlBuff));
+    factory.CharacterBuffs.Register<CharacterRockBuff>(static_cast<int>(BuffStateControlType::RockBuff));
     MainManager::SetRunRefs(&SetRunManagerRefs);
     CharacterManager::SetCameraSource(&RunCamera);
     MainManager::ThemeChangeSteps& steps = MainManager::ThemeChangeTable();
@@ -82,4 +91,17 @@ void RegisterRunComponents() {
     engine::StateBehaviourRegistry::Register<CharacterCloneAnimator>("CharacterCloneAnimator");
     engine::StateBehaviourRegistry::Register<CharacterAnimatorStateCallBack>(
         "CharacterAnimatorStateCallBack");
+    engine::ComponentRegistry::Register<BuffAnimatorEvent>("BuffAnimatorEvent");
+    engine::RegisterMethod<BuffAnimatorEvent>("SendBuffStartAnimatorFinish",
+                                              &BuffAnimatorEvent::SendBuffStartAnimatorFinish);
+    engine::RegisterMethod<BuffAnimatorEvent>("SendBuffEndAnimatorFinish",
+                                              &BuffAnimatorEvent::SendBuffEndAnimatorFinish);
+    engine::RegisterMethod<BuffAnimatorEvent>("SendRockBuffStartSpeedUp",
+                                              &BuffAnimatorEvent::SendRockBuffStartSpeedUp);
+    engine::ComponentRegistry::Register<AddCoinBuffAnimatorController>("AddCoinBuffAnimatorController");
+    engine::RegisterMethod<AddCoinBuffAnimatorController>("AddCoin", &AddCoinBuffAnimatorController::AddCoin);
+    engine::ComponentRegistry::Register<MonkeyBuffAnimatorController>("MonkeyBuffAnimatorController");
+    engine::RegisterMethod<MonkeyBuffAnimatorController>("MonkeyLand",
+                                                         &MonkeyBuffAnimatorController::MonkeyLand);
+    engine::ComponentRegistry::Register<MonkeyBuffBodyCollider>("MonkeyBuffBodyCollider");
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,6 +20,8 @@
 #include "frame/Util.h"
 #include "run/character/CharacterCollider.h"
 #include "run/character/CharacterControllerBoxCollider.h"
+#include "run/hooks/MonkeyBuffAnimatorController.h"
+#include "run/hooks/MonkeyBuffBodyCollider.h"
 #include "support/BareGame.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +119,7 @@ TEST_F(CharacterContent, LeaderTemplateHoldsItsColliderEffectsAndSlotRigs) {
     engine::GameObject* leader = Build("Prefab/Character/CharacterController");
     ASSERT_NE(leader, nullptr);
     engine::Transform& root = leader->GetTransform();
-    ASSERT_EQ(root.ChildCount(), 8);
+    ASSERT_EQ(root.ChildCount(), 9);
 
     engine::GameObject* capsule = ChildOf(root, {0}).GetGameObject();
     EXPECT_TRUE(Util::TagCompare(capsule->GetTransform(), TagType::CharacterMainController));
@@ -148,6 +151,21 @@ TEST_F(CharacterContent, LeaderTemplateHoldsItsColliderEffectsAndSlotRigs) {
     engine::GameObject* water = ChildOf(root, {7}).GetGameObject();
     EXPECT_NE(water->GetComponent<engine::ParticleSystem>(), nullptr);
     EXPECT_FALSE(water->ActiveSelf());
+
+    engine::GameObject* troop = ChildOf(root, {8}).GetGameObject();
+    EXPECT_NE(troop->GetComponent<MonkeyBuffAnimatorController>(), nullptr);
+    ASSERT_GE(troop->GetTransform().ChildCount(), 3) << "three monkeys or more";
+    for (int i = 0; i < troop->GetTransform().ChildCount(); ++i) {
+        engine::GameObject* monkey = ChildOf(troop->GetTransform(), {i, 0}).GetGameObject();
+        EXPECT_NE(monkey->GetComponent<engine::Animator>(), nullptr) << "monkey " << i;
+        std::vector<MonkeyBuffBodyCollider*> bodies;
+        monkey->GetComponentsInChildren<MonkeyBuffBodyCollider>(bodies, true);
+        ASSERT_EQ(bodies.size(), 1u) << "monkey " << i;
+        engine::GameObject* body = bodies.front()->GetGameObject();
+        EXPECT_TRUE(Util::TagCompare(body->GetTransform(), TagType::MonkeyBuffCollider)) << "monkey " << i;
+        ASSERT_NE(body->GetComponent<engine::SphereCollider>(), nullptr) << "monkey " << i;
+        EXPECT_TRUE(body->GetComponent<engine::SphereCollider>()->IsTrigger()) << "monkey " << i;
+    }
 }
 
 class SceneCameraRig : public CharacterContent, public ::testing::WithParamInterface<const char*> {};

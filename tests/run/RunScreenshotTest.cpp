@@ -119,6 +119,7 @@ TEST_F(RunScreenshot, ATwelveAnimalQueueFollowsTheDraggedLeaderAndTheCameraZooms
     float leftMost = 0.0f;
     float rightMost = 0.0f;
     int mouseX = Width / 2;
+    int queueBeforeRelease = 0;
     for (int frame = 1; frame <= 600; ++frame) {
         // Until the queue holds twelve, an animal waits a few metres ahead every 8 frames.
         if (frame % 8 == 0 && static_cast<int>(Queue().QueueList().size()) < QueueGoal) {
@@ -133,6 +134,9 @@ TEST_F(RunScreenshot, ATwelveAnimalQueueFollowsTheDraggedLeaderAndTheCameraZooms
             mouseX = std::clamp(mouseX + step, 0, Width - 1);
             Mouse(SDL_MOUSEMOTION, mouseX);
         } else if (frame == 560) {
+            // Lifting the finger releases the head's ability, ready after the catches, and
+            // its buff may change the queue.
+            queueBeforeRelease = static_cast<int>(Queue().QueueList().size());
             Mouse(SDL_MOUSEBUTTONUP, mouseX);
         }
         m_engine->Step();
@@ -145,7 +149,7 @@ TEST_F(RunScreenshot, ATwelveAnimalQueueFollowsTheDraggedLeaderAndTheCameraZooms
             EXPECT_GT(QueuePixels(), 200) << "the head animal stands in the middle of the first frame";
         }
     }
-    EXPECT_EQ(static_cast<int>(Queue().QueueList().size()), QueueGoal);
+    EXPECT_EQ(queueBeforeRelease, QueueGoal);
     EXPECT_LT(leftMost, -2.0f) << "dragging right steers the leader to negative z";
     EXPECT_GT(rightMost, 2.0f) << "dragging left steers it back past the middle";
     EXPECT_GT(QueuePixels(), 2000) << "the queue fills the middle of the last frame";

@@ -1,6 +1,7 @@
 #include "run/buff/CharacterBuffManager.h"
 
 #include "frame/ClassFactory.h"
+#include "run/buff/CharacterRockBuff.h"
 #include "run/state/RunRecordState.h"
 #include "run/state/RunStateManager.h"
 
@@ -77,4 +78,8 @@ bool CharacterBuffManager::BuffNeedTip() const {
         }
     }
     return false;
+}
+
+void CharacterBuffManager::RockBuffStartSpeedUp() {
+    dynamic_cast<CharacterRockBuff&>(Buff(BuffType::RockBuff)).QuickToSpeedUp();
 }

@@ -33,8 +33,9 @@ public:
     void BuffEndAnimatorFinish(BuffType type) { Buff(type).BuffEndAnimatorFinish(); }
     bool BuffNeedTip() const;
     bool BuffNeedTip(BuffType type) const { return Buff(type).NeedTip(); }
-    // The rock animation's speed-up event: the rock buff's firing phase ends early.
-    void RockBuffStartSpeedUp() {}
+    // The rock animation's speed-up event: the rock buff's firing phase ends early. A rock
+    // entry that is not a rock buff is a programming error (std::bad_cast).
+    void RockBuffStartSpeedUp();
 
     BuffType CurActivityType = BuffType::BuffTypeNum;
 

@@ -93,6 +93,8 @@ TEST_F(CharacterManagerTest, TheHeadsDeathMovesTheLeaderBackAMiddleDeathLeavesIt
     Catch(2, 20.0f);
     Catch(3, 30.0f);
     ASSERT_EQ(manager.QueueList(), (std::vector<int>{3, 2, 1, 0}));
+    // The god buff the queue asked for at its start and its joins would shield the members.
+    manager.Buff.QuickEndAllBuff();
     // A paused frame spaces the members without moving the leader; the next path sample
     // places them.
     Run().Game->Pause();
