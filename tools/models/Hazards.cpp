@@ -77,6 +77,7 @@ json NearTrigger(double reach) {
     json near = Object("near");
     SetTag(near, "NearTrigger");
     AddComponent(near, BoxCollider({-reach, 1.5, 0}, {4.0, 2.8, 16.0}, true));
+    AddComponent(near, {{"Type", "NearTriggerCollider"}});
     return near;
 }
 
@@ -265,6 +266,7 @@ json Bullet(const CourseLook& look) {
     SetTag(bullet, "Bullet");
     json& shot = AddChild(bullet, Object("shot", {0, 1.2, 0}));
     AddComponent(shot, Animator(BulletController));
+    AddComponent(shot, {{"Type", "BulletAnimatorController"}});
     AddComponent(shot, SphereCollider({0, 0, 0}, 0.6, true));
     AddChild(shot, Part("shell", "Capsule", Colour::Hex(0x495057), {0, 0, 0}, {0.6, 0.6, 0.6}, {0, 0, 90}));
     AddChild(shot, Part("nose", "Cone", look.Accent, {0.75, 0, 0}, {0.55, 0.5, 0.55}, {0, 0, -90}));

@@ -57,6 +57,7 @@ json ItemBox() {
     json item = Object("item");
     SetTag(item, "Item");
     AddComponent(item, BoxCollider({0, 0.9, 0}, {1.8, 1.8, 1.8}, true));
+    AddComponent(item, {{"Type", "ItemCollider"}});
     AddChild(item, GoldBox());
     AddChild(item, BigBox());
     AddChild(item, UfoKind());
@@ -74,6 +75,7 @@ json BoxItem() {
     json item = Object("boxItem");
     SetTag(item, "BoxItem");
     AddComponent(item, BoxCollider({0, 0.8, 0}, {1.6, 1.6, 1.6}, true));
+    AddComponent(item, {{"Type", "BoxItemCollider"}});
     json gold = GoldBox();
     gold["Name"] = "Gold";
     AddChild(item, std::move(gold));
