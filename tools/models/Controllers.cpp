@@ -1,5 +1,5 @@
-// The animator controllers of the course's templates: every one has the bool "Trigger"
-// (set when the runner comes near, or when the thing is spawned) and the int "State"
+// The animator controllers of the course's templates: every one has the bool "trigger"
+// (set when the runner comes near, or when the thing is spawned) and the int "state"
 // (which pose or flight) that the packages and AIs set. The curves move children only,
 // never the pooled copy's own root, which the course places.
 #include "models/Course.h"
@@ -20,11 +20,11 @@ json When(const std::string& to, json conditions) {
 }
 
 json IfTrigger(bool set) {
-    return json::array({{{"Parameter", "Trigger"}, {"Mode", set ? "If" : "IfNot"}}});
+    return json::array({{{"Parameter", "trigger"}, {"Mode", set ? "If" : "IfNot"}}});
 }
 
 json StateIs(int value) {
-    return json::array({{{"Parameter", "State"}, {"Mode", "Equals"}, {"Value", value}}});
+    return json::array({{{"Parameter", "state"}, {"Mode", "Equals"}, {"Value", value}}});
 }
 
 json State(const std::string& name, double length, bool loop, json transitions, json curves) {
@@ -40,13 +40,13 @@ json State(const std::string& name, double length, bool loop, json transitions, 
 
 json Controller(json states) {
     return {{"Parameters",
-             {{{"Name", "Trigger"}, {"Type", "Bool"}, {"Default", false}},
-              {{"Name", "State"}, {"Type", "Int"}, {"Default", 0}}}},
+             {{{"Name", "trigger"}, {"Type", "Bool"}, {"Default", false}},
+              {{"Name", "state"}, {"Type", "Int"}, {"Default", 0}}}},
             {"DefaultState", states[0]["Name"]},
             {"States", std::move(states)}};
 }
 
-// Idle until "Trigger", then `awake` until it is cleared.
+// Idle until "trigger", then `awake` until it is cleared.
 json TwoStates(json idleCurves, double awakeLength, bool awakeLoops, json awakeCurves) {
     return Controller(json::array(
         {State("Idle", 1.0, true, {When("Awake", IfTrigger(true))}, std::move(idleCurves)),

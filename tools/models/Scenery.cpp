@@ -266,8 +266,8 @@ json ColourRgb(const Colour& c) {
 }
 
 // Three emitters across the group, high over the course, shedding downwards (bubbles
-// rise from the water instead). A variant also carries the island's fog and ambient light.
-json Weather(int island, bool withSceneLook) {
+// rise from the water instead). Each carries its island's fog and ambient light.
+json Weather(int island) {
     json weather = Object("weather");
     const Emitter e = WeatherOf(island);
     const bool rising = island == 4;
@@ -277,15 +277,12 @@ json Weather(int island, bool withSceneLook) {
                                               {rising ? -90.0 : 90.0, 0, 0}));
         AddComponent(cell, Particles(e));
     }
-    if (withSceneLook) {
-        const CourseLook look = CourseLookOf(island);
-        AddComponent(weather,
-                     {{"Type", "SceneLook"},
-                      {"FogColor", ColourRgb(look.Sky)},
-                      {"AmbientLight", ColourRgb(Mix(look.Sky, pictures::White, 0.5f).Shade(-0.6f))},
-                      {"FogStart", 120.0},
-                      {"FogEnd", 230.0}});
-    }
+    const CourseLook look = CourseLookOf(island);
+    AddComponent(weather, {{"Type", "SceneLook"},
+                           {"FogColor", ColourRgb(look.Sky)},
+                           {"AmbientLight", ColourRgb(Mix(look.Sky, pictures::White, 0.5f).Shade(-0.38f))},
+                           {"FogStart", 120.0},
+                           {"FogEnd", 230.0}});
     return weather;
 }
 
@@ -364,9 +361,9 @@ void AddScenery(Assets& out) {
     for (int variant = 0; variant < 2; ++variant) {
         out.push_back({TemplatePath("Decorate", "cloud_" + std::to_string(variant)), Cloud(variant)});
     }
-    out.push_back({TemplatePath("Decorate", "weather"), Weather(BaseIsland, false)});
+    out.push_back({TemplatePath("Decorate", "weather"), Weather(BaseIsland)});
     for (int island = 0; island < IslandCount; ++island) {
-        out.push_back({VariantPath("Decorate", "weather", island), Weather(island, true)});
+        out.push_back({VariantPath("Decorate", "weather", island), Weather(island)});
     }
     out.push_back({TemplatePath("Decorate", "tomb"), Tomb()});
     out.push_back({TemplatePath("Decorate", "decorateUfo"), DecorateUfo()});

@@ -1,14 +1,16 @@
-// The tomb's AI. Stands still until the tombs' rising arrives; a tomb goes back to its pool
-// with the shelter when the run restarts.
+// The tomb's AI. Its rising waits for the hazards' behaviour; until then a tomb that the
+// runner has left 100 behind, out of the run camera's sight, leaves the shelter and goes back
+// to the Decorate pool, so the tombs of the banks never run out.
 #pragma once
 
-#include "run/ai/Ai.h"
+#include "course/ai/SelfReturnAi.h"
 
-class TombAi final : public Ai {
+class TombAi final : public SelfReturnAi {
 public:
-    using Ai::Ai;
+    static constexpr float ReturnDistance = 100.0f;
 
-    void Update() override {}
-    void Stop() override {}
-    void Reset() override {}
+    explicit TombAi(PrefabElement* element)
+        : SelfReturnAi(
+              element,
+              {.Pool = ObjectType::Decorate, .ReturnDistance = ReturnDistance, .LeavesShelter = true}) {}
 };

@@ -1,7 +1,5 @@
 #include "run/dev/DevelopmentRun.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/time/Random.h"
 #include "frame/bus/EventHandler.h"
 #include "frame/bus/NotificationUtil.h"
@@ -13,10 +11,6 @@
 #include "run/state/RunStateManager.h"
 
 namespace {
-
-// The ground and its lane marks, children of the component's object in the run scene.
-constexpr int GroundChild = 0;
-constexpr int MarksChild = 1;
 
 struct FinishLodingHook {
     DevelopmentRun::FinishLodingSink Sink = nullptr;
@@ -37,11 +31,6 @@ void DevelopmentRun::SetFinishLodingSink(FinishLodingSink sink) {
 }
 
 void DevelopmentRun::Start() {
-    engine::Transform* self = GetTransform();
-    if (self->ChildCount() > MarksChild) {
-        m_ground = self->GetChild(GroundChild);
-        m_marks = self->GetChild(MarksChild);
-    }
     AddEventHandler(MessageType::GamePlay, EventHandler::Of<&DevelopmentRun::OnGamePlay>(this));
 }
 
@@ -68,33 +57,9 @@ void DevelopmentRun::Update() {
     if (!m_started || !leader) {
         return;
     }
-    KeepGroundUnderLeader(*leader);
     if (m_placeAnimals && leader->Position().x >= m_nextAnimalX) {
         PlaceAnimalAhead(*leader);
         m_nextAnimalX += AnimalSpacing;
-    }
-}
-
-void DevelopmentRun::KeepGroundUnderLeader(const engine::Transform& leader) {
-    const float x = leader.Position().x;
-    if (m_ground) {
-        glm::vec3 ground = m_ground->Position();
-        ground.x = x;
-        m_ground->SetPosition(ground);
-    }
-    if (!m_marks) {
-        return;
-    }
-    // The marks lie MarkSpacing apart; the ones left behind move to the front in turn.
-    const int count = m_marks->ChildCount();
-    const float span = MarkSpacing * static_cast<float>(count);
-    for (int i = 0; i < count; ++i) {
-        engine::Transform* mark = m_marks->GetChild(i);
-        glm::vec3 position = mark->Position();
-        if (position.x < x - span * 0.25f) {
-            position.x += span;
-            mark->SetPosition(position);
-        }
     }
 }
 

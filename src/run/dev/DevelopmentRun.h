@@ -1,11 +1,9 @@
-// Stands in for the run flow and the level layers while they are still to come, so that a
-// run opened with the game's development switch can be played: when the run scene's
-// managers are ready it fills the queue and plays, keeps a flat ground with lane marks
-// under the leader, and every few metres lets a free animal wait ahead for the leader to
-// catch. The run scene's content holds it; nothing else talks to it.
+// Stands in for the run flow while it is still to come, so that a run opened with the game's
+// development switch can be played: when the run scene's managers are ready it fills the
+// queue and plays on the course, and every few metres lets a free animal wait ahead for the
+// leader to catch. The run scene's content holds it; nothing else talks to it.
 #pragma once
 
-#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "frame/observers/MonoBehaviorObserver.h"
 #include "run/ai/CharacterCageAi.h"
@@ -17,8 +15,6 @@ public:
     static constexpr float AnimalAhead = 60.0f;
     // The lanes an animal may wait in, either side of the middle.
     static constexpr float LaneHalfWidth = 6.0f;
-    // Metres between two lane marks of the flat ground.
-    static constexpr float MarkSpacing = 10.0f;
 
     // The start-up loading screen hides once the first scene has loaded; the state holder
     // that keeps that flag lies above the run, so the game fills this hook at boot.
@@ -36,11 +32,8 @@ public:
 
 private:
     void OnGamePlay();
-    void KeepGroundUnderLeader(const engine::Transform& leader);
     void PlaceAnimalAhead(const engine::Transform& leader);
 
-    engine::Handle<engine::Transform> m_ground;
-    engine::Handle<engine::Transform> m_marks;
     // The unfound cage lets its animal out at once: it waits free on the track. The found
     // cage keeps a found animal until the leader reaches it.
     CharacterCageAi m_freeCage{nullptr, false};

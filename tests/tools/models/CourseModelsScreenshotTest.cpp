@@ -22,7 +22,6 @@
 #include "models/Course.h"
 #include "pictures/ThemeLook.h"
 #include "support/TempDir.h"
-#include "tools/models/SceneLookStandIn.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -129,7 +128,6 @@ protected:
         settings.Device = std::move(window);
         m_engine = std::make_unique<engine::Engine>(std::move(settings));
         AttachGame(*m_engine);
-        modelstest::RegisterSceneLookIfMissing();
     }
 
     engine::World& World() { return m_engine->GetWorld(); }

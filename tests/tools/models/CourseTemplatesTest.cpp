@@ -13,7 +13,6 @@
 #include "frame/GlobalStringConst.h"
 #include "models/Course.h"
 #include "support/BareGame.h"
-#include "tools/models/SceneLookStandIn.h"
 
 #include <algorithm>
 #include <cctype>
@@ -253,7 +252,6 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Log::Clear();
-        modelstest::RegisterSceneLookIfMissing();
         for (models::Asset& asset : models::BuildCourseAssets()) {
             m_assets.emplace(asset.Path, std::move(asset.Tree));
         }
