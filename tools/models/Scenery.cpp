@@ -277,10 +277,12 @@ json Weather(int island) {
                                               {rising ? -90.0 : 90.0, 0, 0}));
         AddComponent(cell, Particles(e));
     }
+    // Snow is bright enough to wash out under the other islands' ambient light.
     const CourseLook look = CourseLookOf(island);
+    const float shade = island == SnowIsland ? -0.6f : -0.38f;
     AddComponent(weather, {{"Type", "SceneLook"},
                            {"FogColor", ColourRgb(look.Sky)},
-                           {"AmbientLight", ColourRgb(Mix(look.Sky, pictures::White, 0.5f).Shade(-0.38f))},
+                           {"AmbientLight", ColourRgb(Mix(look.Sky, pictures::White, 0.5f).Shade(shade))},
                            {"FogStart", 120.0},
                            {"FogEnd", 230.0}});
     return weather;
