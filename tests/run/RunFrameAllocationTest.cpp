@@ -1,7 +1,10 @@
 // A steady run frame allocates nothing: the booted game opened on the run scene with the
-// development switch, a queue of twelve running and steering, counted over two seconds.
+// development switch, a queue of twelve running over the course, counted over two seconds
+// once a minute of course has gone by (so every pooled copy has been placed and its
+// collider has met its neighbours at least once).
 #include "engine/Engine.h"
 #include "engine/core/World.h"
+#include "frame/config/GameGlobalConfig.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
 #include "run/dev/DevelopmentRun.h"
@@ -20,6 +23,7 @@ TEST(RunFrameAllocation, ASteadyRunFrameWithAQueueOfTwelveAllocatesNothing) {
     }
     ASSERT_TRUE(run() && run()->Started());
     run()->SetPlaceAnimals(false);
+    GameGlobalConfig::Instance()->GlobalGode = true;
     CharacterManager& queue = *MainManager::Instance()->Character;
     for (int i = 0; i < 600 && queue.QueueList().size() < 12; ++i) {
         if (i % 8 == 0) {
@@ -29,7 +33,7 @@ TEST(RunFrameAllocation, ASteadyRunFrameWithAQueueOfTwelveAllocatesNothing) {
         game.Step();
     }
     ASSERT_EQ(queue.QueueList().size(), 12u);
-    game.Step(120);
+    game.Step(3600);
     EXPECT_EQ(AllocationsDuring([&game]() { game.Step(120); }), 0);
 }
 

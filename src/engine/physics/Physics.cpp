@@ -259,6 +259,12 @@ void Physics::Update(Collider& collider) {
 // whose fattened bounds meet them.
 void Physics::Link(Collider& collider, const Bounds& fat) {
     Unlink(collider);
+    // Sized when the collider first enters the tree, so that meeting more neighbours later
+    // (a ground slab under a crowded stretch of course) does not allocate in a frame.
+    constexpr std::size_t NearReserve = 64;
+    if (collider.m_near.capacity() < NearReserve) {
+        collider.m_near.reserve(NearReserve);
+    }
     collider.m_proxy = m_tree.Insert(fat, &collider);
     m_tree.Query(fat, [&](Collider* other) {
         if (other != &collider) {
