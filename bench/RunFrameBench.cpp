@@ -1,7 +1,9 @@
-// The cost of a run frame with a queue of 30 animals on the booted game, opened with the
-// development switch: simulated alone (headless), and drawn at 540 x 960 into a hidden
-// window on the software renderer. The counter "budget_share" is the frame's share of the
-// 16.7 ms of a 60 fps frame; a drawn frame also counts the objects, draw calls and triangles.
+// The cost of a run frame with a queue of 30 animals on the shipped course of the booted game,
+// opened with the development switch: simulated alone (headless), the same at top speed
+// (past the distance where the leader stops speeding up, god mode on so the queue stays
+// whole), and drawn at 540 x 960 into a hidden window on the software renderer. The counter "budget_share" is
+// the frame's share of the 16.7 ms of a 60 fps frame; a drawn frame also counts the objects, draw calls and
+// triangles.
 #include "OffscreenWindow.h"
 #include "engine/Engine.h"
 #include "engine/core/World.h"
@@ -24,7 +26,10 @@ constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 
 class RunGame {
 public:
-    RunGame(benchmark::State& state, bool drawn) {
+    // The leader has reached top speed past this distance.
+    static constexpr float TopSpeedX = 2200.0f;
+
+    RunGame(benchmark::State& state, bool drawn, bool topSpeed) {
         engine::Log::SetEcho(false);
         std::filesystem::remove_all(m_data);
         engine::EngineSettings settings;
@@ -60,6 +65,13 @@ public:
         if (QueueSize() < QueueGoal) {
             state.SkipWithError("the queue did not reach thirty animals");
             m_engine.reset();
+            return;
+        }
+        if (topSpeed) {
+            GameGlobalConfig::Instance()->GlobalGode = true;
+            for (int i = 0; i < 6000 && Leader().Position().x < TopSpeedX; ++i) {
+                m_engine->Step();
+            }
         }
     }
     ~RunGame() {
@@ -85,8 +97,8 @@ private:
     engine::WindowBackend* m_window = nullptr;
 };
 
-void RunFrame(benchmark::State& state, bool drawn) {
-    RunGame game(state, drawn);
+void RunFrame(benchmark::State& state, bool drawn, bool topSpeed = false) {
+    RunGame game(state, drawn, topSpeed);
     if (!game.Ready()) {
         return;
     }
@@ -109,11 +121,15 @@ void RunFrame(benchmark::State& state, bool drawn) {
 void BM_RunFrameThirtyAnimalsSimulated(benchmark::State& state) {
     RunFrame(state, false);
 }
+void BM_RunFrameThirtyAnimalsTopSpeed(benchmark::State& state) {
+    RunFrame(state, false, true);
+}
 void BM_RunFrameThirtyAnimalsDrawn(benchmark::State& state) {
     RunFrame(state, true);
 }
 
 BENCHMARK(BM_RunFrameThirtyAnimalsSimulated)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_RunFrameThirtyAnimalsTopSpeed)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(BM_RunFrameThirtyAnimalsDrawn)->Unit(benchmark::kMicrosecond)->Iterations(300)->UseRealTime();
 
 } // namespace
