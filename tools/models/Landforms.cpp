@@ -19,9 +19,9 @@ constexpr double BankWidth = 3.0;
 // The Plane primitive is 10 units square.
 constexpr double PlaneSize = 10.0;
 
-// No other renderer uses this colour, so the ground keeps a material of its own that the
-// island's texture can be put on.
-const Colour GroundBase = Colour::Hex(0xfefcf6);
+// The ground's material is its own (named), white under the island's ground picture; the
+// base template shows the tutorial island's picture until a theme puts on another.
+const Colour GroundBase = Colour::Hex(0xffffff);
 
 json GroundCenter() {
     json ground = Object("ground_center", {0, 0, 0}, {0, 0, 0},
@@ -29,6 +29,7 @@ json GroundCenter() {
     SetTag(ground, "Ground");
     json renderer = Renderer("Plane", GroundBase);
     renderer["Material"] = "ground";
+    renderer["Texture"] = "Texture/Ground/ground_" + std::to_string(BaseIsland);
     AddComponent(ground, renderer);
     AddComponent(ground, BoxCollider({0, -0.5, 0}, {PlaneSize, 1.0, PlaneSize}, false));
     return ground;

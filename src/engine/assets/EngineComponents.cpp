@@ -1,6 +1,7 @@
 #include "engine/assets/EngineComponents.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
@@ -119,7 +120,17 @@ void LoadMeshRenderer(Component& component, const FieldReader& fields) {
     const glm::vec4 tint = GetColor<4>(fields, "TintColor", defaults.TintColor());
     renderer.SetMesh(Mesh::Primitive(Types[static_cast<std::size_t>(fields.GetEnum("Mesh", Meshes))]));
     const std::string material = fields.GetOr<std::string>("Material", "");
-    renderer.SetSharedMaterial(SharedMaterial(material, color, rim, tint));
+    // An optional picture by asset path; renderers share a material only with the same one.
+    const std::string texture = fields.GetOr<std::string>("Texture", "");
+    if (!texture.empty() && !Resources::IsContentPath(texture)) {
+        fields.Fail("Texture", "must be an asset path inside the content folders");
+    }
+    std::shared_ptr<Material> shared =
+        SharedMaterial(texture.empty() ? material : material + '\n' + texture, color, rim, tint);
+    if (!texture.empty() && !shared->MainTexture()) {
+        shared->SetMainTexture(Resources::Get().LoadTexture(texture));
+    }
+    renderer.SetSharedMaterial(std::move(shared));
 }
 
 } // namespace

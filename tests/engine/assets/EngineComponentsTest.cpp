@@ -194,6 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Type", "Light"}, {"Intensity", -1}},
                  "field 'Intensity' must not be negative"},
         BadField{"NoMesh", {{"Type", "MeshRenderer"}}, "field 'Mesh' is missing"},
+        BadField{"TextureOutsideTheContent",
+                 {{"Type", "MeshRenderer"}, {"Mesh", "Plane"}, {"Texture", "../../etc/passwd"}},
+                 "field 'Texture' must be an asset path inside the content folders"},
         BadField{
             "UnknownMesh", {{"Type", "MeshRenderer"}, {"Mesh", "Teapot"}}, "names an unknown value 'Teapot'"},
         BadField{"NegativeRim",
