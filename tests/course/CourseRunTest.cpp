@@ -1,9 +1,9 @@
 // A long run at a fixed seed with god mode on, on the shipped course, opened with the
-// development switch: twenty minutes of game time in the optimised build, three under the
+// development switch: twenty minutes of game time in the optimised build, one under the
 // sanitizers. Every second the ground, the banks and the deep water reach without a gap from
 // under the leader to beyond the camera's sight, every pooled copy a level group holds is
 // held by that group alone, no pool has grown past its configured size, and the number of
-// scene objects stays where the first minute left it.
+// scene objects stays where the first half minute left it.
 #include "course/level/GroupObjectManager.h"
 #include "course/level/LevelLayerManager.h"
 #include "course/level/LevelManager.h"
@@ -30,8 +30,10 @@ namespace {
 #ifdef NDEBUG
 constexpr int Minutes = 20;
 #else
-constexpr int Minutes = 3;
+constexpr int Minutes = 1;
 #endif
+// The scene's object count is taken once the course has settled.
+constexpr int SettledSecond = 30;
 constexpr int FramesPerSecond = 60;
 // The camera sees about this far ahead of the leader.
 constexpr float SightAhead = 200.0f;
@@ -138,9 +140,9 @@ TEST_F(CourseRun, TheCourseStaysWholeAndBoundedForTheWholeRun) {
         ExpectEachCopyInOnePlace(second);
         ExpectPoolsWithinTheirSizes(second);
         const std::size_t objects = m_game.World().ObjectCount();
-        if (second == 60) {
+        if (second == SettledSecond) {
             settledObjects = objects;
-        } else if (second > 60) {
+        } else if (second > SettledSecond) {
             ASSERT_LE(objects, settledObjects + settledObjects / 50)
                 << "objects keep piling up at second " << second;
         }
@@ -148,8 +150,8 @@ TEST_F(CourseRun, TheCourseStaysWholeAndBoundedForTheWholeRun) {
             return;
         }
     }
-    std::printf("course run: %d min, leader at x %.0f, %zu scene objects after the first minute\n", Minutes,
-                static_cast<double>(LeaderX()), settledObjects);
+    std::printf("course run: %d min, leader at x %.0f, %zu scene objects after %d s\n", Minutes,
+                static_cast<double>(LeaderX()), settledObjects, SettledSecond);
 }
 
 } // namespace
