@@ -3,7 +3,7 @@
 // 40 coins (one fifth of a move per report), and a scenery layer whose groups hold 112
 // decorations (a whole group per report).
 #include "course/level/LevelConfig.h"
-#include "course/level/LevelConfigLookup.h"
+#include "course/level/LevelConfigIndex.h"
 #include "course/level/LevelManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
@@ -17,7 +17,6 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -25,47 +24,6 @@
 namespace {
 
 using nlohmann::json;
-
-class BenchLookup final : public LevelConfigLookup {
-public:
-    explicit BenchLookup(LevelConfig& config) {
-        for (MixGroupsParameters& set : config.MixGroupsParametesList) {
-            m_sets[set.Id] = &set;
-        }
-        for (MixGroupsRadomGroup& choice : config.MixGroupsRadomGroupList) {
-            m_choices[choice.Id] = &choice;
-        }
-        for (LevelLayerElementConfig& element : config.LevelLayerElementConfigList) {
-            m_elements[element.Id] = &element;
-        }
-        for (LevelLayerElementGroupConfig& content : config.LevelLayerElementGroupConfigList) {
-            m_contents[content.Id] = &content;
-        }
-    }
-    MixGroupsParameters* FindMixGroups(std::string_view id) const override { return Find(m_sets, id); }
-    const MixGroupsRadomGroup* FindMixGroupsRadomGroup(std::string_view id) const override {
-        return Find(m_choices, id);
-    }
-    const LevelLayerElementConfig* FindLevelLayerElementConfig(std::string_view id) const override {
-        return Find(m_elements, id);
-    }
-    const LevelLayerElementGroupConfig* FindLevelLayerElementGroupConfig(std::string_view id) const override {
-        return Find(m_contents, id);
-    }
-
-private:
-    template <class T>
-    using Index = std::map<std::string, T*, std::less<>>;
-    template <class T>
-    static T* Find(const Index<T>& index, std::string_view id) {
-        const auto it = index.find(id);
-        return it == index.end() ? nullptr : it->second;
-    }
-    Index<MixGroupsParameters> m_sets;
-    Index<MixGroupsRadomGroup> m_choices;
-    Index<LevelLayerElementConfig> m_elements;
-    Index<LevelLayerElementGroupConfig> m_contents;
-};
 
 json Arrangement(const std::string& type, const std::string& pool, int count) {
     json names = json::array();
@@ -139,7 +97,7 @@ void Step(benchmark::State& state, const std::string& layer, const json& lists) 
         LevelConfig config;
         config.Load(engine::FieldReader(Course(layer, lists), "bench level"));
         config.Init();
-        BenchLookup lookup(config);
+        LevelConfigIndex lookup(config);
         LevelManager manager(config, lookup);
         manager.Awake();
         manager.Init();

@@ -1,5 +1,6 @@
 #include "course/level/LevelConfigCheck.h"
 
+#include "course/level/GroupObjectManager.h"
 #include "course/level/LevelConfig.h"
 #include "engine/assets/ContentError.h"
 #include "frame/GlobalStringConst.h"
@@ -24,22 +25,6 @@ constexpr std::array<std::string_view, 4> TreePools = {"tree_0", "tree_1", "tree
 constexpr std::array<std::string_view, 2> GrassPools = {"grass_1", "grass_2"};
 constexpr std::array<ObjectType, 3> MixShape = {ObjectType::Obstacle, ObjectType::Decorate, ObjectType::Item};
 
-// How many objects one arrangement of the type may hold.
-int Capacity(ObjectType type) {
-    switch (type) {
-    case ObjectType::Landforms:
-        return 1;
-    case ObjectType::Obstacle:
-        return 26;
-    case ObjectType::Decorate:
-        return 112;
-    case ObjectType::Item:
-        return 96;
-    default:
-        return 0;
-    }
-}
-
 // The pools a decoration name is drawn into when the scene loads; none for a name kept as it is.
 std::span<const std::string_view> DrawnPools(const GroupParameters& p, const std::string& name) {
     if (p.ObjectsType != ObjectType::Decorate) {
@@ -55,7 +40,7 @@ std::span<const std::string_view> DrawnPools(const GroupParameters& p, const std
 }
 
 bool Placeable(ObjectType type) {
-    return Capacity(type) > 0;
+    return GroupObjectManager::ObjectNumber(type) > 0;
 }
 
 bool IsGroundOrWater(LevelLayerType type) {
@@ -186,7 +171,7 @@ private:
                  "holds " + std::to_string(p.ContainObjectPositions.size()) + " offsets for " +
                      std::to_string(p.ContainObjects.size()) + " objects");
         }
-        const int capacity = Capacity(p.ObjectsType);
+        const int capacity = GroupObjectManager::ObjectNumber(p.ObjectsType);
         if (static_cast<int>(p.ContainObjects.size()) > capacity) {
             Fail(where, "ContainObjects",
                  "holds " + std::to_string(p.ContainObjects.size()) + " objects; at most " +

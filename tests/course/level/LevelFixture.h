@@ -5,7 +5,7 @@
 #pragma once
 
 #include "course/level/LevelConfig.h"
-#include "course/level/LevelConfigLookup.h"
+#include "course/level/LevelConfigIndex.h"
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -27,7 +27,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -41,50 +40,6 @@ using nlohmann::json;
 inline constexpr const char* BlockPrefab = "Prefab/Test/Block";
 
 // The lookups of a configuration, by id.
-class TestLookup final : public LevelConfigLookup {
-public:
-    explicit TestLookup(LevelConfig& config) {
-        for (MixGroupsParameters& set : config.MixGroupsParametesList) {
-            m_sets[set.Id] = &set;
-        }
-        for (MixGroupsRadomGroup& choice : config.MixGroupsRadomGroupList) {
-            m_choices[choice.Id] = &choice;
-        }
-        for (LevelLayerElementConfig& element : config.LevelLayerElementConfigList) {
-            m_elements[element.Id] = &element;
-        }
-        for (LevelLayerElementGroupConfig& content : config.LevelLayerElementGroupConfigList) {
-            m_contents[content.Id] = &content;
-        }
-    }
-
-    MixGroupsParameters* FindMixGroups(std::string_view id) const override { return Find(m_sets, id); }
-    const MixGroupsRadomGroup* FindMixGroupsRadomGroup(std::string_view id) const override {
-        return Find(m_choices, id);
-    }
-    const LevelLayerElementConfig* FindLevelLayerElementConfig(std::string_view id) const override {
-        return Find(m_elements, id);
-    }
-    const LevelLayerElementGroupConfig* FindLevelLayerElementGroupConfig(std::string_view id) const override {
-        return Find(m_contents, id);
-    }
-
-private:
-    template <class T>
-    using Index = std::map<std::string, T*, std::less<>>;
-
-    template <class T>
-    static T* Find(const Index<T>& index, std::string_view id) {
-        const auto it = index.find(id);
-        return it == index.end() ? nullptr : it->second;
-    }
-
-    Index<MixGroupsParameters> m_sets;
-    Index<MixGroupsRadomGroup> m_choices;
-    Index<LevelLayerElementConfig> m_elements;
-    Index<LevelLayerElementGroupConfig> m_contents;
-};
-
 // One arrangement: pool ids at offsets.
 inline json Arrangement(const std::string& type, const std::vector<std::pair<std::string, json>>& objects) {
     json names = json::array();
@@ -140,7 +95,7 @@ struct Level {
     Level(const Level&) = delete;
 
     LevelConfig Config;
-    std::optional<TestLookup> Lookup;
+    std::optional<LevelConfigIndex> Lookup;
 
     const LevelLayerGlobalConfig& LayerConfig(int index = 0) const {
         return Config.LayerCfgsList.at(static_cast<std::size_t>(index));
