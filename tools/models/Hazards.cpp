@@ -96,6 +96,7 @@ json Bull(const CourseLook& look) {
     json& flyer = AddChild(bull, Object("bull"));
     AddComponent(flyer, Animator(BullFlyController));
     AddComponent(flyer, SphereCollider({0, 1.0, 0}, 1.0, true));
+    AddComponent(flyer, {{"Type", "BullCollider"}});
     json& body = AddChild(flyer, Object("body", {0, 1.0, 0}));
     AddComponent(body, Animator(BullRunController));
     const Colour hide = Colour::Hex(0x7f4f24);

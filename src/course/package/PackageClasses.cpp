@@ -4,6 +4,7 @@
 #include "course/item/BoxItemCollider.h"
 #include "course/item/ItemCollider.h"
 #include "course/obstacle/BulletAnimatorController.h"
+#include "course/obstacle/BullCollider.h"
 #include "course/obstacle/NearTriggerCollider.h"
 #include "course/package/BoxItemPackage.h"
 #include "course/package/BullPackage.h"
@@ -64,6 +65,7 @@ void RegisterPackageClasses(ClassFactory& factory) {
 
     // The parts the packages read from their copies, so that templates can name them.
     engine::ComponentRegistry::Register<NearTriggerCollider>("NearTriggerCollider");
+    engine::ComponentRegistry::Register<BullCollider>("BullCollider");
     engine::ComponentRegistry::Register<BulletAnimatorController>("BulletAnimatorController");
     engine::ComponentRegistry::Register<ItemCollider>("ItemCollider");
     engine::ComponentRegistry::Register<BoxItemCollider>("BoxItemCollider");
