@@ -2,7 +2,10 @@
 
 #include "course/effect/EffectPackage.h"
 #include "course/item/BoxItemCollider.h"
+#include "course/item/CoinCollider.h"
 #include "course/item/ItemCollider.h"
+#include "course/item/MeatCollider.h"
+#include "course/item/SpecialItemCollider.h"
 #include "course/obstacle/BulletAnimatorController.h"
 #include "course/obstacle/BullCollider.h"
 #include "course/obstacle/NearTriggerCollider.h"
@@ -69,4 +72,7 @@ void RegisterPackageClasses(ClassFactory& factory) {
     engine::ComponentRegistry::Register<BulletAnimatorController>("BulletAnimatorController");
     engine::ComponentRegistry::Register<ItemCollider>("ItemCollider");
     engine::ComponentRegistry::Register<BoxItemCollider>("BoxItemCollider");
+    engine::ComponentRegistry::Register<CoinCollider>("CoinCollider");
+    engine::ComponentRegistry::Register<MeatCollider>("MeatCollider");
+    engine::ComponentRegistry::Register<SpecialItemCollider>("SpecialItemCollider");
 }
