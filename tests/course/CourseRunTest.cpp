@@ -15,8 +15,8 @@
 #include "pools/SpawnPool.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
-#include "run/dev/DevelopmentRun.h"
 #include "support/GameHarness.h"
+#include "support/RunStart.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -50,11 +50,7 @@ protected:
     CourseRun() : m_game({.TutorialFinished = true, .FirstScene = SceneType::RunScene}) {}
 
     void Start() {
-        const auto run = [this]() { return m_game.World().FindObjectOfType<DevelopmentRun>(); };
-        for (int i = 0; i < 900 && !(run() && run()->Started()); ++i) {
-            m_game.Step();
-        }
-        ASSERT_TRUE(run() && run()->Started());
+        ASSERT_TRUE(StepToPlay(m_game.Engine()));
         GameGlobalConfig::Instance()->GlobalGode = true;
     }
 

@@ -14,7 +14,7 @@
 #include "engine/window/WindowBackend.h"
 #include "frame/config/GameGlobalConfig.h"
 #include "game/GameBoot.h"
-#include "run/dev/DevelopmentRun.h"
+#include "support/RunStart.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -67,11 +67,7 @@ TEST_P(CourseIsland, TheCourseIsBuiltInTheIslandsLook) {
     if (!m_engine) {
         return;
     }
-    const auto run = [this]() { return m_engine->GetWorld().FindObjectOfType<DevelopmentRun>(); };
-    for (int i = 0; i < 900 && !(run() && run()->Started()); ++i) {
-        m_engine->Step();
-    }
-    ASSERT_TRUE(run() && run()->Started());
+    ASSERT_TRUE(StepToPlay(*m_engine));
     GameGlobalConfig::Instance()->GlobalGode = true;
     for (int frame = 0; frame < 300; ++frame) {
         m_engine->Step();

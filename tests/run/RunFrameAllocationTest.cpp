@@ -10,6 +10,7 @@
 #include "run/dev/DevelopmentRun.h"
 #include "support/Allocations.h"
 #include "support/GameHarness.h"
+#include "support/RunStart.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,8 @@ namespace {
 
 TEST(RunFrameAllocation, ASteadyRunFrameWithAQueueOfTwelveAllocatesNothing) {
     GameHarness game({.TutorialFinished = true, .FirstScene = SceneType::RunScene});
+    ASSERT_TRUE(StepToPlay(game.Engine()));
     const auto run = [&game]() { return game.World().FindObjectOfType<DevelopmentRun>(); };
-    for (int i = 0; i < 900 && !(run() && run()->Started()); ++i) {
-        game.Step();
-    }
-    ASSERT_TRUE(run() && run()->Started());
     run()->SetPlaceAnimals(false);
     GameGlobalConfig::Instance()->GlobalGode = true;
     CharacterManager& queue = *MainManager::Instance()->Character;

@@ -17,6 +17,7 @@
 #include "run/camera/CameraManager.h"
 #include "run/character/CharacterManager.h"
 #include "run/dev/DevelopmentRun.h"
+#include "support/RunStart.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
@@ -111,10 +112,7 @@ TEST_F(RunScreenshot, ATwelveAnimalQueueFollowsTheDraggedLeaderAndTheCameraZooms
     if (!m_engine) {
         return;
     }
-    for (int i = 0; i < 600 && !(Run() && Run()->Started()); ++i) {
-        m_engine->Step();
-    }
-    ASSERT_TRUE(Run() && Run()->Started()) << "the run started after start-up";
+    ASSERT_TRUE(StepToPlay(*m_engine, 600)) << "the run started after start-up";
     Run()->SetPlaceAnimals(false);
     float leftMost = 0.0f;
     float rightMost = 0.0f;

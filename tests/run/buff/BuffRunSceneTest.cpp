@@ -10,6 +10,7 @@
 #include "run/character/CharacterManager.h"
 #include "run/dev/DevelopmentRun.h"
 #include "support/GameHarness.h"
+#include "support/RunStart.h"
 
 #include <algorithm>
 
@@ -47,11 +48,8 @@ class ShippedBuffs : public ::testing::TestWithParam<ShippedBuff> {};
 TEST_P(ShippedBuffs, RunFromTheirStartToTheirEnd) {
     const ShippedBuff& buff = GetParam();
     GameHarness game({.TutorialFinished = true, .FirstScene = SceneType::RunScene});
+    ASSERT_TRUE(StepToPlay(game.Engine()));
     const auto run = [&game]() { return game.World().FindObjectOfType<DevelopmentRun>(); };
-    for (int i = 0; i < 900 && !(run() && run()->Started()); ++i) {
-        game.Step();
-    }
-    ASSERT_TRUE(run() && run()->Started());
     run()->SetPlaceAnimals(false);
     game.Step(30);
     CharacterManager& queue = *MainManager::Instance()->Character;
