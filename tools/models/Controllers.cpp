@@ -85,10 +85,11 @@ json Tomb() {
                      {Curve("tomb", "Position", {Key(0, {0, -0.9, 0}), Key(0.6, {0, 0.9, 0})})});
 }
 
-// The bullet's shot flies at the runner.
+// The bullet's shot flies ahead of the runner (nearly three times the run's speed), nose first,
+// towards the animals on the course.
 json Bullet() {
-    return TwoStates({Curve("", "Position", {Key(0, {0, 1.2, 0})})}, 2.5, false,
-                     {Curve("", "Position", {Key(0, {0, 1.2, 0}), Key(2.5, {-150, 1.2, 0})})});
+    return TwoStates({Curve("", "Position", {Key(0, {0, 1.2, 0})})}, 1.5, false,
+                     {Curve("", "Position", {Key(0, {0, 1.2, 0}), Key(1.5, {240, 1.2, 0})})});
 }
 
 // A hovering saucer at `height`; state 1 flies it away upwards.

@@ -51,10 +51,20 @@ RockPalette PaletteOf(std::string_view folder) {
     return {Colour::Hex(0x8d939a), Colour::Hex(0x5f656c), Colour::Hex(0xb8bdc2)};
 }
 
+// The contacts of a part that a runner knocks away: its effect for `seconds` and a thud.
+json KnockAway(const char* type, const char* effect, double seconds) {
+    return {{"Type", type},
+            {"ColliderEffectName", effect},
+            {"ColliderEffectTime", seconds},
+            {"ColliderAudioType", "CharacterHitStone"}};
+}
+
 // A boulder: a big rounded stone, two lumps and a lighter cap, on its body child.
 json Rock(int size, std::string_view folder) {
     static constexpr double Radii[4] = {0.7, 1.1, 1.6, 2.4};
     static constexpr const char* Tags[4] = {"RockS", "RockM", "RockL", "RockX"};
+    static constexpr const char* Breaks[4] = {"rockDeadEffectS", "rockDeadEffectM", "rockDeadEffectL",
+                                              "rockDeadEffectX"};
     const double r = Radii[size];
     const RockPalette palette = PaletteOf(folder);
     json rock = Object(std::string(RockIds[static_cast<std::size_t>(size)]));
@@ -62,6 +72,7 @@ json Rock(int size, std::string_view folder) {
     json& body = AddChild(rock, Object("body", {0, r * 0.8, 0}));
     SetTag(body, Tags[size]);
     AddComponent(body, SphereCollider({0, 0, 0}, r * 0.95, true));
+    AddComponent(body, KnockAway("RockCollider", Breaks[size], 2.0));
     AddChild(body, Part("stone", "Sphere", palette.Main, {0, 0, 0}, {2.0 * r, 1.7 * r, 1.9 * r}, {0, 20, 8}));
     AddChild(body, Part("lump", "Sphere", palette.Dark, {-0.35 * r, -0.35 * r, 0.55 * r},
                         {1.1 * r, 0.9 * r, 1.0 * r}));
@@ -160,6 +171,7 @@ json Shark() {
     json& fish = AddChild(shark, Object("shark"));
     SetTag(fish, "Shark");
     AddComponent(fish, BoxCollider({0, 0.8, 0}, {2.4, 1.6, 1.0}, true));
+    AddComponent(fish, {{"Type", "SharkCollider"}});
     const Colour grey = Colour::Hex(0x6c7a89);
     AddChild(fish, Part("ripple", "Cylinder", Colour::Hex(0x48cae4, 0.75f), {0, 0.02, 0}, {3.0, 0.02, 1.8}));
     AddChild(fish, Part("back", "Sphere", grey, {0, 0.15, 0}, {2.6, 0.5, 0.9}));
@@ -197,6 +209,7 @@ json Mammoth() {
     json& beast = AddChild(mammoth, Object("mammoth"));
     SetTag(beast, "Mammoth");
     AddComponent(beast, BoxCollider({0, 2.0, 0}, {4.0, 4.0, 3.0}, true));
+    AddComponent(beast, {{"Type", "MammothCollider"}});
     const Colour fur = Colour::Hex(0x7a4a2a);
     AddChild(beast, Part("torso", "Sphere", fur, {0.3, 2.4, 0}, {4.2, 3.4, 3.0}));
     json& head = AddChild(beast, Part("head", "Sphere", fur.Shade(-0.15f), {-1.9, 3.0, 0}, {1.8, 1.8, 1.7}));
@@ -225,9 +238,13 @@ json Skeletons() {
     json& body = AddChild(skeletons, Object("body"));
     const auto bone = [&](const std::string& name, const std::string& mesh, Vec position, Vec scale,
                           Vec rotation) {
+        // The hit box is the bone's child, so that a knock sinks the bone alone and the
+        // skeletons' package, which puts the bones back, finds it again.
         json& part = AddChild(body, Part(name, mesh, Bone, position, scale, rotation));
-        SetTag(part, "SkeletonsBody");
-        AddComponent(part, SphereCollider({0, 0, 0}, 0.5, true));
+        json& hit = AddChild(part, Object("hit"));
+        SetTag(hit, "SkeletonsBody");
+        AddComponent(hit, SphereCollider({0, 0, 0}, 0.5, true));
+        AddComponent(hit, KnockAway("SkeletonCollider", "hitEffect", 1.5));
     };
     bone("skull", "Sphere", {-0.6, 0.45, 0.3}, {0.9, 0.8, 0.8}, {0, 0, 0});
     bone("ribs", "Box", {0.3, 0.25, 0}, {1.2, 0.5, 0.9}, {0, 10, 0});
@@ -268,6 +285,7 @@ json Bullet(const CourseLook& look) {
     json& shot = AddChild(bullet, Object("shot", {0, 1.2, 0}));
     AddComponent(shot, Animator(BulletController));
     AddComponent(shot, {{"Type", "BulletAnimatorController"}});
+    AddComponent(shot, {{"Type", "BulletCollider"}});
     AddComponent(shot, SphereCollider({0, 0, 0}, 0.6, true));
     AddChild(shot, Part("shell", "Capsule", Colour::Hex(0x495057), {0, 0, 0}, {0.6, 0.6, 0.6}, {0, 0, 90}));
     AddChild(shot, Part("nose", "Cone", look.Accent, {0.75, 0, 0}, {0.55, 0.5, 0.55}, {0, 0, -90}));

@@ -1,16 +1,32 @@
-// The tomb's AI. Its rising waits for the hazards' behaviour; until then a tomb that the
-// runner has left 100 behind, out of the run camera's sight, leaves the shelter and goes back
-// to the Decorate pool, so the tombs of the banks never run out.
+// The tomb's AI: a tomb waits until its stone has come into a camera's sight, and once the
+// stone is out of sight again (the runner has passed it) it leaves the shelter and goes back
+// to the Decorate pool. A tomb that is never seen stays until the scene or a replay clears
+// it. Its package raises the stone on spawn and makes this AI once per copy.
 #pragma once
 
-#include "course/ai/SelfReturnAi.h"
+#include "engine/core/Handle.h"
+#include "run/ai/Ai.h"
 
-class TombAi final : public SelfReturnAi {
+namespace engine {
+class GameObject;
+class MeshRenderer;
+} // namespace engine
+
+class TombAi final : public Ai {
 public:
-    static constexpr float ReturnDistance = 100.0f;
+    explicit TombAi(PrefabElement* element);
 
-    explicit TombAi(PrefabElement* element)
-        : SelfReturnAi(
-              element,
-              {.Pool = ObjectType::Decorate, .ReturnDistance = ReturnDistance, .LeavesShelter = true}) {}
+    void UpdateObj(PrefabElement* element) override;
+    void Update() override;
+    void Stop() override {}
+    void Reset() override { m_start = false; }
+
+    bool Started() const { return m_start; }
+
+private:
+    void ReadParts();
+
+    engine::Handle<engine::GameObject> m_tomb;
+    engine::Handle<engine::MeshRenderer> m_tombRenderer;
+    bool m_start = false;
 };

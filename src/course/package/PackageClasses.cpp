@@ -6,8 +6,11 @@
 #include "course/item/ItemCollider.h"
 #include "course/item/MeatCollider.h"
 #include "course/item/SpecialItemCollider.h"
-#include "course/obstacle/BulletAnimatorController.h"
+#include "course/obstacle/BeastCollider.h"
 #include "course/obstacle/BullCollider.h"
+#include "course/obstacle/BulletAnimatorController.h"
+#include "course/obstacle/BulletCollider.h"
+#include "course/obstacle/KnockAwayCollider.h"
 #include "course/obstacle/NearTriggerCollider.h"
 #include "course/package/BoxItemPackage.h"
 #include "course/package/BullPackage.h"
@@ -70,6 +73,11 @@ void RegisterPackageClasses(ClassFactory& factory) {
     engine::ComponentRegistry::Register<NearTriggerCollider>("NearTriggerCollider");
     engine::ComponentRegistry::Register<BullCollider>("BullCollider");
     engine::ComponentRegistry::Register<BulletAnimatorController>("BulletAnimatorController");
+    engine::ComponentRegistry::Register<BulletCollider>("BulletCollider");
+    engine::ComponentRegistry::Register<SharkCollider>("SharkCollider");
+    engine::ComponentRegistry::Register<MammothCollider>("MammothCollider");
+    engine::ComponentRegistry::Register<RockCollider>("RockCollider");
+    engine::ComponentRegistry::Register<SkeletonCollider>("SkeletonCollider");
     engine::ComponentRegistry::Register<ItemCollider>("ItemCollider");
     engine::ComponentRegistry::Register<BoxItemCollider>("BoxItemCollider");
     engine::ComponentRegistry::Register<CoinCollider>("CoinCollider");

@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
+#include <vector>
+
 namespace engine {
 
 bool MeshRenderer::IsVisible() const {
@@ -12,7 +14,10 @@ bool MeshRenderer::IsVisible() const {
         return false;
     }
     const glm::mat4 model = GetTransform()->LocalToWorldMatrix();
-    for (const Camera* camera : GetGameObject()->GetWorld().FindObjectsOfType<Camera>()) {
+    // Asked every frame by the objects that wait to be seen: the list keeps its room.
+    thread_local std::vector<Camera*> cameras;
+    GetGameObject()->GetWorld().FindObjectsOfType(cameras);
+    for (const Camera* camera : cameras) {
         if (camera->Enabled() && camera->MaySee(model, m_mesh->BoundsMin(), m_mesh->BoundsMax())) {
             return true;
         }

@@ -1,0 +1,254 @@
+// Which runners a hazard knocks out, on the real run scene: for every kind of hazard that a
+// runner's body can meet, a small piece of it is put under the head and under the fourth of
+// the queue, and exactly the runners that the protection in force leaves exposed fall, none
+// of their neighbours. The god buff and global god mode save everyone, the big buff saves
+// the big head from all but water holes, and water immunity saves from water holes and
+// sharks alone.
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/platform/Log.h"
+#include "frame/GlobalStringConst.h"
+#include "frame/bus/NotificationCenter.h"
+#include "frame/config/GameGlobalConfig.h"
+#include "run/MainManager.h"
+#include "run/character/CharacterManager.h"
+#include "run/dev/DevelopmentRun.h"
+#include "support/GameHarness.h"
+#include "support/RunStart.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t QueueSize = 5;
+// The runners the hazards are put under, by place in the queue.
+constexpr std::size_t Touched[] = {0, 3};
+// Frames the hazard stays under its runners.
+constexpr int ContactFrames = 3;
+
+// Every tag a runner's body dies to, and the tag the protections are judged by.
+struct HazardKind {
+    TagType Tag;
+    TagType JudgedAs;
+};
+constexpr HazardKind Kinds[] = {
+    {TagType::Crab, TagType::Crab},
+    {TagType::Bull, TagType::Bull},
+    {TagType::Meteor, TagType::Meteor},
+    {TagType::Magma, TagType::Magma},
+    {TagType::Mammoth, TagType::Mammoth},
+    {TagType::Shark, TagType::Shark},
+    {TagType::Chomper, TagType::Chomper},
+    {TagType::WaterHole, TagType::WaterHole},
+    {TagType::RockS, TagType::RockS},
+    {TagType::RockM, TagType::RockM},
+    {TagType::RockL, TagType::RockL},
+    {TagType::RockX, TagType::RockX},
+    {TagType::SkeletonsBody, TagType::SkeletonsBody},
+    {TagType::SpecialItemBomb, TagType::Chomper},
+};
+
+enum class Guard { None, GodBuff, BigBuff, WaterBuff, GlobalGod };
+
+struct Protection {
+    const char* Name;
+    Guard Kind;
+    friend void PrintTo(const Protection& p, std::ostream* os) { *os << p.Name; }
+};
+
+// Whether a runner at `place` in the queue survives a hazard judged as `tag`.
+bool Survives(Guard guard, TagType tag, std::size_t place) {
+    const bool water = tag == TagType::WaterHole;
+    switch (guard) {
+    case Guard::GodBuff:
+    case Guard::GlobalGod:
+        return true;
+    case Guard::BigBuff:
+        return place == 0 && !water;
+    case Guard::WaterBuff:
+        return water || tag == TagType::Shark;
+    case Guard::None:
+        return false;
+    }
+    return false;
+}
+
+struct Deaths {
+    std::set<int> Ids;
+    void Minus(CharacterQueueMinusEventArgs& e) {
+        if (e.QueueMinusType == CharacterQueueMinusType::CharacterDead) {
+            Ids.insert(e.CharacterElementId);
+        }
+    }
+};
+
+class HazardTable : public ::testing::TestWithParam<Protection> {
+protected:
+    HazardTable() : m_game({.TutorialFinished = true, .FirstScene = SceneType::RunScene}) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(StepToPlay(m_game.Engine()));
+        Run()->SetPlaceAnimals(false);
+        GameGlobalConfig::Instance()->GlobalGode = true;
+        NotificationCenter::GetInstance()->AddEventHandler(
+            MessageType::CharacterQueueMinus,
+            EventHandler::Of<MessageType::CharacterQueueMinus, &Deaths::Minus>(&m_deaths));
+    }
+    void TearDown() override {
+        NotificationCenter::GetInstance()->RemoveEventHandler(
+            MessageType::CharacterQueueMinus,
+            EventHandler::Of<MessageType::CharacterQueueMinus, &Deaths::Minus>(&m_deaths));
+        for (const engine::LogLine& line : engine::Log::Lines()) {
+            if (line.Level >= engine::LogLevel::Warning) {
+                ADD_FAILURE() << "logged: " << line.Text;
+            }
+        }
+    }
+
+    DevelopmentRun* Run() { return m_game.World().FindObjectOfType<DevelopmentRun>(); }
+    static CharacterManager& Queue() { return *MainManager::Instance()->Character; }
+    static CharacterElement& Member(std::size_t place) {
+        return *Queue().ElementCache().GetCharacterElement(Queue().QueueList().at(place));
+    }
+
+    // Animals wait just ahead of the leader until the queue is long enough; nothing on the
+    // course knocks anyone out meanwhile.
+    void Fill() {
+        GameGlobalConfig::Instance()->GlobalGode = true;
+        for (int i = 0; i < 900 && Queue().QueueList().size() < QueueSize; ++i) {
+            if (i % 8 == 0) {
+                const glm::vec3 ahead =
+                    Queue().Controller.Transform->Position() + glm::vec3(7.0f, 0.0f, 0.0f);
+                Run()->PlaceAnimal({ahead.x, 0.0f, ahead.z});
+            }
+            m_game.Step();
+        }
+        ASSERT_GE(Queue().QueueList().size(), QueueSize);
+    }
+
+    // Whether the protection of the case is in force on the whole queue.
+    static bool Guarded(Guard guard) {
+        const std::vector<int>& ids = Queue().QueueList();
+        const auto all = [&](auto flag) {
+            return std::all_of(ids.begin(), ids.end(), [&](int id) {
+                return flag(Queue().ElementCache().GetCharacterElement(id)->State);
+            });
+        };
+        switch (guard) {
+        case Guard::GodBuff:
+            return all([](const CharacterElementState& s) { return s.GodTime; });
+        case Guard::BigBuff:
+            return Member(0).State.BigTime && all([](const CharacterElementState& s) { return !s.GodTime; });
+        case Guard::WaterBuff:
+            return all([](const CharacterElementState& s) { return s.ImmuneWaterTime && !s.GodTime; });
+        case Guard::None:
+        case Guard::GlobalGod:
+            return all([](const CharacterElementState& s) {
+                return !s.GodTime && !s.BigTime && !s.ImmuneWaterTime;
+            });
+        }
+        return false;
+    }
+
+    static std::optional<BuffType> BuffOf(Guard guard) {
+        switch (guard) {
+        case Guard::GodBuff:
+            return BuffType::GlobalGodBuff;
+        case Guard::BigBuff:
+            return BuffType::BigBuff;
+        case Guard::WaterBuff:
+            return BuffType::ImmuneWaterBuff;
+        default:
+            return std::nullopt;
+        }
+    }
+
+    void Protect(Guard guard) {
+        const std::optional<BuffType> buff = BuffOf(guard);
+        for (int i = 0; i < 1500 && !Guarded(guard); ++i) {
+            if (buff && !Queue().Buff.BuffActivity(*buff)) {
+                NotificationUtil::BuffAdd(*buff);
+            }
+            m_game.Step();
+        }
+        ASSERT_TRUE(Guarded(guard));
+    }
+
+    // A small piece of the hazard at the middle of the runner's body, kept there as it runs.
+    engine::GameObject* PieceUnder(TagType tag) {
+        engine::GameObject* piece = m_game.World().CreateGameObject("hazard");
+        piece->SetTag(std::string(GlobalStringConst::GetString(tag)));
+        auto* collider = piece->AddComponent<engine::SphereCollider>();
+        collider->SetRadius(0.15f);
+        collider->SetTrigger(true);
+        return piece;
+    }
+    static glm::vec3 BodyCentre(const CharacterElement& member) {
+        return member.ContainerObject.BodyRigidBody->GetGameObject()
+            ->GetComponent<engine::BoxCollider>()
+            ->GetBounds()
+            .Center();
+    }
+
+    GameHarness m_game;
+    Deaths m_deaths;
+};
+
+TEST_P(HazardTable, EachHazardKnocksOutExactlyTheExposedRunnersItTouches) {
+    const Guard guard = GetParam().Kind;
+    for (const HazardKind& kind : Kinds) {
+        const std::string name(GlobalStringConst::GetString(kind.Tag));
+        SCOPED_TRACE(name);
+        Fill();
+        Protect(guard);
+        if (HasFatalFailure()) {
+            return;
+        }
+        std::vector<int> queueBefore = Queue().QueueList();
+        std::set<int> expected;
+        std::vector<std::pair<engine::GameObject*, int>> pieces;
+        for (const std::size_t place : Touched) {
+            pieces.emplace_back(PieceUnder(kind.Tag), queueBefore[place]);
+            if (!Survives(guard, kind.JudgedAs, place)) {
+                expected.insert(queueBefore[place]);
+            }
+        }
+        m_deaths.Ids.clear();
+        GameGlobalConfig::Instance()->GlobalGode = guard == Guard::GlobalGod;
+        for (int frame = 0; frame < ContactFrames; ++frame) {
+            for (const auto& [piece, id] : pieces) {
+                piece->GetTransform().SetPosition(
+                    BodyCentre(*Queue().ElementCache().GetCharacterElement(id)));
+            }
+            m_game.Step();
+        }
+        GameGlobalConfig::Instance()->GlobalGode = true;
+        EXPECT_EQ(m_deaths.Ids, expected);
+        for (const int id : queueBefore) {
+            const bool queued = std::ranges::find(Queue().QueueList(), id) != Queue().QueueList().end();
+            EXPECT_EQ(queued, !expected.contains(id)) << "element " << id;
+        }
+        for (const auto& [piece, id] : pieces) {
+            m_game.World().Destroy(piece);
+        }
+        m_game.Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, HazardTable,
+                         ::testing::Values(Protection{"NoProtection", Guard::None},
+                                           Protection{"GodBuff", Guard::GodBuff},
+                                           Protection{"BigBuff", Guard::BigBuff},
+                                           Protection{"WaterImmunity", Guard::WaterBuff},
+                                           Protection{"GlobalGodMode", Guard::GlobalGod}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
