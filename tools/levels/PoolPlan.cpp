@@ -96,6 +96,8 @@ constexpr Entry Entries[] = {
     {"bigBuffEffect", "Effect", Kind::Effect, 2},
     {"hitEffect", "Effect", Kind::Effect, 6},
     {"knockOutEffect", "Effect", Kind::Effect, 4},
+    {"characterDeadEffect", "Effect", Kind::Effect, 4},
+    {"electronicDeadEffect", "Effect", Kind::Effect, 2},
 };
 
 // The pools a decoration name is drawn into at load.

@@ -130,6 +130,8 @@ void AddEffects(Assets& out) {
     simple("chomperDeadEffect", Burst(Colour::Hex(0x2dc653), 0.35, 20, 4.0, 0.8));
     simple("hitEffect", Burst(Colour::Hex(0xffffff), 0.3, 12, 3.5, 0.0));
     simple("knockOutEffect", Burst(Colour::Hex(0xffe066), 0.3, 10, 1.5, -0.2));
+    simple("characterDeadEffect", Burst(Colour::Hex(0xe9ecef), 0.4, 18, 3.0, -0.3));
+    simple("electronicDeadEffect", Burst(Colour::Hex(0x4cc9f0), 0.3, 22, 4.5, 0.4));
     out.push_back({TemplatePath("Effect", "eatCoinEffect"), EatCoin()});
     out.push_back({TemplatePath("Effect", "bombEffect"), Bomb()});
     out.push_back({TemplatePath("Effect", "characterDropWaterEffect"), DropWater()});

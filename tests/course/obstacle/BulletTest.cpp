@@ -41,6 +41,8 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(StepToPlay(m_game.Engine()));
+        // From here on the run logs nothing worse than information.
+        engine::Log::Clear();
         m_game.World().FindObjectOfType<DevelopmentRun>()->SetPlaceAnimals(false);
         GameGlobalConfig::Instance()->GlobalGode = true;
         Bus().AddEventHandler(MessageType::EffectAdd,

@@ -11,6 +11,7 @@
 #include "frame/observers/NormalObserver.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,11 @@ protected:
                Pool("rockS", ObjectType::Obstacle, 1, "Prefab/Obstacle/rockS"),
                Pool("skeletons", ObjectType::Obstacle, 1, "Prefab/Obstacle/skeletons")});
         Effects();
+        m_heard = std::make_unique<HazardListener>();
+    }
+    void TearDown() override {
+        m_heard.reset();
+        CourseTest::TearDown();
     }
 
     engine::Collider* Other(const char* tag, const glm::vec3& position) {
@@ -107,7 +113,7 @@ protected:
         return *transform.GetGameObject()->GetComponent<T>();
     }
 
-    HazardListener m_heard;
+    std::unique_ptr<HazardListener> m_heard;
 };
 
 TEST_F(HazardContactTest, ABeastReportsTheCharacterItMeetsAndDiesToItemsBuffsAndDinosaurRocks) {
@@ -125,14 +131,14 @@ TEST_F(HazardContactTest, ABeastReportsTheCharacterItMeetsAndDiesToItemsBuffsAnd
     shark->ObjectId = 3;
     mammoth->ObjectId = 5;
     for (const Case& c : cases) {
-        m_heard.Met.clear();
-        m_heard.Dead.clear();
+        m_heard->Met.clear();
+        m_heard->Dead.clear();
         engine::Collider* other = Other(c.Tag, glm::vec3(0.0f));
         shark->OnTriggerEnter(other);
         mammoth->OnCollisionEnter(other);
-        ASSERT_EQ(m_heard.Met.size(), c.Meets ? 2u : 0u) << c.Tag;
-        ASSERT_EQ(m_heard.Dead.size(), c.Dies ? 2u : 0u) << c.Tag;
-        for (const auto& reports : {m_heard.Met, m_heard.Dead}) {
+        ASSERT_EQ(m_heard->Met.size(), c.Meets ? 2u : 0u) << c.Tag;
+        ASSERT_EQ(m_heard->Dead.size(), c.Dies ? 2u : 0u) << c.Tag;
+        for (const auto& reports : {m_heard->Met, m_heard->Dead}) {
             for (const HazardListener::Report& r : reports) {
                 EXPECT_EQ(r.Id, r.Beast == "shark" ? 3 : 5) << c.Tag << " " << r.Beast;
                 EXPECT_EQ(r.Collider, c.Meets ? other : nullptr) << c.Tag;
@@ -143,8 +149,8 @@ TEST_F(HazardContactTest, ABeastReportsTheCharacterItMeetsAndDiesToItemsBuffsAnd
 
 TEST_F(HazardContactTest, ARockKnockedByAnythingOfTheCourseBreaksOnceAndIsBackOnReturn) {
     for (const char* tag : KnockTags) {
-        m_heard.Effects.clear();
-        m_heard.Sounds.clear();
+        m_heard->Effects.clear();
+        m_heard->Sounds.clear();
         PrefabElement* rock =
             Spawn(ObjectType::Obstacle).Load("rockS", {10.0f, 0.0f, 3.0f}, glm::quat(1, 0, 0, 0));
         ASSERT_NE(rock, nullptr);
@@ -156,14 +162,14 @@ TEST_F(HazardContactTest, ARockKnockedByAnythingOfTheCourseBreaksOnceAndIsBackOn
         const glm::vec3 contact = glm::clamp(centre, bounds.Min, bounds.Max);
         On<RockCollider>(body).OnTriggerEnter(other);
 
-        ASSERT_EQ(m_heard.Effects.size(), 1u) << tag;
-        EXPECT_EQ(m_heard.Effects[0].Name, "spark");
-        EXPECT_FLOAT_EQ(m_heard.Effects[0].Time, 2.5f);
-        EXPECT_NEAR(glm::distance(m_heard.Effects[0].Position, centre), 0.0f, 1e-4f) << tag;
-        EXPECT_NEAR(std::abs(glm::dot(m_heard.Effects[0].Rotation, Util::ColliderRotation(contact, centre))),
+        ASSERT_EQ(m_heard->Effects.size(), 1u) << tag;
+        EXPECT_EQ(m_heard->Effects[0].Name, "spark");
+        EXPECT_FLOAT_EQ(m_heard->Effects[0].Time, 2.5f);
+        EXPECT_NEAR(glm::distance(m_heard->Effects[0].Position, centre), 0.0f, 1e-4f) << tag;
+        EXPECT_NEAR(std::abs(glm::dot(m_heard->Effects[0].Rotation, Util::ColliderRotation(contact, centre))),
                     1.0f, 1e-5f)
             << tag;
-        EXPECT_EQ(m_heard.Sounds, std::vector<std::string>{"CharacterHitStone"}) << tag;
+        EXPECT_EQ(m_heard->Sounds, std::vector<std::string>{"CharacterHitStone"}) << tag;
         EXPECT_EQ(body.Position(), glm::vec3(0.0f, -1000.0f, 0.0f)) << tag << ": out of sight";
 
         Spawn(ObjectType::Obstacle).Unload(rock);
@@ -185,16 +191,16 @@ TEST_F(HazardContactTest, OtherTagsLeaveRocksAndBonesAlone) {
         On<RockCollider>(Child(*rock, "body")).OnCollisionEnter(other);
         On<SkeletonCollider>(Child(*skeletons, "body/skull/hit")).OnTriggerEnter(other);
     }
-    EXPECT_TRUE(m_heard.Effects.empty());
-    EXPECT_TRUE(m_heard.Sounds.empty());
+    EXPECT_TRUE(m_heard->Effects.empty());
+    EXPECT_TRUE(m_heard->Sounds.empty());
     EXPECT_EQ(Child(*rock, "body").LocalPosition(), glm::vec3(0.0f, 0.5f, 0.0f));
     EXPECT_EQ(Child(*skeletons, "body/skull").LocalPosition(), glm::vec3(-0.6f, 0.45f, 0.3f));
 }
 
 TEST_F(HazardContactTest, AKnockedBoneSinksAloneAndTheSkeletonsAreWholeOnReturn) {
     for (const char* tag : KnockTags) {
-        m_heard.Effects.clear();
-        m_heard.Sounds.clear();
+        m_heard->Effects.clear();
+        m_heard->Sounds.clear();
         PrefabElement* skeletons =
             Spawn(ObjectType::Obstacle).Load("skeletons", {20.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0));
         ASSERT_NE(skeletons, nullptr);
@@ -202,10 +208,10 @@ TEST_F(HazardContactTest, AKnockedBoneSinksAloneAndTheSkeletonsAreWholeOnReturn)
         const glm::vec3 centre = hit.Position();
         On<SkeletonCollider>(hit).OnCollisionEnter(Other(tag, centre + glm::vec3(0.0f, 0.0f, 1.0f)));
 
-        ASSERT_EQ(m_heard.Effects.size(), 1u) << tag;
-        EXPECT_FLOAT_EQ(m_heard.Effects[0].Time, 1.5f);
-        EXPECT_NEAR(glm::distance(m_heard.Effects[0].Position, centre), 0.0f, 1e-4f) << tag;
-        EXPECT_EQ(m_heard.Sounds, std::vector<std::string>{"CharacterDrop"}) << tag;
+        ASSERT_EQ(m_heard->Effects.size(), 1u) << tag;
+        EXPECT_FLOAT_EQ(m_heard->Effects[0].Time, 1.5f);
+        EXPECT_NEAR(glm::distance(m_heard->Effects[0].Position, centre), 0.0f, 1e-4f) << tag;
+        EXPECT_EQ(m_heard->Sounds, std::vector<std::string>{"CharacterDrop"}) << tag;
         EXPECT_EQ(Child(*skeletons, "body/skull").LocalPosition(), glm::vec3(-0.6f, -100.0f, 0.3f)) << tag;
         EXPECT_EQ(Child(*skeletons, "body/ribs").LocalPosition(), glm::vec3(0.3f, 0.25f, 0.0f)) << tag;
         EXPECT_EQ(Child(*skeletons, "body").LocalPosition(), glm::vec3(0.0f)) << tag;

@@ -33,6 +33,8 @@ constexpr std::size_t QueueSize = 5;
 constexpr std::size_t Touched[] = {0, 3};
 // Frames the hazard stays under its runners.
 constexpr int ContactFrames = 3;
+// Frames a buff is used for before it is left to end and asked for again.
+constexpr int FreshBuffFrames = 60;
 
 // Every tag a runner's body dies to, and the tag the protections are judged by.
 struct HazardKind {
@@ -96,6 +98,8 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(StepToPlay(m_game.Engine()));
+        // From here on the run logs nothing worse than information.
+        engine::Log::Clear();
         Run()->SetPlaceAnimals(false);
         GameGlobalConfig::Instance()->GlobalGode = true;
         NotificationCenter::GetInstance()->AddEventHandler(
@@ -129,7 +133,7 @@ protected:
                     Queue().Controller.Transform->Position() + glm::vec3(7.0f, 0.0f, 0.0f);
                 Run()->PlaceAnimal({ahead.x, 0.0f, ahead.z});
             }
-            m_game.Step();
+            Step();
         }
         ASSERT_GE(Queue().QueueList().size(), QueueSize);
     }
@@ -171,15 +175,27 @@ protected:
         }
     }
 
+    // The protection in force, a buff renewed once it has been in force a while, so that it
+    // cannot run out under a hazard.
     void Protect(Guard guard) {
         const std::optional<BuffType> buff = BuffOf(guard);
+        if (buff && m_step - m_buffSince > FreshBuffFrames) {
+            for (int i = 0; i < 1500 && Queue().Buff.BuffActivity(*buff); ++i) {
+                Step();
+            }
+        }
         for (int i = 0; i < 1500 && !Guarded(guard); ++i) {
             if (buff && !Queue().Buff.BuffActivity(*buff)) {
                 NotificationUtil::BuffAdd(*buff);
+                m_buffSince = m_step;
             }
-            m_game.Step();
+            Step();
         }
         ASSERT_TRUE(Guarded(guard));
+    }
+    void Step() {
+        m_game.Step();
+        ++m_step;
     }
 
     // A small piece of the hazard at the middle of the runner's body, kept there as it runs.
@@ -200,6 +216,8 @@ protected:
 
     GameHarness m_game;
     Deaths m_deaths;
+    int m_step = 0;
+    int m_buffSince = 0;
 };
 
 TEST_P(HazardTable, EachHazardKnocksOutExactlyTheExposedRunnersItTouches) {
@@ -228,7 +246,7 @@ TEST_P(HazardTable, EachHazardKnocksOutExactlyTheExposedRunnersItTouches) {
                 piece->GetTransform().SetPosition(
                     BodyCentre(*Queue().ElementCache().GetCharacterElement(id)));
             }
-            m_game.Step();
+            Step();
         }
         GameGlobalConfig::Instance()->GlobalGode = true;
         EXPECT_EQ(m_deaths.Ids, expected);
@@ -239,7 +257,7 @@ TEST_P(HazardTable, EachHazardKnocksOutExactlyTheExposedRunnersItTouches) {
         for (const auto& [piece, id] : pieces) {
             m_game.World().Destroy(piece);
         }
-        m_game.Step();
+        Step();
     }
 }
 

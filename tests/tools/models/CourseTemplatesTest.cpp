@@ -116,16 +116,23 @@ std::vector<Kind> Kinds() {
          {{"", "Animator"},
           {"0", "BoxCollider", "NearTrigger", Trigger},
           {"1", "BoxCollider", "Mammoth", Trigger},
+          {"1", "MammothCollider"},
           {"dimianchongzi/rockDeadEffect", "ParticleSystem"}}},
         {"Obstacle",
          "skeletons",
          "Skeletons",
          false,
-         {{"body/0", "SphereCollider", "SkeletonsBody", Trigger},
+         {{"body/0", "MeshRenderer"},
+          {"body/0/0", "SphereCollider", "SkeletonsBody", Trigger},
+          {"body/0/0", "SkeletonCollider"},
           {"1", "Animator"},
           {"1/0", "BoxCollider", "NearTrigger", Trigger}}},
         {"Obstacle", "volcano", "Volcano", true, {{"0", "MeshRenderer"}}},
-        {"Obstacle", "bullet", "Bullet", true, {{"0", "Animator"}, {"0", "SphereCollider", "", Trigger}}},
+        {"Obstacle",
+         "bullet",
+         "Bullet",
+         true,
+         {{"0", "Animator"}, {"0", "SphereCollider", "", Trigger}, {"0", "BulletCollider"}}},
         {"Item", "coin", "Untagged", false, {{"", "SphereCollider", "", Trigger}, {"0", "MeshRenderer"}}},
         {"Item",
          "item",
@@ -176,12 +183,13 @@ std::vector<Kind> Kinds() {
     }
     const char* sizes = "SMLX";
     for (int i = 0; i < 4; ++i) {
-        kinds.push_back(
-            {"Obstacle",
-             std::string(models::RockIds[static_cast<std::size_t>(i)]),
-             "Obstacle",
-             false,
-             {{"0", "SphereCollider", std::string("Rock") + sizes[i], Trigger}, {"0/0", "MeshRenderer"}}});
+        kinds.push_back({"Obstacle",
+                         std::string(models::RockIds[static_cast<std::size_t>(i)]),
+                         "Obstacle",
+                         false,
+                         {{"0", "SphereCollider", std::string("Rock") + sizes[i], Trigger},
+                          {"0", "RockCollider"},
+                          {"0/0", "MeshRenderer"}}});
         kinds.push_back({"Effect",
                          std::string("rockDeadEffect") + sizes[i],
                          "Effect",
@@ -204,7 +212,8 @@ std::vector<Kind> Kinds() {
                       {"1", "BoxCollider", "Magma", Trigger}}});
     for (const char* id :
          {"ufo_effect", "goldBoxEffect", "specialBoxEffect", "ufoStartEffect", "characterEatMeatEffect",
-          "eatCoinEffect", "bombEffect", "eggEffect", "chomperDeadEffect", "hitEffect", "knockOutEffect"}) {
+          "eatCoinEffect", "bombEffect", "eggEffect", "chomperDeadEffect", "hitEffect", "knockOutEffect",
+          "characterDeadEffect", "electronicDeadEffect"}) {
         kinds.push_back({"Effect", id, "Effect", false, {{"", "ParticleSystem"}}});
     }
     return kinds;
