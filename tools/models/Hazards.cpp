@@ -72,7 +72,7 @@ json Rock(int size, std::string_view folder) {
     json& body = AddChild(rock, Object("body", {0, r * 0.8, 0}));
     SetTag(body, Tags[size]);
     AddComponent(body, SphereCollider({0, 0, 0}, r * 0.95, true));
-    AddComponent(body, KnockAway("RockCollider", Breaks[size], 2.0));
+    AddComponent(body, KnockAway("RockCollider", Breaks[size], 1.0));
     AddChild(body, Part("stone", "Sphere", palette.Main, {0, 0, 0}, {2.0 * r, 1.7 * r, 1.9 * r}, {0, 20, 8}));
     AddChild(body, Part("lump", "Sphere", palette.Dark, {-0.35 * r, -0.35 * r, 0.55 * r},
                         {1.1 * r, 0.9 * r, 1.0 * r}));
@@ -244,7 +244,7 @@ json Skeletons() {
         json& hit = AddChild(part, Object("hit"));
         SetTag(hit, "SkeletonsBody");
         AddComponent(hit, SphereCollider({0, 0, 0}, 0.5, true));
-        AddComponent(hit, KnockAway("SkeletonCollider", "hitEffect", 1.5));
+        AddComponent(hit, KnockAway("SkeletonCollider", "hitEffect", 1.0));
     };
     bone("skull", "Sphere", {-0.6, 0.45, 0.3}, {0.9, 0.8, 0.8}, {0, 0, 0});
     bone("ribs", "Box", {0.3, 0.25, 0}, {1.2, 0.5, 0.9}, {0, 10, 0});

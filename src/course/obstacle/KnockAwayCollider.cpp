@@ -1,6 +1,7 @@
 #include "course/obstacle/KnockAwayCollider.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "frame/GlobalStringConst.h"
@@ -55,6 +56,10 @@ void KnockAwayCollider::OnContact(engine::Collider* other) {
                                 ColliderEffectTime, nullptr);
     NotificationUtil::SoundChange(GlobalStringConst::GetString(ColliderAudioType), AudioChangeType::AudioAdd,
                                   RunSoundParent());
+    // Out of sight it meets nothing more; its package switches it on again at the next spawn.
+    if (engine::Collider* own = GetGameObject()->GetComponent<engine::Collider>()) {
+        own->SetEnabled(false);
+    }
     HideSelf();
 }
 

@@ -1,7 +1,8 @@
 // The parts of the course that a runner knocks away: the rock body and each skeleton bone.
 // Whatever meets one (a character, a crab, a bull, a dinosaur's rock, a monkey buff or a
-// thrown item) sets off its effect and sound, and the part is put out of sight until its
-// package puts it back on return. The effect, its time and the sound are template data.
+// thrown item) sets off its effect and sound, and the part is put out of sight, its collider
+// off, until its package puts it back on return and on again at the next spawn. The effect, its time and the
+// sound are template data.
 #pragma once
 
 #include "engine/core/Behaviour.h"

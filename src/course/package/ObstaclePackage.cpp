@@ -1,6 +1,7 @@
 #include "course/package/ObstaclePackage.h"
 
 #include "course/package/PackageParts.h"
+#include "engine/physics/Collider.h"
 #include "pools/PrefabElement.h"
 
 ObstaclePackage::ObstaclePackage(PrefabElement* element) : AiPackage(element, ObjectType::Obstacle) {
@@ -22,6 +23,16 @@ void ObstaclePackage::UpdatePackage(PrefabElement* newElement) {
     if (wasOn) {
         AiOn();
     }
+}
+
+void ObstaclePackage::UsePackage() {
+    // A rock knocked in its last spawn meets the runners again where it is placed now.
+    if (engine::Transform* body = m_body.Get()) {
+        if (engine::Collider* collider = body->GetGameObject()->GetComponent<engine::Collider>()) {
+            collider->SetEnabled(true);
+        }
+    }
+    AiOn();
 }
 
 void ObstaclePackage::ResetPackage() {

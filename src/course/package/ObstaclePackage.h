@@ -1,5 +1,6 @@
 // The package of the boulders: the rock body (first child) goes back to its place on
-// return, and the boulder removes itself 200 behind the runner.
+// return and has its collider on again at the next spawn; the boulder removes itself 200
+// behind the runner.
 #pragma once
 
 #include "course/ai/AutoRemoveAi.h"
@@ -14,7 +15,7 @@ public:
     explicit ObstaclePackage(PrefabElement* element);
 
     void UpdatePackage(PrefabElement* newElement) override;
-    void UsePackage() override { AiOn(); }
+    void UsePackage() override;
     void ResetPackage() override;
 
 private:

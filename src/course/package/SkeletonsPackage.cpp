@@ -1,6 +1,7 @@
 #include "course/package/SkeletonsPackage.h"
 
 #include "course/package/PackageParts.h"
+#include "engine/physics/Collider.h"
 #include "pools/PrefabElement.h"
 
 SkeletonsPackage::SkeletonsPackage(PrefabElement* element) : PrefabPackage(element) {
@@ -28,6 +29,17 @@ void SkeletonsPackage::Read() {
 void SkeletonsPackage::UpdatePackage(PrefabElement* newElement) {
     m_element = newElement;
     Read();
+}
+
+void SkeletonsPackage::UsePackage() {
+    // The bones knocked in the last spawn meet the runners again where they stand now.
+    for (const auto& part : m_parts) {
+        if (engine::Transform* t = part.first.Get()) {
+            if (engine::Collider* hit = t->GetGameObject()->GetComponentInChildren<engine::Collider>(true)) {
+                hit->SetEnabled(true);
+            }
+        }
+    }
 }
 
 void SkeletonsPackage::ResetPackage() {

@@ -1,6 +1,6 @@
 // The package of the skeletons: the parts of the child "body", which the runners scatter,
 // go back to their places on return, and the near trigger (first child of the second
-// child, when there is one) is re-armed.
+// child, when there is one) is re-armed; the hit boxes are on again at the next spawn.
 #pragma once
 
 #include "course/package/NearTrigger.h"
@@ -17,7 +17,7 @@ public:
     explicit SkeletonsPackage(PrefabElement* element);
 
     void UpdatePackage(PrefabElement* newElement) override;
-    void UsePackage() override {}
+    void UsePackage() override;
     void ResetPackage() override;
 
 private:

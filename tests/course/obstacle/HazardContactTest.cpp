@@ -171,9 +171,14 @@ TEST_F(HazardContactTest, ARockKnockedByAnythingOfTheCourseBreaksOnceAndIsBackOn
             << tag;
         EXPECT_EQ(m_heard->Sounds, std::vector<std::string>{"CharacterHitStone"}) << tag;
         EXPECT_EQ(body.Position(), glm::vec3(0.0f, -1000.0f, 0.0f)) << tag << ": out of sight";
+        EXPECT_FALSE(On<engine::SphereCollider>(body).Enabled()) << tag;
 
         Spawn(ObjectType::Obstacle).Unload(rock);
         EXPECT_EQ(body.LocalPosition(), glm::vec3(0.0f, 0.5f, 0.0f)) << tag << ": back on return";
+        ASSERT_EQ(Spawn(ObjectType::Obstacle).Load("rockS", {30.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0)),
+                  rock);
+        EXPECT_TRUE(On<engine::SphereCollider>(body).Enabled()) << tag << ": meets the runners again";
+        Spawn(ObjectType::Obstacle).Unload(rock);
         World().Destroy(other->GetGameObject());
         Step();
     }
@@ -215,9 +220,14 @@ TEST_F(HazardContactTest, AKnockedBoneSinksAloneAndTheSkeletonsAreWholeOnReturn)
         EXPECT_EQ(Child(*skeletons, "body/skull").LocalPosition(), glm::vec3(-0.6f, -100.0f, 0.3f)) << tag;
         EXPECT_EQ(Child(*skeletons, "body/ribs").LocalPosition(), glm::vec3(0.3f, 0.25f, 0.0f)) << tag;
         EXPECT_EQ(Child(*skeletons, "body").LocalPosition(), glm::vec3(0.0f)) << tag;
+        EXPECT_FALSE(On<engine::SphereCollider>(hit).Enabled()) << tag;
 
         Spawn(ObjectType::Obstacle).Unload(skeletons);
         EXPECT_EQ(Child(*skeletons, "body/skull").LocalPosition(), glm::vec3(-0.6f, 0.45f, 0.3f)) << tag;
+        ASSERT_EQ(Spawn(ObjectType::Obstacle).Load("skeletons", {40.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0)),
+                  skeletons);
+        EXPECT_TRUE(On<engine::SphereCollider>(hit).Enabled()) << tag << ": meets the runners again";
+        Spawn(ObjectType::Obstacle).Unload(skeletons);
     }
 }
 
