@@ -6,8 +6,11 @@
 #include "course/item/ItemCollider.h"
 #include "course/item/MeatCollider.h"
 #include "course/item/SpecialItemCollider.h"
-#include "course/obstacle/BulletAnimatorController.h"
 #include "course/obstacle/BullCollider.h"
+#include "course/obstacle/BulletAnimatorController.h"
+#include "course/obstacle/Chomper.h"
+#include "course/obstacle/ChomperCollider.h"
+#include "course/obstacle/CrabCollider.h"
 #include "course/obstacle/NearTriggerCollider.h"
 #include "course/package/BoxItemPackage.h"
 #include "course/package/BullPackage.h"
@@ -27,6 +30,7 @@
 #include "course/package/TombPackage.h"
 #include "course/package/TreePackage.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/MethodRegistry.h"
 #include "frame/ClassFactory.h"
 #include "frame/GlobalStringConst.h"
 #include "pools/PrefabElement.h"
@@ -69,6 +73,10 @@ void RegisterPackageClasses(ClassFactory& factory) {
     // The parts the packages read from their copies, so that templates can name them.
     engine::ComponentRegistry::Register<NearTriggerCollider>("NearTriggerCollider");
     engine::ComponentRegistry::Register<BullCollider>("BullCollider");
+    engine::ComponentRegistry::Register<ChomperCollider>("ChomperCollider");
+    engine::ComponentRegistry::Register<Chomper>("Chomper");
+    engine::RegisterMethod<Chomper>("ChomperDead", &Chomper::ChomperDead);
+    engine::ComponentRegistry::Register<CrabCollider>("CrabCollider");
     engine::ComponentRegistry::Register<BulletAnimatorController>("BulletAnimatorController");
     engine::ComponentRegistry::Register<ItemCollider>("ItemCollider");
     engine::ComponentRegistry::Register<BoxItemCollider>("BoxItemCollider");
