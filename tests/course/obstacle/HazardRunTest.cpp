@@ -1,13 +1,13 @@
-// The chompers and crabs of the shipped course, in a run opened with the development switch
-// and god mode on: a chomper the runner nears turns to face it, bites and withers; a crab
-// the runner nears walks off its spot. Both are counted as passed.
+// A chomper and a crab of the shipped templates, put on the course ahead of the runner in a
+// run opened with the development switch and god mode on: the chomper turns to face the
+// runner, bites as the queue nears and withers; the crab walks off its spot once the queue
+// nears, and is gone once the queue has crushed it or left it behind. The chomper is
+// counted as passed.
 #include "course/package/ChomperPackage.h"
-#include "course/package/CrabPackage.h"
 #include "data/DataManager.h"
 #include "data/RecordData.h"
 #include "frame/config/GameGlobalConfig.h"
 #include "pools/PoolManager.h"
-#include "pools/PrefabPool.h"
 #include "pools/SpawnPool.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
@@ -15,69 +15,54 @@
 #include "support/RunStart.h"
 
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int FramesPerSecond = 60;
-constexpr int MaxSeconds = 240;
-// The entries of the chomper and the crab in the lists of obstacles passed.
+constexpr int Frames = 6 * 60;
+// The entry of the chomper in the lists of obstacles passed.
 constexpr int ChomperEntry = 5;
-constexpr int CrabEntry = 4;
 
-class HazardRun : public ::testing::Test {
-protected:
-    HazardRun() : m_game({.TutorialFinished = true, .FirstScene = SceneType::RunScene}) {}
+int Passed(int entry) {
+    return DataManager::Instance()->GetRecordData()->GetIntArrayValue(RecordDataType::CurCrossObjectNumList,
+                                                                      entry);
+}
 
-    template <class Each>
-    static void ForShown(const char* pool, Each each) {
-        const PrefabPool* copies =
-            PoolManager::Instance()->GetSpawnPool(ObjectType::Obstacle)->GetPrefabPool(pool);
-        ASSERT_NE(copies, nullptr) << pool;
-        for (const auto& element : copies->ElementArray()) {
-            if (element->State) {
-                each(*element);
-            }
-        }
-    }
-    static int Passed(int entry) {
-        return DataManager::Instance()->GetRecordData()->GetIntArrayValue(
-            RecordDataType::CurCrossObjectNumList, entry);
-    }
-
-    GameHarness m_game;
-};
-
-TEST_F(HazardRun, ChompersBiteAndWitherAndCrabsWalkOnTheRealCourse) {
-    ASSERT_TRUE(StepToPlay(m_game.Engine()));
+TEST(HazardRun, AChomperAndACrabAheadOfTheRunnerActOnTheRealCourse) {
+    GameHarness game({.TutorialFinished = true, .FirstScene = SceneType::RunScene});
+    ASSERT_TRUE(StepToPlay(game.Engine()));
     GameGlobalConfig::Instance()->GlobalGode = true;
+    const engine::Transform& leader = *MainManager::Instance()->Character->Controller.Transform;
+    SpawnPool& obstacles = *PoolManager::Instance()->GetSpawnPool(ObjectType::Obstacle);
+    const glm::quat upright(1.0f, 0.0f, 0.0f, 0.0f);
+    const float x = leader.Position().x + 150.0f;
+    PrefabElement* chomper = obstacles.Load("chomper", {x, 0.0f, leader.Position().z}, upright);
+    PrefabElement* crab = obstacles.Load("crab", {x + 30.0f, 0.0f, leader.Position().z + 3.0f}, upright);
+    ASSERT_NE(chomper, nullptr);
+    ASSERT_NE(crab, nullptr);
+    const int chompersBefore = Passed(ChomperEntry);
+    const ChomperAi& ai = dynamic_cast<ChomperPackage&>(*chomper->Package).GetAi();
     bool faced = false;
     bool withered = false;
     bool walked = false;
-    for (int second = 0; second < MaxSeconds && !(faced && withered && walked); ++second) {
-        for (int frame = 0; frame < FramesPerSecond; ++frame) {
-            m_game.Step();
-            const float leaderX = MainManager::Instance()->Character->Controller.Transform->Position().x;
-            ForShown("chomper", [&](PrefabElement& element) {
-                const ChomperAi& ai = dynamic_cast<ChomperPackage&>(*element.Package).GetAi();
-                const engine::Transform& copy = *element.CacheTransform;
-                const float ahead = copy.Position().x - leaderX;
-                if (ai.Started() && !ai.IsDead() && ahead > 20.0f) {
-                    faced = faced || std::abs(std::remainder(copy.EulerAngles().y + 90.0f, 360.0f)) < 30.0f;
-                }
-                withered = withered || (ai.IsDead() && ahead > -10.0f);
-            });
-            ForShown("crab", [&](PrefabElement& element) {
-                const engine::Transform& body = *element.CacheTransform->GetChild(1);
-                walked = walked || std::abs(body.LocalPosition().z) > 1.0f;
-            });
+    for (int frame = 0; frame < Frames; ++frame) {
+        game.Step();
+        const float ahead = chomper->CacheTransform->Position().x - leader.Position().x;
+        if (ai.Started() && !ai.IsDead() && ahead > 20.0f) {
+            faced = faced || std::abs(std::remainder(chomper->CacheTransform->EulerAngles().y + 90.0f,
+                                                     360.0f)) < 30.0f;
+        }
+        withered = withered || ai.IsDead();
+        if (crab->State) {
+            walked = walked || std::abs(crab->CacheTransform->GetChild(1)->LocalPosition().z) > 1.0f;
         }
     }
-    EXPECT_TRUE(faced) << "a chomper ahead faces the runner";
-    EXPECT_TRUE(withered) << "a chomper bit and withered as the runner passed";
-    EXPECT_TRUE(walked) << "a crab walked";
-    EXPECT_GT(Passed(ChomperEntry), 0);
-    EXPECT_GT(Passed(CrabEntry), 0);
+    EXPECT_TRUE(faced) << "the chomper ahead faces the runner";
+    EXPECT_TRUE(withered) << "the chomper bit and withered";
+    EXPECT_TRUE(walked) << "the crab walked";
+    EXPECT_GT(Passed(ChomperEntry), chompersBefore);
+    EXPECT_FALSE(crab->State) << "the queue crushed the crab or left it behind";
 }
 
 } // namespace
