@@ -7,6 +7,12 @@
 namespace models {
 namespace {
 
+// How long the chomper bites before it withers, and how far and how fast a crab of a side
+// lane walks across the course.
+constexpr double ChomperBiteLength = 1.2;
+constexpr double CrabCrossTime = 4.5;
+constexpr double CrabCrossWidth = 18.0;
+
 json Key(double time, Vec value) {
     return {{"Time", time}, {"Value", value}};
 }
@@ -25,6 +31,10 @@ json IfTrigger(bool set) {
 
 json StateIs(int value) {
     return json::array({{{"Parameter", "state"}, {"Mode", "Equals"}, {"Value", value}}});
+}
+
+json TriggerAnd(int state) {
+    return json::array({IfTrigger(true)[0], StateIs(state)[0]});
 }
 
 json State(const std::string& name, double length, bool loop, json transitions, json curves) {
@@ -63,13 +73,24 @@ json Meteor() {
                      {Curve("meteor", "Position", {Key(0, {0, 9, 0}), Key(0.7, {0, 0.9, 0})})});
 }
 
-// The head sways while it waits.
+// The head sways while it waits; on "trigger" it snaps three times, then droops and shrinks
+// as the plant withers, and the clip's last moment calls the chomper's ChomperDead.
 json Chomper() {
-    return TwoStates(
-        {Curve("head", "Rotation", {Key(0, {0, 0, -8}), Key(0.6, {0, 0, 8}), Key(1.0, {0, 0, -8})})}, 0.4,
-        true,
-        {Curve("head", "Scale",
-               {Key(0, {1.5, 1.3, 1.3}), Key(0.2, {1.7, 0.9, 1.5}), Key(0.4, {1.5, 1.3, 1.3})})});
+    const std::string head = "plant/head";
+    json bite =
+        State("Bite", ChomperBiteLength, false, {When("Idle", IfTrigger(false))},
+              {Curve(head, "Scale",
+                     {Key(0, {1.3, 1.3, 1.5}), Key(0.15, {1.5, 0.8, 1.8}), Key(0.3, {1.3, 1.3, 1.5}),
+                      Key(0.45, {1.5, 0.8, 1.8}), Key(0.6, {1.3, 1.3, 1.5}), Key(0.75, {1.5, 0.8, 1.8}),
+                      Key(0.9, {1.3, 1.3, 1.5}), Key(ChomperBiteLength, {0.6, 0.5, 0.6})}),
+               Curve(head, "Rotation", {Key(0.9, {0, 0, 0}), Key(ChomperBiteLength, {60, 0, 0})})});
+    bite["Events"] =
+        json::array({{{"Time", ChomperBiteLength}, {"Component", "Chomper"}, {"Method", "ChomperDead"}}});
+    json idle =
+        State("Idle", 1.0, true, {When("Bite", IfTrigger(true))},
+              {Curve(head, "Rotation", {Key(0, {0, 0, -8}), Key(0.6, {0, 0, 8}), Key(1.0, {0, 0, -8})}),
+               Curve(head, "Scale", {Key(0, {1.3, 1.3, 1.5})})});
+    return Controller(json::array({std::move(idle), std::move(bite)}));
 }
 
 // The claws snap.
@@ -77,6 +98,27 @@ json Crab() {
     const json snap = {Key(0, {0, 0, 0}), Key(0.5, {0, 0, 25}), Key(1.0, {0, 0, 0})};
     return TwoStates({Curve("clawL", "Rotation", snap), Curve("clawR", "Rotation", snap)}, 0.5, true,
                      json::array());
+}
+
+// The crab's walk, on its root, moving the body: on "trigger" a crab of a side lane ("state"
+// 1 at +z, -1 at -z) walks across the course towards the other side, where it meets the
+// ground edge and tips over; one of the middle lane (0) scuttles from side to side.
+json CrabWalk() {
+    const double y = 0.5;
+    const auto across = [&](const std::string& name, double towards) {
+        return State(name, CrabCrossTime, false, {When("Idle", IfTrigger(false))},
+                     {Curve("body", "Position",
+                            {Key(0, {0, y, 0}), Key(CrabCrossTime, {0, y, towards * CrabCrossWidth})})});
+    };
+    const json sway = {Key(0, {0, y, 0}), Key(0.75, {0, y, 3}), Key(2.25, {0, y, -3}), Key(3.0, {0, y, 0})};
+    json idle =
+        State("Idle", 1.0, true,
+              {When("Middle", TriggerAnd(0)), When("ToRight", TriggerAnd(1)), When("ToLeft", TriggerAnd(-1))},
+              {Curve("body", "Position", {Key(0, {0, y, 0})})});
+    return Controller(json::array(
+        {std::move(idle),
+         State("Middle", 3.0, true, {When("Idle", IfTrigger(false))}, {Curve("body", "Position", sway)}),
+         across("ToRight", -1.0), across("ToLeft", 1.0)}));
 }
 
 // The stone rises from the ground when the tomb is spawned.
@@ -149,6 +191,7 @@ void AddControllers(Assets& out) {
     out.push_back({std::string(MeteorController), Meteor()});
     out.push_back({std::string(ChomperController), Chomper()});
     out.push_back({std::string(CrabController), Crab()});
+    out.push_back({std::string(CrabWalkController), CrabWalk()});
     out.push_back({std::string(TombController), Tomb()});
     out.push_back({std::string(BulletController), Bullet()});
     out.push_back({std::string(ItemUfoController), Saucer(1.2)});

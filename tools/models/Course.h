@@ -36,6 +36,7 @@ inline constexpr std::string_view HazardController = "Animators/Course/Hazard";
 inline constexpr std::string_view MeteorController = "Animators/Course/Meteor";
 inline constexpr std::string_view ChomperController = "Animators/Course/Chomper";
 inline constexpr std::string_view CrabController = "Animators/Course/Crab";
+inline constexpr std::string_view CrabWalkController = "Animators/Course/CrabWalk";
 inline constexpr std::string_view TombController = "Animators/Course/Tomb";
 inline constexpr std::string_view BulletController = "Animators/Course/Bullet";
 inline constexpr std::string_view ItemUfoController = "Animators/Course/ItemUfo";

@@ -1,7 +1,8 @@
 // The hazards on the ground: boulders of four sizes in every rock folder's palette, the
 // bull, crab, chomper, shark, magma, meteor, mammoth, skeletons, volcano and bullet. The
 // kinds that wake when the runner comes near hold their near trigger on the first child,
-// a box across the ground ahead of them (towards -x), and their animator on the root.
+// a box across the ground ahead of them (towards -x; the chomper's along its +z, as it
+// turns to the runner), and their animator on the root.
 #include "models/Course.h"
 #include "models/CourseLook.h"
 #include "models/CourseParts.h"
@@ -133,12 +134,15 @@ json Bull(const CourseLook& look) {
     return bull;
 }
 
+// The crab walks by its root's animator, which moves the body; the body carries its own
+// contacts and a heavy body that physics takes over when it tips over a ground edge.
 json Crab() {
-    json crab = WithNearTrigger("crab", "Crab", 14.0);
+    json crab = WithNearTrigger("crab", "Crab", 14.0, CrabWalkController);
     json& body = AddChild(crab, Object("body", {0, 0.5, 0}));
     SetTag(body, "Crab");
-    AddComponent(body, FrozenBody(5.0));
+    AddComponent(body, FrozenBody(1000.0));
     AddComponent(body, SphereCollider({0, 0, 0}, 0.8, true));
+    AddComponent(body, {{"Type", "CrabCollider"}});
     json& view = AddChild(body, Object("view"));
     AddComponent(view, Animator(CrabController));
     const Colour shell = Colour::Hex(0xe63946);
@@ -150,18 +154,28 @@ json Crab() {
     return crab;
 }
 
+// The chomper turns its whole copy to face the runner, so its mouth and its near trigger
+// lie along its own +z: once turned, the trigger's box lies across the lanes ahead of it.
 json Chomper(const CourseLook& look) {
-    json chomper = WithNearTrigger("chomper", "Chomper", 14.0);
+    json chomper = Object("chomper");
+    SetTag(chomper, "Chomper");
+    AddComponent(chomper, Animator(ChomperController));
+    AddComponent(chomper, {{"Type", "Chomper"}});
+    json& near = AddChild(chomper, Object("near"));
+    SetTag(near, "NearTrigger");
+    AddComponent(near, BoxCollider({0, 1.5, 14.0}, {16.0, 2.8, 4.0}, true));
+    AddComponent(near, {{"Type", "NearTriggerCollider"}});
     json& plant = AddChild(chomper, Object("plant"));
+    SetTag(plant, "Chomper");
     AddComponent(plant, SphereCollider({0, 1.6, 0}, 0.9, true));
-    AddComponent(plant, Animator(ChomperController));
+    AddComponent(plant, {{"Type", "ChomperCollider"}});
     const Colour green = Mix(Colour::Hex(0x2dc653), look.Foliage, 0.3f);
     AddChild(plant, Part("stem", "Cylinder", green.Shade(-0.3f), {0, 0.6, 0}, {0.3, 0.6, 0.3}));
     AddChild(plant, Part("leaves", "Sphere", green.Shade(-0.15f), {0, 0.1, 0}, {1.8, 0.3, 1.8}));
-    json& head = AddChild(plant, Part("head", "Sphere", green, {0, 1.7, 0}, {1.5, 1.3, 1.3}));
-    AddChild(head, Part("mouth", "Sphere", Colour::Hex(0xd00000), {-0.35, -0.05, 0}, {0.5, 0.35, 0.8}));
-    AddChild(head, Part("teeth", "Box", pictures::White, {-0.45, 0.12, 0}, {0.2, 0.1, 0.65}));
-    AddChild(head, Part("spots", "Sphere", look.Accent, {0.1, 0.42, 0}, {0.4, 0.2, 0.4}));
+    json& head = AddChild(plant, Part("head", "Sphere", green, {0, 1.7, 0}, {1.3, 1.3, 1.5}));
+    AddChild(head, Part("mouth", "Sphere", Colour::Hex(0xd00000), {0, -0.05, 0.35}, {0.8, 0.35, 0.5}));
+    AddChild(head, Part("teeth", "Box", pictures::White, {0, 0.12, 0.45}, {0.65, 0.1, 0.2}));
+    AddChild(head, Part("spots", "Sphere", look.Accent, {0, 0.42, -0.1}, {0.4, 0.2, 0.4}));
     return chomper;
 }
 

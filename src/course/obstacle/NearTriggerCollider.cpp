@@ -3,17 +3,42 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "frame/GlobalIntConst.h"
+#include "frame/Util.h"
+#include "frame/config/GameGlobalConfig.h"
 
 void NearTriggerCollider::Load(const engine::FieldReader& fields) {
     IgnoreBigBuff = fields.GetOr<bool>("IgnoreBigBuff", false);
 }
 
+engine::Animator* NearTriggerCollider::ParentAnimator() const {
+    const engine::Transform* parent = GetTransform()->Parent();
+    return parent != nullptr ? parent->GetGameObject()->GetComponent<engine::Animator>() : nullptr;
+}
+
+// Only the runner's queue wakes the obstacle: the box reaches across every lane, so rocks,
+// crabs and the triggers of the obstacles beside it cross it too.
+void NearTriggerCollider::OnTriggerEnter(engine::Collider* other) {
+    if (!m_firstTrigger || other == nullptr) {
+        return;
+    }
+    if (!Util::TagCompare(*other, TagType::Character) &&
+        !Util::TagCompare(*other, TagType::CharacterController)) {
+        return;
+    }
+    if (IgnoreBigBuff && GameGlobalConfig::Instance()->BigTime) {
+        return;
+    }
+    m_firstTrigger = false;
+    if (engine::Animator* animator = ParentAnimator()) {
+        animator->SetBool(GlobalIntConst::Trigger, true);
+    }
+}
+
 void NearTriggerCollider::ReArm() {
     m_firstTrigger = true;
-    if (const engine::Transform* parent = GetTransform()->Parent()) {
-        if (engine::Animator* animator = parent->GetGameObject()->GetComponent<engine::Animator>()) {
-            animator->SetBool(GlobalIntConst::Trigger, false);
-        }
+    if (engine::Animator* animator = ParentAnimator()) {
+        animator->SetBool(GlobalIntConst::Trigger, false);
     }
 }

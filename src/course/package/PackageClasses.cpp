@@ -10,6 +10,9 @@
 #include "course/obstacle/BullCollider.h"
 #include "course/obstacle/BulletAnimatorController.h"
 #include "course/obstacle/BulletCollider.h"
+#include "course/obstacle/Chomper.h"
+#include "course/obstacle/ChomperCollider.h"
+#include "course/obstacle/CrabCollider.h"
 #include "course/obstacle/KnockAwayCollider.h"
 #include "course/obstacle/NearTriggerCollider.h"
 #include "course/package/BoxItemPackage.h"
@@ -30,6 +33,7 @@
 #include "course/package/TombPackage.h"
 #include "course/package/TreePackage.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/MethodRegistry.h"
 #include "frame/ClassFactory.h"
 #include "frame/GlobalStringConst.h"
 #include "pools/PrefabElement.h"
@@ -72,6 +76,10 @@ void RegisterPackageClasses(ClassFactory& factory) {
     // The parts the packages read from their copies, so that templates can name them.
     engine::ComponentRegistry::Register<NearTriggerCollider>("NearTriggerCollider");
     engine::ComponentRegistry::Register<BullCollider>("BullCollider");
+    engine::ComponentRegistry::Register<ChomperCollider>("ChomperCollider");
+    engine::ComponentRegistry::Register<Chomper>("Chomper");
+    engine::RegisterMethod<Chomper>("ChomperDead", &Chomper::ChomperDead);
+    engine::ComponentRegistry::Register<CrabCollider>("CrabCollider");
     engine::ComponentRegistry::Register<BulletAnimatorController>("BulletAnimatorController");
     engine::ComponentRegistry::Register<BulletCollider>("BulletCollider");
     engine::ComponentRegistry::Register<SharkCollider>("SharkCollider");
