@@ -55,9 +55,10 @@ protected:
         return outcome;
     }
 
+    // Warnings of the game (a machine without a sound device is not one).
     static void ExpectNoWarnings() {
         for (const engine::LogLine& line : engine::Log::Lines()) {
-            if (line.Level >= engine::LogLevel::Warning) {
+            if (line.Level >= engine::LogLevel::Warning && !line.Text.starts_with("audio: no device opened")) {
                 ADD_FAILURE() << "logged: " << line.Text;
             }
         }

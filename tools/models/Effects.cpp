@@ -130,6 +130,7 @@ void AddEffects(Assets& out) {
     simple("chomperDeadEffect", Burst(Colour::Hex(0x2dc653), 0.35, 20, 4.0, 0.8));
     simple("hitEffect", Burst(Colour::Hex(0xffffff), 0.3, 12, 3.5, 0.0));
     simple("knockOutEffect", Burst(Colour::Hex(0xffe066), 0.3, 10, 1.5, -0.2));
+    simple("cloneEffect", Burst(Colour::Hex(0xc77dff), 0.3, 18, 3.0, 0.4));
     out.push_back({TemplatePath("Effect", "eatCoinEffect"), EatCoin()});
     out.push_back({TemplatePath("Effect", "bombEffect"), Bomb()});
     out.push_back({TemplatePath("Effect", "characterDropWaterEffect"), DropWater()});
