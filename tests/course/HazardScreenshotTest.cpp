@@ -3,7 +3,6 @@
 // a bull in its charge ahead of the queue, the big buff on the head, the UFO lifting the queue
 // at a theme change, and the new island it sets the queue down on. Each frame is saved as
 // hazard-<moment>.png in the test build folder.
-#include "course/obstacle/BullCollider.h"
 #include "engine/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/World.h"
@@ -15,11 +14,17 @@
 #include "engine/render/Texture.h"
 #include "engine/time/WallClock.h"
 #include "engine/window/WindowBackend.h"
+#include "frame/bus/EventHandler.h"
+#include "frame/bus/NotificationCenter.h"
 #include "frame/bus/NotificationUtil.h"
 #include "frame/config/GameGlobalConfig.h"
 #include "game/GameBoot.h"
+#include "pools/PoolManager.h"
+#include "pools/PrefabElement.h"
+#include "pools/SpawnPool.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
+#include "run/dev/DevelopmentRun.h"
 #include "run/state/RunStateManager.h"
 #include "support/RunStart.h"
 #include "support/TempDir.h"
@@ -61,8 +66,9 @@ protected:
         BootGame(*m_engine, SceneType::RunScene);
     }
     void TearDown() override {
+        // A machine without a sound device is not the game's warning.
         for (const engine::LogLine& line : engine::Log::Lines()) {
-            if (line.Level >= engine::LogLevel::Warning) {
+            if (line.Level >= engine::LogLevel::Warning && !line.Text.starts_with("audio: no device opened")) {
                 ADD_FAILURE() << "logged: " << line.Text;
             }
         }
@@ -81,6 +87,19 @@ protected:
         }
         GameGlobalConfig::Instance()->GlobalGode = true;
         return true;
+    }
+
+    // Five animals in the queue: one waits just ahead of the leader every eight frames.
+    void GrowQueue() {
+        DevelopmentRun& run = *m_engine->GetWorld().FindObjectOfType<DevelopmentRun>();
+        run.SetPlaceAnimals(false);
+        for (int i = 0; i < 300 && Queue().QueueList().size() < 5; ++i) {
+            if (i % 8 == 0) {
+                run.PlaceAnimal(Leader() + glm::vec3(7.0f, 0.0f, 0.0f));
+            }
+            m_engine->Step();
+        }
+        ASSERT_EQ(Queue().QueueList().size(), 5u);
     }
 
     static CharacterManager& Queue() { return *MainManager::Instance()->Character; }
@@ -105,7 +124,14 @@ protected:
         shot->SavePng(std::filesystem::path(TAGALONG_CHILD_DIR) / ("hazard-" + moment + ".png"));
     }
 
+    // The run flow's answer to the UFO's ChangeTheme, still to come: the driver restyles
+    // the world.
+    struct RestyleOnChangeTheme {
+        void OnChangeTheme() { MainManager::Instance()->ChangeTheme(); }
+    };
+
     TempDir m_data;
+    RestyleOnChangeTheme m_restyle;
     engine::WindowBackend* m_window = nullptr;
     std::unique_ptr<engine::Engine> m_engine;
 };
@@ -114,23 +140,19 @@ TEST_F(HazardScreenshot, ABullChargesAtTheQueue) {
     if (!Play()) {
         return;
     }
-    // A charging bull has its colliders on; one in view well ahead of the head is framed.
-    const auto chargingInView = [this]() {
-        for (const BullCollider* bull : m_engine->GetWorld().FindObjectsOfType<BullCollider>()) {
-            const auto* body = bull->GetGameObject()->GetComponent<engine::Collider>();
-            const glm::vec3 at = bull->GetGameObject()->GetTransform().Position();
-            const float ahead = at.x - Leader().x;
-            if (body && body->IsLive() && ahead > 12.0f && ahead < 30.0f && InView(at)) {
-                return true;
-            }
-        }
-        return false;
-    };
-    int frame = 0;
-    for (; frame < 60 * 90 && !chargingInView(); ++frame) {
+    GrowQueue();
+    // A bull set out ahead in the next lane, the way the course spawns one; it charges from
+    // its first tick and is framed once it is well inside the view.
+    SpawnPool& obstacles = *PoolManager::Instance()->GetSpawnPool(ObjectType::Obstacle);
+    PrefabElement* bull = obstacles.Load("bull");
+    ASSERT_NE(bull, nullptr) << "a free bull";
+    bull->CacheTransform->SetPosition({Leader().x + 80.0f, 0.0f, 2.5f});
+    const auto ahead = [&]() { return bull->CacheTransform->Position().x - Leader().x; };
+    for (int frame = 0; frame < 120 && ahead() > 16.0f; ++frame) {
         m_engine->Step();
     }
-    ASSERT_TRUE(chargingInView()) << "no bull charged in view in a minute and a half";
+    EXPECT_TRUE(InView(bull->CacheTransform->Position()));
+    EXPECT_LT(ahead(), 30.0f) << "the bull ran at the queue";
     Shot("bull-charging");
 }
 
@@ -138,7 +160,7 @@ TEST_F(HazardScreenshot, TheBigBuffGrowsTheHead) {
     if (!Play()) {
         return;
     }
-    Step(30);
+    GrowQueue();
     NotificationUtil::BuffAdd(BuffType::BigBuff);
     Step(90);
     ASSERT_TRUE(Queue().Buff.BuffActivity(BuffType::BigBuff));
@@ -149,11 +171,17 @@ TEST_F(HazardScreenshot, TheUfoLiftsTheQueueAndSetsItDownOnTheNextIsland) {
     if (!Play()) {
         return;
     }
-    Step(60);
+    GrowQueue();
     const RunGameState& game = *RunStateManager::Current().Game;
+    NotificationCenter::GetInstance()->AddEventHandler(
+        MessageType::ChangeTheme, EventHandler::Of<&RestyleOnChangeTheme::OnChangeTheme>(&m_restyle));
+    // The run flow's start: the UFO's start show ends a tenth of a second later.
+    NotificationUtil::NoArgsMessage(MessageType::ShowStartAnimator);
+    Step(10);
+    NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
     NotificationUtil::NoArgsMessage(MessageType::StartChangeTheme);
     ASSERT_EQ(game.State, RunGameStateType::ThemeChange);
-    Step(40);
+    Step(15);
     Shot("ufo-lift");
     int frame = 0;
     for (; frame < 60 * 20 && game.State != RunGameStateType::Play; ++frame) {

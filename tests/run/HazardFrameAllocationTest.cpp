@@ -39,9 +39,10 @@ TEST(HazardFrameAllocation, ASteadyFrameWithEveryHazardLiveAllocatesNothing) {
     for (int i = 0; i < 6000 && leaderX() < TopSpeedX; ++i) {
         game.Step();
     }
-    // Every copy is set out and met once before the count.
+    // Half a minute of set-outs first, so that every pooled copy has been placed and its
+    // collider has met its neighbours before the count.
     HazardKeeper hazards;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 1800; ++i) {
         hazards.Keep(leaderX());
         game.Step();
     }

@@ -97,6 +97,7 @@ constexpr Entry Entries[] = {
     {"hitEffect", "Effect", Kind::Effect, 6},
     {"knockOutEffect", "Effect", Kind::Effect, 4},
     {"cloneEffect", "Effect", Kind::Effect, 2},
+    {"ufoLandEffect", "Effect", Kind::Effect, 2},
 };
 
 // The pools a decoration name is drawn into at load.

@@ -131,6 +131,7 @@ void AddEffects(Assets& out) {
     simple("hitEffect", Burst(Colour::Hex(0xffffff), 0.3, 12, 3.5, 0.0));
     simple("knockOutEffect", Burst(Colour::Hex(0xffe066), 0.3, 10, 1.5, -0.2));
     simple("cloneEffect", Burst(Colour::Hex(0xc77dff), 0.3, 18, 3.0, 0.4));
+    simple("ufoLandEffect", Burst(Colour::Hex(0x90e0ef), 0.4, 20, 3.5, -0.1));
     out.push_back({TemplatePath("Effect", "eatCoinEffect"), EatCoin()});
     out.push_back({TemplatePath("Effect", "bombEffect"), Bomb()});
     out.push_back({TemplatePath("Effect", "characterDropWaterEffect"), DropWater()});
