@@ -3,6 +3,8 @@
 // a bull in its charge ahead of the queue, the big buff on the head, the UFO lifting the queue
 // at a theme change, and the new island it sets the queue down on. Each frame is saved as
 // hazard-<moment>.png in the test build folder.
+#include "data/DataManager.h"
+#include "data/ThemeData.h"
 #include "engine/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/World.h"
@@ -68,7 +70,8 @@ protected:
     void TearDown() override {
         // A machine without a sound device is not the game's warning.
         for (const engine::LogLine& line : engine::Log::Lines()) {
-            if (line.Level >= engine::LogLevel::Warning && !line.Text.starts_with("audio: no device opened")) {
+            if (line.Level >= engine::LogLevel::Warning &&
+                !line.Text.starts_with("audio: no device opened")) {
                 ADD_FAILURE() << "logged: " << line.Text;
             }
         }
@@ -172,13 +175,21 @@ TEST_F(HazardScreenshot, TheUfoLiftsTheQueueAndSetsItDownOnTheNextIsland) {
         return;
     }
     GrowQueue();
+    // A second island open to the player, for the UFO to carry the queue to.
+    ThemeData& islands = *DataManager::Instance()->GetThemeData();
+    if (islands.GetUnlockThemeCount() < 2) {
+        islands.UnlockTheme(ThemeType::ThemeDesert);
+    }
+    const ThemeType before = RunStateManager::Current().Theme->CurThemeType;
     const RunGameState& game = *RunStateManager::Current().Game;
     NotificationCenter::GetInstance()->AddEventHandler(
         MessageType::ChangeTheme, EventHandler::Of<&RestyleOnChangeTheme::OnChangeTheme>(&m_restyle));
     // The run flow's start: the UFO's start show ends a tenth of a second later.
     NotificationUtil::NoArgsMessage(MessageType::ShowStartAnimator);
     Step(10);
+    // As the UFO pick-up does: the god buff, the next island chosen, then the message.
     NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
+    RunStateManager::Current().Theme->UpdateTheme();
     NotificationUtil::NoArgsMessage(MessageType::StartChangeTheme);
     ASSERT_EQ(game.State, RunGameStateType::ThemeChange);
     Step(15);
@@ -188,6 +199,7 @@ TEST_F(HazardScreenshot, TheUfoLiftsTheQueueAndSetsItDownOnTheNextIsland) {
         m_engine->Step();
     }
     ASSERT_EQ(game.State, RunGameStateType::Play) << "the queue was set down again";
+    EXPECT_NE(RunStateManager::Current().Theme->CurThemeType, before) << "on another island";
     Step(90);
     Shot("new-island");
 }
