@@ -204,7 +204,8 @@ std::vector<Kind> Kinds() {
                       {"1", "BoxCollider", "Magma", Trigger}}});
     for (const char* id :
          {"ufo_effect", "goldBoxEffect", "specialBoxEffect", "ufoStartEffect", "characterEatMeatEffect",
-          "eatCoinEffect", "bombEffect", "eggEffect", "chomperDeadEffect", "hitEffect", "knockOutEffect"}) {
+          "eatCoinEffect", "bombEffect", "eggEffect", "chomperDeadEffect", "hitEffect", "knockOutEffect",
+          "cloneEffect", "ufoLandEffect"}) {
         kinds.push_back({"Effect", id, "Effect", false, {{"", "ParticleSystem"}}});
     }
     return kinds;
