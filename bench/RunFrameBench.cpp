@@ -1,9 +1,10 @@
 // The cost of a run frame with a queue of 30 animals on the shipped course of the booted game,
 // opened with the development switch: simulated alone (headless), the same at top speed
 // (past the distance where the leader stops speeding up, god mode on so the queue stays
-// whole), and drawn at 540 x 960 into a hidden window on the software renderer. The counter "budget_share" is
-// the frame's share of the 16.7 ms of a 60 fps frame; a drawn frame also counts the objects, draw calls and
-// triangles.
+// whole), the same with a copy of every hazard kind kept live in front of the queue (only
+// the frame is timed, not setting the copies out), and drawn at 540 x 960 into a hidden window on the
+// software renderer. The counter "budget_share" is the frame's share of the 16.7 ms of a 60 fps frame; a
+// drawn frame also counts the objects, draw calls and triangles.
 #include "OffscreenWindow.h"
 #include "engine/Engine.h"
 #include "engine/core/World.h"
@@ -14,7 +15,9 @@
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
 #include "run/dev/DevelopmentRun.h"
+#include "support/HazardKeeper.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
@@ -82,6 +85,7 @@ public:
     bool Ready() const { return m_engine != nullptr; }
     void Step() { m_engine->Step(); }
     int QueueSize() { return static_cast<int>(MainManager::Instance()->Character->QueueList().size()); }
+    float LeaderX() { return Leader().Position().x; }
     // What the last frame drew; null when not drawn.
     const engine::RenderStats* Drawn() const {
         return m_window ? &m_window->GetRenderer().LastStats() : nullptr;
@@ -128,8 +132,41 @@ void BM_RunFrameThirtyAnimalsDrawn(benchmark::State& state) {
     RunFrame(state, true);
 }
 
+// Every hazard kind live near the queue at top speed. The copies are set out between frames
+// and the frame alone is timed (manual time), so the reported time is the frame's.
+void BM_RunFrameThirtyAnimalsEveryHazard(benchmark::State& state) {
+    RunGame game(state, false, true);
+    if (!game.Ready()) {
+        return;
+    }
+    HazardKeeper hazards;
+    for (int i = 0; i < 600; ++i) {
+        hazards.Keep(game.LeaderX());
+        game.Step();
+    }
+    double seconds = 0.0;
+    int fewestLive = static_cast<int>(HazardKeeper::Pools.size());
+    for (auto _ : state) {
+        hazards.Keep(game.LeaderX());
+        fewestLive = std::min(fewestLive, hazards.Live());
+        const auto start = std::chrono::steady_clock::now();
+        game.Step();
+        const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(frame);
+        seconds += frame;
+    }
+    state.counters["queue"] = game.QueueSize();
+    state.counters["hazard_kinds"] = fewestLive;
+    state.counters["budget_share"] =
+        benchmark::Counter(seconds / static_cast<double>(state.iterations()) / FrameBudgetSeconds);
+}
+
 BENCHMARK(BM_RunFrameThirtyAnimalsSimulated)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(BM_RunFrameThirtyAnimalsTopSpeed)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_RunFrameThirtyAnimalsEveryHazard)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600)
+    ->UseManualTime();
 BENCHMARK(BM_RunFrameThirtyAnimalsDrawn)->Unit(benchmark::kMicrosecond)->Iterations(300)->UseRealTime();
 
 } // namespace

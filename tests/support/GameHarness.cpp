@@ -24,7 +24,7 @@ GameHarness::GameHarness(Options options)
     auto clock = std::make_unique<engine::ManualWallClock>(639'331'920'000'000'000);
     m_clock = clock.get();
     settings.Clock = std::move(clock);
-    settings.Seed = 1234;
+    settings.Seed = options.Seed;
     m_engine = std::make_unique<engine::Engine>(std::move(settings));
     BootGame(*m_engine, options.FirstScene);
 }

@@ -6,6 +6,7 @@
 #include "frame/types/SceneType.h"
 #include "support/TempDir.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,8 @@ public:
         // Opens this scene after start-up instead of the hub or the tutorial (the game's
         // development switch).
         std::optional<SceneType> FirstScene;
+        // Seeds the engine's random source: the course and the waiting animals follow it.
+        std::uint64_t Seed = 1234;
     };
 
     GameHarness() : GameHarness(Options{}) {}

@@ -85,7 +85,7 @@ constexpr Entry Entries[] = {
     {"eatCoinEffect", "Effect", Kind::Effect, 16},
     {"bombEffect", "Effect", Kind::Effect, 2},
     {"eggEffect", "Effect", Kind::Effect, 2},
-    {"chomperDeadEffect", "Effect", Kind::Effect, 2},
+    {"chomperDeadEffect", "Effect", Kind::Effect, 4},
     {"characterDropWaterEffect", "Effect", Kind::Effect, 6},
     {"rockDeadEffectS", "Effect", Kind::Effect, 8},
     {"rockDeadEffectM", "Effect", Kind::Effect, 8},
@@ -98,6 +98,8 @@ constexpr Entry Entries[] = {
     {"knockOutEffect", "Effect", Kind::Effect, 4},
     {"characterDeadEffect", "Effect", Kind::Effect, 4},
     {"electronicDeadEffect", "Effect", Kind::Effect, 2},
+    {"cloneEffect", "Effect", Kind::Effect, 2},
+    {"ufoLandEffect", "Effect", Kind::Effect, 2},
 };
 
 // The pools a decoration name is drawn into at load.

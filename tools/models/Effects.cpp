@@ -132,6 +132,8 @@ void AddEffects(Assets& out) {
     simple("knockOutEffect", Burst(Colour::Hex(0xffe066), 0.3, 10, 1.5, -0.2));
     simple("characterDeadEffect", Burst(Colour::Hex(0xe9ecef), 0.4, 18, 3.0, -0.3));
     simple("electronicDeadEffect", Burst(Colour::Hex(0x4cc9f0), 0.3, 22, 4.5, 0.4));
+    simple("cloneEffect", Burst(Colour::Hex(0xc77dff), 0.3, 18, 3.0, 0.4));
+    simple("ufoLandEffect", Burst(Colour::Hex(0x90e0ef), 0.4, 20, 3.5, -0.1));
     out.push_back({TemplatePath("Effect", "eatCoinEffect"), EatCoin()});
     out.push_back({TemplatePath("Effect", "bombEffect"), Bomb()});
     out.push_back({TemplatePath("Effect", "characterDropWaterEffect"), DropWater()});

@@ -13,7 +13,14 @@
 #include <string_view>
 
 namespace engine {
+
 namespace {
+
+// The neighbours a collider's list holds without growing, and a long collider's.
+constexpr std::size_t NearReserve = 64;
+constexpr std::size_t LongNearReserve = 512;
+// Metres across beyond which a collider is long.
+constexpr float LongExtent = 8.0f;
 
 constexpr int MaxSweepSamples = 64;
 // Passes over the solid contacts per step, so that a body pushed into a second one by the
@@ -98,6 +105,10 @@ bool Physics::LayersCollide(int a, int b) const {
 }
 
 void Physics::Add(Collider& collider) {
+    // Sized when it joins (pooled copies join at load), so that neither its first entry in
+    // the tree nor meeting more neighbours later (a crowded stretch of course) allocates in
+    // a frame.
+    collider.m_near.reserve(NearReserve);
     collider.m_physics = this;
     collider.m_physicsIndex = m_colliders.size();
     m_colliders.push_back(&collider);
@@ -259,11 +270,11 @@ void Physics::Update(Collider& collider) {
 // whose fattened bounds meet them.
 void Physics::Link(Collider& collider, const Bounds& fat) {
     Unlink(collider);
-    // Sized when the collider first enters the tree, so that meeting more neighbours later
-    // (a ground slab under a crowded stretch of course) does not allocate in a frame.
-    constexpr std::size_t NearReserve = 64;
-    if (collider.m_near.capacity() < NearReserve) {
-        collider.m_near.reserve(NearReserve);
+    // A long collider (a ground slab, a hazard's approach trigger) meets many more neighbours
+    // than the others, which were sized when they joined.
+    const glm::vec3 extent = fat.Size();
+    if (std::max(extent.x, extent.z) > LongExtent && collider.m_near.capacity() < LongNearReserve) {
+        collider.m_near.reserve(LongNearReserve);
     }
     collider.m_proxy = m_tree.Insert(fat, &collider);
     m_tree.Query(fat, [&](Collider* other) {

@@ -18,5 +18,9 @@ void NormalObserver::RemoveEventHandler(MessageType message, const EventHandler&
 
 void NormalObserver::RemoveEventHandler(int message, const EventHandler& handler) {
     m_registrations.Remove(message, handler);
-    m_handlers.erase(message);
+    // The entry stays, empty: a pooled AI books the same message again at its next spawn,
+    // and that must not allocate in a frame.
+    if (const auto booked = m_handlers.find(message); booked != m_handlers.end()) {
+        booked->second.clear();
+    }
 }

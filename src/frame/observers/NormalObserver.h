@@ -18,7 +18,7 @@ public:
     // Registers on the bus, then books: a second handler for a message joins the entry.
     void AddEventHandler(MessageType message, const EventHandler& handler);
     void AddEventHandler(int message, const EventHandler& handler);
-    // Removes the handler from the bus and drops the message's booking as a whole.
+    // Removes the handler from the bus and empties the message's booking as a whole.
     void RemoveEventHandler(MessageType message, const EventHandler& handler);
     void RemoveEventHandler(int message, const EventHandler& handler);
 

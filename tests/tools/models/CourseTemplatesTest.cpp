@@ -213,7 +213,7 @@ std::vector<Kind> Kinds() {
     for (const char* id :
          {"ufo_effect", "goldBoxEffect", "specialBoxEffect", "ufoStartEffect", "characterEatMeatEffect",
           "eatCoinEffect", "bombEffect", "eggEffect", "chomperDeadEffect", "hitEffect", "knockOutEffect",
-          "characterDeadEffect", "electronicDeadEffect"}) {
+          "characterDeadEffect", "electronicDeadEffect", "cloneEffect", "ufoLandEffect"}) {
         kinds.push_back({"Effect", id, "Effect", false, {{"", "ParticleSystem"}}});
     }
     return kinds;

@@ -1,0 +1,207 @@
+// The course's moments drawn through a hidden 540 x 960 window on the shipped content at a
+// fixed seed, the run opened with the development switch and god mode on so the queue stays:
+// a bull in its charge ahead of the queue, the big buff on the head, the UFO lifting the queue
+// at a theme change, and the new island it sets the queue down on. Each frame is saved as
+// hazard-<moment>.png in the test build folder.
+#include "data/DataManager.h"
+#include "data/ThemeData.h"
+#include "engine/Engine.h"
+#include "engine/core/Guard.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HiddenWindow.h"
+#include "engine/render/Texture.h"
+#include "engine/time/WallClock.h"
+#include "engine/window/WindowBackend.h"
+#include "frame/bus/EventHandler.h"
+#include "frame/bus/NotificationCenter.h"
+#include "frame/bus/NotificationUtil.h"
+#include "frame/config/GameGlobalConfig.h"
+#include "game/GameBoot.h"
+#include "pools/PoolManager.h"
+#include "pools/PrefabElement.h"
+#include "pools/SpawnPool.h"
+#include "run/MainManager.h"
+#include "run/character/CharacterManager.h"
+#include "run/dev/DevelopmentRun.h"
+#include "run/state/RunStateManager.h"
+#include "support/RunStart.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int Width = 540;
+constexpr int Height = 960;
+
+class HazardScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::unique_ptr<engine::WindowBackend> window =
+            enginetest::OpenHiddenWindow(Width, Height, engine::HeadlessBackend::FrameSeconds);
+        if (!window) {
+            return;
+        }
+        m_window = window.get();
+        {
+            engine::PrefStore store(m_data.Path() / "prefs.db");
+            store.SetInt("HasFinishTutorial", 1);
+        }
+        engine::Log::SetEcho(false);
+        engine::Log::Clear();
+        engine::Guard::SetFatal(true);
+        engine::EngineSettings settings;
+        settings.ContentRoot = TAGALONG_CONTENT_DIR;
+        settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
+        settings.DataPath = m_data.Path();
+        settings.Clock = std::make_unique<engine::ManualWallClock>(639'331'920'000'000'000);
+        settings.Seed = 1234;
+        settings.Device = std::move(window);
+        m_engine = std::make_unique<engine::Engine>(std::move(settings));
+        BootGame(*m_engine, SceneType::RunScene);
+    }
+    void TearDown() override {
+        // A machine without a sound device is not the game's warning.
+        for (const engine::LogLine& line : engine::Log::Lines()) {
+            if (line.Level >= engine::LogLevel::Warning &&
+                !line.Text.starts_with("audio: no device opened")) {
+                ADD_FAILURE() << "logged: " << line.Text;
+            }
+        }
+        m_engine.reset();
+        engine::Guard::SetFatal(false);
+    }
+
+    // Reaches play with god mode on; false without a window or when the run never started.
+    bool Play() {
+        if (!m_engine) {
+            return false;
+        }
+        if (!StepToPlay(*m_engine)) {
+            ADD_FAILURE() << "the run never started";
+            return false;
+        }
+        GameGlobalConfig::Instance()->GlobalGode = true;
+        return true;
+    }
+
+    // Five animals in the queue: one waits just ahead of the leader every eight frames.
+    void GrowQueue() {
+        DevelopmentRun& run = *m_engine->GetWorld().FindObjectOfType<DevelopmentRun>();
+        run.SetPlaceAnimals(false);
+        for (int i = 0; i < 300 && Queue().QueueList().size() < 5; ++i) {
+            if (i % 8 == 0) {
+                run.PlaceAnimal(Leader() + glm::vec3(7.0f, 0.0f, 0.0f));
+            }
+            m_engine->Step();
+        }
+        ASSERT_EQ(Queue().QueueList().size(), 5u);
+    }
+
+    static CharacterManager& Queue() { return *MainManager::Instance()->Character; }
+    static glm::vec3 Leader() { return Queue().Controller.Transform->Position(); }
+    engine::Camera& Camera() { return *engine::Camera::Main(m_engine->GetWorld()); }
+
+    // Whether `world` is drawn inside the frame.
+    bool InView(const glm::vec3& world) {
+        const glm::vec3 screen = Camera().WorldToScreenPoint(world);
+        return screen.z > 0.0f && screen.x > 0.0f && screen.x < Width && screen.y > 0.0f && screen.y < Height;
+    }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            m_engine->Step();
+        }
+    }
+
+    void Shot(const std::string& moment) {
+        std::optional<engine::Texture> shot = m_window->Capture(m_window->Frame().Whole());
+        ASSERT_TRUE(shot.has_value());
+        shot->SavePng(std::filesystem::path(TAGALONG_CHILD_DIR) / ("hazard-" + moment + ".png"));
+    }
+
+    // The run flow's answer to the UFO's ChangeTheme, still to come: the driver restyles
+    // the world.
+    struct RestyleOnChangeTheme {
+        void OnChangeTheme() { MainManager::Instance()->ChangeTheme(); }
+    };
+
+    TempDir m_data;
+    RestyleOnChangeTheme m_restyle;
+    engine::WindowBackend* m_window = nullptr;
+    std::unique_ptr<engine::Engine> m_engine;
+};
+
+TEST_F(HazardScreenshot, ABullChargesAtTheQueue) {
+    if (!Play()) {
+        return;
+    }
+    GrowQueue();
+    // A bull set out ahead in the next lane, the way the course spawns one; it charges from
+    // its first tick and is framed once it is well inside the view.
+    SpawnPool& obstacles = *PoolManager::Instance()->GetSpawnPool(ObjectType::Obstacle);
+    PrefabElement* bull = obstacles.Load("bull");
+    ASSERT_NE(bull, nullptr) << "a free bull";
+    bull->CacheTransform->SetPosition({Leader().x + 80.0f, 0.0f, 2.5f});
+    const auto ahead = [&]() { return bull->CacheTransform->Position().x - Leader().x; };
+    for (int frame = 0; frame < 120 && ahead() > 16.0f; ++frame) {
+        m_engine->Step();
+    }
+    EXPECT_TRUE(InView(bull->CacheTransform->Position()));
+    EXPECT_LT(ahead(), 30.0f) << "the bull ran at the queue";
+    Shot("bull-charging");
+}
+
+TEST_F(HazardScreenshot, TheBigBuffGrowsTheHead) {
+    if (!Play()) {
+        return;
+    }
+    GrowQueue();
+    NotificationUtil::BuffAdd(BuffType::BigBuff);
+    Step(90);
+    ASSERT_TRUE(Queue().Buff.BuffActivity(BuffType::BigBuff));
+    Shot("big-buff");
+}
+
+TEST_F(HazardScreenshot, TheUfoLiftsTheQueueAndSetsItDownOnTheNextIsland) {
+    if (!Play()) {
+        return;
+    }
+    GrowQueue();
+    // A second island open to the player, for the UFO to carry the queue to.
+    ThemeData& islands = *DataManager::Instance()->GetThemeData();
+    if (islands.GetUnlockThemeCount() < 2) {
+        islands.UnlockTheme(ThemeType::ThemeDesert);
+    }
+    const ThemeType before = RunStateManager::Current().Theme->CurThemeType;
+    const RunGameState& game = *RunStateManager::Current().Game;
+    NotificationCenter::GetInstance()->AddEventHandler(
+        MessageType::ChangeTheme, EventHandler::Of<&RestyleOnChangeTheme::OnChangeTheme>(&m_restyle));
+    // The run flow's start: the UFO's start show ends a tenth of a second later.
+    NotificationUtil::NoArgsMessage(MessageType::ShowStartAnimator);
+    Step(10);
+    // As the UFO pick-up does: the god buff, the next island chosen, then the message.
+    NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
+    RunStateManager::Current().Theme->UpdateTheme();
+    NotificationUtil::NoArgsMessage(MessageType::StartChangeTheme);
+    ASSERT_EQ(game.State, RunGameStateType::ThemeChange);
+    Step(15);
+    Shot("ufo-lift");
+    int frame = 0;
+    for (; frame < 60 * 20 && game.State != RunGameStateType::Play; ++frame) {
+        m_engine->Step();
+    }
+    ASSERT_EQ(game.State, RunGameStateType::Play) << "the queue was set down again";
+    EXPECT_NE(RunStateManager::Current().Theme->CurThemeType, before) << "on another island";
+    Step(90);
+    Shot("new-island");
+}
+
+} // namespace
