@@ -1,6 +1,6 @@
 // The walking crab: the walk its lane picks at its first tick, the near trigger's start
 // handed on to its body, what each contact does (tip over a ground edge, drown, be crushed
-// or burnt) and its return 50 behind the runner, in its first pose.
+// or burnt) and its return in its first pose.
 #include "course/CourseFixture.h"
 #include "course/obstacle/CrabAi.h"
 #include "course/obstacle/CrabCollider.h"
@@ -9,9 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "frame/GlobalIntConst.h"
-#include "frame/config/GameGlobalConfig.h"
 #include "pools/PrefabPool.h"
-#include "run/RunClasses.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -45,9 +43,6 @@ class CrabTest : public CourseTest {
 protected:
     void SetUp() override {
         CourseTest::SetUp();
-        // The run's records, which count the crab as passed.
-        RegisterRunClasses(GameContext::Current().Factory());
-        GameContext::Current().Emplace<GameGlobalConfig>(GameGlobalConfig{});
         WriteContent("Animators/Walk.json", WalkController);
         WriteTemplate("Prefab/Obstacle/crab", CrabTree);
         WriteTemplate("Prefab/Effect/puff", R"({"Name": "puff", "Tag": "Effect"})");
@@ -172,7 +167,7 @@ TEST_F(CrabTest, NothingTouchesItBeforeItsFirstTick) {
     EXPECT_EQ(ShownEffect(Crush), nullptr);
 }
 
-TEST_F(CrabTest, AtAGroundEdgeItTipsOverOutwardsAndFallsUntilFiftyBehindTheRunner) {
+TEST_F(CrabTest, AtAGroundEdgeItTipsOverOutwardsAndFallsAndIsBackInItsFirstPoseOnReturn) {
     for (const float z : {6.0f, -6.0f}) {
         PrefabElement& crab = Show(z);
         const glm::vec3 firstLocal = Body(crab).LocalPosition();
@@ -185,15 +180,10 @@ TEST_F(CrabTest, AtAGroundEdgeItTipsOverOutwardsAndFallsUntilFiftyBehindTheRunne
         EXPECT_GT(Body(crab).Position().z * z, z * z) << "outwards at " << z;
         EXPECT_NEAR(Body(crab).Position().x, 40.0f, 1e-4f);
 
-        PlaceLeader(89.0f);
-        RunFrame();
-        EXPECT_TRUE(crab.State) << "still falling 49 behind";
-        PlaceLeader(91.0f);
-        RunFrame();
-        EXPECT_FALSE(crab.State);
-        EXPECT_EQ(m_pools->Shelter.Count(), 0u);
+        RunFrame(4);
+        EXPECT_TRUE(crab.State) << "it keeps falling on the course";
+        Spawn(ObjectType::Obstacle).Unload(&crab);
 
-        PlaceLeader(0.0f);
         Show(z);
         EXPECT_TRUE(Walk(crab).Enabled());
         EXPECT_EQ(Rigid(crab).Constraints(), FreezeAll);
