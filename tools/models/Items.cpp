@@ -24,6 +24,7 @@ const Colour BoneWhite = Colour::Hex(0xf1ead8);
 json Coin() {
     json coin = Object("coin");
     AddComponent(coin, SphereCollider({0, 0.9, 0}, 0.6, true));
+    AddComponent(coin, {{"Type", "CoinCollider"}});
     json& disc = AddChild(coin, Part("disc", "Cylinder", Gold, {0, 0.9, 0}, {0.9, 0.06, 0.9}, {0, 0, 90}));
     AddChild(disc, Part("face", "Cylinder", GoldLight, {0, 0, 0}, {0.6, 1.2, 0.6}));
     return coin;
@@ -87,6 +88,7 @@ json SpecialKind(const std::string& name, bool bomb, const CourseLook& look) {
     json kind = Object(name, {0, 1.0, 0});
     AddComponent(kind, Animator(SpinController));
     AddComponent(kind, SphereCollider({0, 0, 0}, 0.8, true));
+    AddComponent(kind, {{"Type", "SpecialItemCollider"}, {"SpecialItemType", bomb ? 1 : 0}});
     if (bomb) {
         AddChild(kind, Part("ball", "Sphere", Colour::Hex(0x22223b), {0, 0, 0}, {1.2, 1.2, 1.2}));
         AddChild(kind, Part("fuse", "Cylinder", Wood, {0, 0.7, 0}, {0.12, 0.2, 0.12}));
@@ -113,6 +115,7 @@ json Meat() {
     SetTag(meat, "Meat");
     json& piece = AddChild(meat, Object("meat", {0, 0.8, 0}, {0, 0, 20}));
     AddComponent(piece, SphereCollider({0, 0, 0}, 0.7, true));
+    AddComponent(piece, {{"Type", "MeatCollider"}});
     AddChild(piece, Part("flesh", "Sphere", Colour::Hex(0xc1121f), {0.15, 0, 0}, {1.0, 0.75, 0.75}));
     AddChild(piece, Part("bone", "Cylinder", BoneWhite, {-0.45, 0, 0}, {0.18, 0.35, 0.18}, {0, 0, 90}));
     AddChild(piece, Part("knob", "Sphere", BoneWhite, {-0.85, 0, 0}, {0.32, 0.32, 0.32}));

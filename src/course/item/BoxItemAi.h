@@ -1,5 +1,5 @@
-// The AI of the box item. Waits still until its own behaviour arrives; once the runner has
-// left a box item 100 behind it takes it out of the shelter and back to the Item pool.
+// The AI of the box item: once the runner has left it 100 behind, it leaves the shelter and
+// goes back to the Item pool. Made by its package, ticked by the AI table while spawned.
 #pragma once
 
 #include "course/ai/SelfReturnAi.h"

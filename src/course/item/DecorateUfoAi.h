@@ -1,5 +1,5 @@
-// The AI of the decorative UFO. Waits still until its own behaviour arrives; once the runner has
-// left a decorative UFO 100 behind it takes it out of the shelter and back to the Decorate pool.
+// The AI of the decorative UFO: once the runner has left it 100 behind, it leaves the shelter and
+// goes back to the Decorate pool. Made by its package, ticked by the AI table while spawned.
 #pragma once
 
 #include "course/ai/SelfReturnAi.h"

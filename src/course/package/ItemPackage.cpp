@@ -20,10 +20,9 @@ ItemPackage::ItemPackage(PrefabElement* element) : AiPackage(element) {
 void ItemPackage::ReadParts() {
     engine::Transform* copy = m_element->CacheTransform.Get();
     m_boxCollider = packageparts::Part<engine::BoxCollider>(copy, *m_element, "BoxCollider");
+    // The trigger stays enabled (a disabled behaviour hears no contact); the box collider
+    // alone decides whether the box can be met.
     m_itemCollider = packageparts::Part<ItemCollider>(copy, *m_element, "ItemCollider");
-    if (ItemCollider* collider = m_itemCollider.Get()) {
-        collider->SetEnabled(false);
-    }
     packageparts::Children(copy, m_children);
     m_type = ItemType::NoItem;
 }

@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/RecordData.h"
 #include "engine/core/World.h"
+#include "frame/bus/EventArgs.h"
 #include "frame/bus/NotificationUtil.h"
 #include "run/MainManager.h"
 #include "run/buff/BuffFixture.h"
@@ -21,6 +22,13 @@ using M = MessageType;
 struct Counter {
     int Count = 0;
     void Hit() { ++Count; }
+};
+
+// The coins the leader eats on the course, one eat effect each, so that what a buff pays can
+// be told apart from them.
+struct EatenCoins {
+    int Count = 0;
+    void OnEffect(EffectAddEventArgs& e) { Count += e.EffectName == "eatCoinEffect" ? 1 : 0; }
 };
 
 struct ShippedBuff {
@@ -62,6 +70,9 @@ TEST_P(ShippedBuffs, RunFromTheirStartToTheirEnd) {
                                                        EventHandler::Of<&Counter::Hit>(&speedUps));
     const RecordData& records = *DataManager::Instance()->GetRecordData();
     const int coins = records.GetIntValue(RecordDataType::CurCoinNum);
+    EatenCoins eaten;
+    const EventHandler onEffect = EventHandler::Of<M::EffectAdd, &EatenCoins::OnEffect>(&eaten);
+    NotificationCenter::GetInstance()->AddEventHandler(M::EffectAdd, onEffect);
     NotificationUtil::BuffAdd(buff.Type);
     bool activeBetween = true;
     const auto ended = [&] {
@@ -79,7 +90,10 @@ TEST_P(ShippedBuffs, RunFromTheirStartToTheirEnd) {
     game.Step(2);
     EXPECT_FALSE(queue.Buff.BuffActivity(buff.Type));
     EXPECT_EQ(speedUps.Count, buff.SpeedUps);
-    EXPECT_EQ(records.GetIntValue(RecordDataType::CurCoinNum) > coins, buff.PaysCoins);
+    NotificationCenter::GetInstance()->RemoveEventHandler(M::EffectAdd, onEffect);
+    const int paidByBuff = records.GetIntValue(RecordDataType::CurCoinNum) - coins - eaten.Count;
+    EXPECT_GE(paidByBuff, 0);
+    EXPECT_EQ(paidByBuff > 0, buff.PaysCoins);
     NotificationCenter::GetInstance()->RemoveEventHandler(M::RockBuffStartSpeedUp,
                                                           EventHandler::Of<&Counter::Hit>(&speedUps));
 }

@@ -51,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(Factors, CoinShower,
                          ::testing::Values(CoinFactor{2.9f, 2}, CoinFactor{1.0f, 1}, CoinFactor{3.99f, 3},
                                            CoinFactor{0.5f, 0}));
 
-class CoinClip : public RunStateTest {};
+// On the hub: the tutorial's run would eat the coins of its course and pay them in the same counter.
+class CoinClip : public RunStateTest {
+protected:
+    CoinClip() : RunStateTest({.TutorialFinished = true}) {}
+};
 
 TEST_F(CoinClip, TheShowerPaysWhileItsTriggerIsOnAndStopsWhenItIsOff) {
     GameGlobalConfig::Instance()->GlobalCharacterConfig.BuffConfig.BuffList.at(7).BuffRadio = 2.0f;
