@@ -85,8 +85,8 @@ constexpr Entry Entries[] = {
     // One eat effect per coin for 2 s: coins lie 3 m apart and the leader runs at most
     // 58 m/s x 1.3, so up to 51 show at once, and one more in the frame the oldest goes.
     {"eatCoinEffect", "Effect", Kind::Effect, 52},
-    {"bombEffect", "Effect", Kind::Effect, 2},
-    {"eggEffect", "Effect", Kind::Effect, 2},
+    {"bombEffect", "Effect", Kind::Effect, 6},
+    {"eggEffect", "Effect", Kind::Effect, 6},
     {"chomperDeadEffect", "Effect", Kind::Effect, 4},
     {"characterDropWaterEffect", "Effect", Kind::Effect, 6},
     {"rockDeadEffectS", "Effect", Kind::Effect, 8},
