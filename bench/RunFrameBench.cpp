@@ -16,7 +16,6 @@
 #include "run/character/CharacterManager.h"
 #include "run/dev/DevelopmentRun.h"
 #include "run/state/RunStateManager.h"
-#include "ui/UiManager.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -99,21 +98,20 @@ public:
 
 private:
     DevelopmentRun* Run() { return m_engine->GetWorld().FindObjectOfType<DevelopmentRun>(); }
-    static RunGameStateType State() { return RunStateManager::Current().Game->State; }
-    bool Started() { return Run() && State() == RunGameStateType::Play && QueueSize() > 0; }
+    // Looked up, never made: asking a singleton for its instance during start-up would make one.
+    bool InState(RunGameStateType state) {
+        return m_engine->GetWorld().FindObjectOfType<MainManager>() &&
+               RunStateManager::Current().Game->State == state;
+    }
+    bool Started() { return Run() && InState(RunGameStateType::Play) && QueueSize() > 0; }
     // A player closes the share pause after a catch at once.
     void StepClosingSharePause() {
         m_engine->Step();
-        if (State() == RunGameStateType::Pause &&
-            UiManager::Instance()->GetLayer(UiLayerType::SharePauseLayer)->IsShow()) {
+        if (InState(RunGameStateType::Pause)) {
             NotificationUtil::ButtonClick("SharePauseClosedButton");
         }
     }
-    static bool PreviewWaits() {
-        UiManager* ui = UiManager::Instance();
-        return ui->IsInit() && State() == RunGameStateType::Prepare &&
-               ui->GetLayer(UiLayerType::StartShowMissionLayer)->IsShow();
-    }
+    bool PreviewWaits() { return InState(RunGameStateType::Prepare) && QueueSize() > 0; }
     const engine::Transform& Leader() { return *MainManager::Instance()->Character->Controller.Transform; }
 
     std::filesystem::path m_data = std::filesystem::temp_directory_path() / "tagalong-run-bench";

@@ -22,16 +22,17 @@
 
 namespace {
 
-bool Playing() {
-    MainManager* main = MainManager::Instance();
+// Looked up, never made: asking a singleton for its instance during start-up would make one.
+bool Playing(engine::Engine& engine) {
+    const MainManager* main = engine.GetWorld().FindObjectOfType<MainManager>();
     return main && main->Character && !main->Character->QueueList().empty() &&
            RunStateManager::Current().Game->State == RunGameStateType::Play;
 }
 
-bool PreviewWaits() {
-    UiManager* ui = UiManager::Instance();
-    return ui->IsInit() && RunStateManager::Current().Game->State == RunGameStateType::Prepare &&
-           ui->GetLayer(UiLayerType::StartShowMissionLayer)->IsShow();
+bool PreviewWaits(engine::Engine& engine) {
+    const MainManager* main = engine.GetWorld().FindObjectOfType<MainManager>();
+    return main && main->Character && !main->Character->QueueList().empty() &&
+           RunStateManager::Current().Game->State == RunGameStateType::Prepare;
 }
 
 } // namespace
@@ -48,13 +49,13 @@ int main(int argc, char** argv) {
     settings.DataPath = argv[1];
     engine::Engine engine(std::move(settings));
     BootGame(engine, SceneType::RunScene);
-    for (int i = 0; i < 2000 && !Playing(); ++i) {
+    for (int i = 0; i < 2000 && !Playing(engine); ++i) {
         engine.Step();
-        if (PreviewWaits()) {
+        if (PreviewWaits(engine)) {
             NotificationUtil::ButtonClick("BackGameButton");
         }
     }
-    if (!Playing()) {
+    if (!Playing(engine)) {
         std::fprintf(stderr, "the run never played\n");
         return 1;
     }

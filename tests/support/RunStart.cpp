@@ -1,42 +1,47 @@
 #include "support/RunStart.h"
 
+#include "engine/core/World.h"
 #include "frame/bus/NotificationUtil.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
 #include "run/state/RunStateManager.h"
-#include "ui/UiManager.h"
 
 namespace {
 
-bool Playing() {
-    MainManager* main = MainManager::Instance();
-    return main && main->Character && !main->Character->QueueList().empty() &&
-           RunStateManager::Current().Game->State == RunGameStateType::Play;
+// Looked up, never made: asking a singleton for its instance during start-up would make one.
+const MainManager* Driver(engine::Engine& engine) {
+    return engine.GetWorld().FindObjectOfType<MainManager>();
 }
 
-bool PreviewWaits() {
-    return UiManager::Instance()->IsInit() &&
-           RunStateManager::Current().Game->State == RunGameStateType::Prepare &&
-           UiManager::Instance()->GetLayer(UiLayerType::StartShowMissionLayer)->IsShow();
+bool InState(engine::Engine& engine, RunGameStateType state) {
+    return Driver(engine) && RunStateManager::Current().Game->State == state;
+}
+
+bool Playing(engine::Engine& engine) {
+    const MainManager* main = Driver(engine);
+    return main && main->Character && !main->Character->QueueList().empty() &&
+           InState(engine, RunGameStateType::Play);
 }
 
 } // namespace
 
 bool StepToPlay(engine::Engine& engine, int maxFrames) {
-    for (int i = 0; i < maxFrames && !Playing(); ++i) {
+    for (int i = 0; i < maxFrames && !Playing(engine); ++i) {
         engine.Step();
-        if (PreviewWaits()) {
+        // The start runners are queued once the start animation ended: the preview waits.
+        if (InState(engine, RunGameStateType::Prepare) && Driver(engine)->Character &&
+            !Driver(engine)->Character->QueueList().empty()) {
             NotificationUtil::ButtonClick("BackGameButton");
         }
     }
-    return Playing();
+    return Playing(engine);
 }
 
 void StepPlaying(engine::Engine& engine, int frames) {
     for (int i = 0; i < frames; ++i) {
         engine.Step();
-        if (RunStateManager::Current().Game->State == RunGameStateType::Pause &&
-            UiManager::Instance()->GetLayer(UiLayerType::SharePauseLayer)->IsShow()) {
+        if (InState(engine, RunGameStateType::Pause) &&
+            RunStateManager::Current().Game->LastNewCharacterId >= 0) {
             NotificationUtil::ButtonClick("SharePauseClosedButton");
         }
     }

@@ -11,6 +11,7 @@
 #include "frame/GameService.h"
 #include "frame/GlobalStringConst.h"
 #include "frame/bus/NotificationUtil.h"
+#include "frame/context/GameContext.h"
 #include "game/SceneManager.h"
 #include "game/StateManager.h"
 #include "pools/PoolManager.h"
@@ -24,11 +25,16 @@
 #include "ui/UiManager.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace {
 
 // The looping sound of running feet (entry 6 of the audio names).
 constexpr std::string_view RunSoundName = GlobalStringConst::AudioTypeStr[6];
+
+struct FlowLayers {
+    std::bitset<static_cast<std::size_t>(UiLayerType::UiLayerTypeCount)> Shown;
+};
 
 void ShowRunScreens() {
     RunFlow::ShowLayer(UiLayerType::GameLayer);
@@ -42,11 +48,17 @@ RunGameState& RunFlow::Game() {
 }
 
 void RunFlow::ShowLayer(UiLayerType type) {
+    GameContext::Current().Get<FlowLayers>().Shown.set(static_cast<std::size_t>(type));
     UiManager::Instance()->ShowLayer(type);
 }
 
 void RunFlow::HideLayer(UiLayerType type) {
+    GameContext::Current().Get<FlowLayers>().Shown.reset(static_cast<std::size_t>(type));
     UiManager::Instance()->HideLayer(type);
+}
+
+bool RunFlow::IsShown(UiLayerType type) {
+    return GameContext::Current().Get<FlowLayers>().Shown.test(static_cast<std::size_t>(type));
 }
 
 void RunFlow::MusicBackGroud() {

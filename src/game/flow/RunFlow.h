@@ -30,6 +30,9 @@ public:
     static RunGameState& Game();
     static void ShowLayer(UiLayerType type);
     static void HideLayer(UiLayerType type);
+    // Whether the flow showed the layer and has not hidden it since (the screens behind
+    // the layers keep their own state).
+    static bool IsShown(UiLayerType type);
     static void MusicBackGroud();
     static void MusicForeGround();
 

@@ -10,6 +10,7 @@
 #include "frame/CustomTimeManager.h"
 #include "frame/bus/NotificationUtil.h"
 #include "frame/config/GameGlobalConfig.h"
+#include "game/flow/RunFlow.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
 #include "run/dev/DevelopmentRun.h"
@@ -44,7 +45,7 @@ protected:
     static RunGameState& Game() { return *RunStateManager::Current().Game; }
     static RunGameStateType State() { return Game().State; }
     static float Rate() { return CustomTimeManager::GetFpsRate(); }
-    static bool Shown(UiLayerType layer) { return UiManager::Instance()->GetLayer(layer)->IsShow(); }
+    static bool Shown(UiLayerType layer) { return RunFlow::IsShown(layer); }
     static CharacterManager& Queue() { return *MainManager::Instance()->Character; }
     static RecordData& Records() { return *DataManager::Instance()->GetRecordData(); }
     static int Coins() { return Records().GlobalCoinNum(); }

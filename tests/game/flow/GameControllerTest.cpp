@@ -27,11 +27,10 @@ protected:
 
 TEST_F(RunStart, TheRunWaitsStillOnTheMissionPreviewUntilItsStartButton) {
     m_game.FinishStartUp();
-    UiManager& ui = *UiManager::Instance();
-    for (int i = 0; i < 900 && !ui.GetLayer(UiLayerType::StartShowMissionLayer)->IsShow(); ++i) {
+    for (int i = 0; i < 900 && !RunFlow::IsShown(UiLayerType::StartShowMissionLayer); ++i) {
         m_game.Step();
     }
-    ASSERT_TRUE(ui.GetLayer(UiLayerType::StartShowMissionLayer)->IsShow());
+    ASSERT_TRUE(RunFlow::IsShown(UiLayerType::StartShowMissionLayer));
     EXPECT_EQ(RunStateManager::Current().Game->State, S::Prepare);
     EXPECT_EQ(CustomTimeManager::GetFpsRate(), 0.0f);
     EXPECT_FALSE(MainManager::Instance()->Character->QueueList().empty()) << "the start runners wait";
@@ -41,9 +40,9 @@ TEST_F(RunStart, TheRunWaitsStillOnTheMissionPreviewUntilItsStartButton) {
     NotificationUtil::ButtonClick("BackGameButton");
     EXPECT_EQ(RunStateManager::Current().Game->State, S::Play);
     EXPECT_EQ(CustomTimeManager::GetFpsRate(), 1.0f);
-    EXPECT_FALSE(ui.GetLayer(UiLayerType::StartShowMissionLayer)->IsShow());
-    EXPECT_TRUE(ui.GetLayer(UiLayerType::GameLayer)->IsShow());
-    EXPECT_TRUE(ui.GetLayer(UiLayerType::GameBaseLayer)->IsShow());
+    EXPECT_FALSE(RunFlow::IsShown(UiLayerType::StartShowMissionLayer));
+    EXPECT_TRUE(RunFlow::IsShown(UiLayerType::GameLayer));
+    EXPECT_TRUE(RunFlow::IsShown(UiLayerType::GameBaseLayer));
 }
 
 class RunEnd : public FlowTest {};
@@ -70,7 +69,7 @@ TEST_F(RunEnd, SlowMotionShowsTheReliveScreenInTheEleventhFrameAndStopsAtTheFloo
 TEST_F(RunEnd, ReliveRampsBackToFullSpeedInSeventyEightFramesAndShowsTheRunScreens) {
     EmptyQueue(ReliveMinTime() + 1);
     Step(20);
-    UiManager::Instance()->HideLayer(UiLayerType::GameLayer);
+    RunFlow::HideLayer(UiLayerType::GameLayer);
     Press("CoinReliveButton");
     EXPECT_EQ(State(), S::Play);
     EXPECT_FALSE(Shown(UiLayerType::ReliveLayer));
