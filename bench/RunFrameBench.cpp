@@ -10,11 +10,13 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/time/WallClock.h"
+#include "frame/bus/NotificationUtil.h"
 #include "frame/config/GameGlobalConfig.h"
 #include "game/GameBoot.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
 #include "run/dev/DevelopmentRun.h"
+#include "run/state/RunStateManager.h"
 #include "support/HazardKeeper.h"
 
 #include <algorithm>
@@ -48,11 +50,15 @@ public:
         BootGame(*m_engine, SceneType::RunScene);
         // Enough animals in the run's pool for a queue of thirty.
         GameGlobalConfig::Instance()->GlobalCharacterConfig.ElementCacheSize = QueueGoal + 2;
+        // The run waits on the mission preview until its start button.
         for (int i = 0; i < 900 && !Started(); ++i) {
             m_engine->Step();
+            if (PreviewWaits()) {
+                NotificationUtil::ButtonClick("BackGameButton");
+            }
         }
         if (!Started()) {
-            state.SkipWithError("the development run did not start");
+            state.SkipWithError("the run did not start");
             m_engine.reset();
             return;
         }
@@ -62,9 +68,12 @@ public:
                 const glm::vec3 ahead = Leader().Position() + glm::vec3(7.0f, 0.0f, 0.0f);
                 Run()->PlaceAnimal({ahead.x, 0.0f, ahead.z});
             }
-            m_engine->Step();
+            StepClosingSharePause();
         }
-        m_engine->Step();
+        // The share pause of the last catch comes and goes before the frames are timed.
+        for (int i = 0; i < 60; ++i) {
+            StepClosingSharePause();
+        }
         if (QueueSize() < QueueGoal) {
             state.SkipWithError("the queue did not reach thirty animals");
             m_engine.reset();
@@ -93,7 +102,20 @@ public:
 
 private:
     DevelopmentRun* Run() { return m_engine->GetWorld().FindObjectOfType<DevelopmentRun>(); }
-    bool Started() { return Run() && Run()->Started(); }
+    // Looked up, never made: asking a singleton for its instance during start-up would make one.
+    bool InState(RunGameStateType state) {
+        return m_engine->GetWorld().FindObjectOfType<MainManager>() &&
+               RunStateManager::Current().Game->State == state;
+    }
+    bool Started() { return Run() && InState(RunGameStateType::Play) && QueueSize() > 0; }
+    // A player closes the share pause after a catch at once.
+    void StepClosingSharePause() {
+        m_engine->Step();
+        if (InState(RunGameStateType::Pause)) {
+            NotificationUtil::ButtonClick("SharePauseClosedButton");
+        }
+    }
+    bool PreviewWaits() { return InState(RunGameStateType::Prepare) && QueueSize() > 0; }
     const engine::Transform& Leader() { return *MainManager::Instance()->Character->Controller.Transform; }
 
     std::filesystem::path m_data = std::filesystem::temp_directory_path() / "tagalong-run-bench";

@@ -21,12 +21,13 @@
 #include "game/SceneManager.h"
 #include "game/StateManager.h"
 #include "game/TimeManager.h"
+#include "game/flow/GameController.h"
+#include "game/flow/TutorialController.h"
 #include "pools/PoolClasses.h"
 #include "pools/PoolManager.h"
 #include "pools/SpawnPool.h"
 #include "pools/TextureCache.h"
 #include "run/RunClasses.h"
-#include "run/dev/DevelopmentRun.h"
 #include "run/state/RunStateManager.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
@@ -63,6 +64,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<TimeManager>("TimeManager");
     ComponentRegistry::Register<SceneManager>("SceneManager");
     ComponentRegistry::Register<StateManager>("StateManager");
+    ComponentRegistry::Register<GameController>("GameController");
+    ComponentRegistry::Register<TutorialController>("TutorialController");
     ComponentRegistry::Register<DataManager>("DataManager");
     ComponentRegistry::Register<LocalizationManager>("LocalizationManager");
     ComponentRegistry::Register<TextureCache>("TextureCache");
@@ -111,7 +114,6 @@ GameContext& AttachGame(engine::Engine& engine) {
     RegisterUiClasses(game.Factory());
     NotificationUtil::SetClickSoundParent([]() { return UiManager::Instance()->UICamera; });
     AppLoadingUiLayer::SetFinishLodingSource([]() { return StateManager::Instance()->FinishLoding; });
-    DevelopmentRun::SetFinishLodingSink([]() { StateManager::Instance()->FinishLoding = true; });
     // The island ambience follows the island the run shows now.
     AudioManager::SetThemeSource([]() { return RunStateManager::Current().Theme->CurThemeType; });
     return game;

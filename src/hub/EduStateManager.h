@@ -7,4 +7,7 @@
 class EduStateManager {
 public:
     EduState State = EduState::LevelPrepare;
+    // The first hub entry of the game waits for the start-up loading animation; a return
+    // from a run or the tutorial clears it, and the hub loads at once.
+    bool IsGameFirstIn = true;
 };

@@ -129,7 +129,7 @@ TEST_F(CourseRun, TheCourseStaysWholeAndBoundedForTheWholeRun) {
     Start();
     std::size_t settledObjects = 0;
     for (int second = 1; second <= Minutes * 60; ++second) {
-        m_game.Step(FramesPerSecond);
+        StepPlaying(m_game.Engine(), FramesPerSecond);
         for (const GroundPool& ground : Grounds) {
             ExpectUnbroken(ground, second);
         }

@@ -69,9 +69,7 @@ TEST_P(CourseIsland, TheCourseIsBuiltInTheIslandsLook) {
     }
     ASSERT_TRUE(StepToPlay(*m_engine));
     GameGlobalConfig::Instance()->GlobalGode = true;
-    for (int frame = 0; frame < 300; ++frame) {
-        m_engine->Step();
-    }
+    StepPlaying(*m_engine, 300);
     std::optional<engine::Texture> shot = m_window->Capture(m_window->Frame().Whole());
     ASSERT_TRUE(shot.has_value());
     shot->SavePng(std::filesystem::path(TAGALONG_CHILD_DIR) /

@@ -28,10 +28,10 @@ TEST(RunFrameAllocation, ASteadyRunFrameWithAQueueOfTwelveAllocatesNothing) {
             const glm::vec3 ahead = queue.Controller.Transform->Position() + glm::vec3(7.0f, 0.0f, 0.0f);
             run()->PlaceAnimal({ahead.x, 0.0f, ahead.z});
         }
-        game.Step();
+        StepPlaying(game.Engine());
     }
     ASSERT_EQ(queue.QueueList().size(), 12u);
-    game.Step(3600);
+    StepPlaying(game.Engine(), 3600);
     EXPECT_EQ(AllocationsDuring([&game]() { game.Step(120); }), 0);
 }
 

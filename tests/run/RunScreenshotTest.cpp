@@ -137,7 +137,7 @@ TEST_F(RunScreenshot, ATwelveAnimalQueueFollowsTheDraggedLeaderAndTheCameraZooms
             queueBeforeRelease = static_cast<int>(Queue().QueueList().size());
             Mouse(SDL_MOUSEBUTTONUP, mouseX);
         }
-        m_engine->Step();
+        StepPlaying(*m_engine);
         leftMost = std::min(leftMost, Leader().Position().z);
         rightMost = std::max(rightMost, Leader().Position().z);
         if (frame == 1 || frame == 120 || frame == 600) {

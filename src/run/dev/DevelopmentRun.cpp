@@ -1,20 +1,13 @@
 #include "run/dev/DevelopmentRun.h"
 
 #include "engine/time/Random.h"
-#include "frame/bus/EventHandler.h"
 #include "frame/bus/NotificationUtil.h"
-#include "frame/context/GameContext.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
-#include "run/input/InputManager.h"
 #include "run/leader/CharacterController.h"
 #include "run/state/RunStateManager.h"
 
 namespace {
-
-struct FinishLodingHook {
-    DevelopmentRun::FinishLodingSink Sink = nullptr;
-};
 
 const engine::Transform* Leader() {
     MainManager* main = MainManager::Instance();
@@ -26,36 +19,18 @@ const engine::Transform* Leader() {
 
 } // namespace
 
-void DevelopmentRun::SetFinishLodingSink(FinishLodingSink sink) {
-    GameContext::Current().Get<FinishLodingHook>().Sink = sink;
-}
-
-void DevelopmentRun::Start() {
-    AddEventHandler(MessageType::GamePlay, EventHandler::Of<&DevelopmentRun::OnGamePlay>(this));
-}
-
-void DevelopmentRun::OnGamePlay() {
-    MainManager* main = MainManager::Instance();
-    if (!main || !main->Character) {
-        return;
-    }
-    if (const FinishLodingSink sink = GameContext::Current().Get<FinishLodingHook>().Sink) {
-        sink();
-    }
-    RunStateManager::Current().Game->Play();
-    main->Character->InitHeadCharacter();
-    if (main->Input) {
-        main->Input->OnFocus();
-    }
-    const engine::Transform* leader = Leader();
-    m_nextAnimalX = (leader ? leader->Position().x : 0.0f) + AnimalSpacing;
-    m_started = true;
-}
-
 void DevelopmentRun::Update() {
     const engine::Transform* leader = Leader();
-    if (!m_started || !leader) {
+    const RunGameStateType state = RunStateManager::Current().Game->State;
+    if (state == RunGameStateType::Prepare) {
+        m_started = false;
+    }
+    if (!leader || state != RunGameStateType::Play) {
         return;
+    }
+    if (!m_started) {
+        m_started = true;
+        m_nextAnimalX = leader->Position().x + AnimalSpacing;
     }
     if (m_placeAnimals && leader->Position().x >= m_nextAnimalX) {
         PlaceAnimalAhead(*leader);

@@ -1,7 +1,6 @@
-// Stands in for the run flow while it is still to come, so that a run opened with the game's
-// development switch can be played: when the run scene's managers are ready it fills the
-// queue and plays on the course, and every few metres lets a free animal wait ahead for the
-// leader to catch. The run scene's content holds it; nothing else talks to it.
+// Lets animals wait on the track while the course's cages do not show them yet: once the
+// run plays, every few metres a free animal waits ahead for the leader to catch. The run
+// scene's content holds it; tests place their own animals through it.
 #pragma once
 
 #include "engine/core/Transform.h"
@@ -16,22 +15,14 @@ public:
     // The lanes an animal may wait in, either side of the middle.
     static constexpr float LaneHalfWidth = 6.0f;
 
-    // The start-up loading screen hides once the first scene has loaded; the state holder
-    // that keeps that flag lies above the run, so the game fills this hook at boot.
-    using FinishLodingSink = void (*)();
-    static void SetFinishLodingSink(FinishLodingSink sink);
-
-    void Start() override;
     void Update() override;
 
-    bool Started() const { return m_started; }
     // Turns the waiting animals off (a test that places its own).
     void SetPlaceAnimals(bool place) { m_placeAnimals = place; }
     // An animal waits at `at`: a free unfound one when the run has one, else a found one.
     void PlaceAnimal(const glm::vec3& at);
 
 private:
-    void OnGamePlay();
     void PlaceAnimalAhead(const engine::Transform& leader);
 
     // The unfound cage lets its animal out at once: it waits free on the track. The found
