@@ -2,6 +2,7 @@
 // a manual wall clock and a seeded random source, and steps it frame by frame.
 #pragma once
 
+#include "engine/Backend.h"
 #include "engine/Engine.h"
 #include "frame/types/SceneType.h"
 #include "support/TempDir.h"
@@ -19,6 +20,8 @@ public:
         // Opens this scene after start-up instead of the hub or the tutorial (the game's
         // development switch).
         std::optional<SceneType> FirstScene;
+        // Draws through this device (a hidden window for screenshots) instead of headless.
+        std::unique_ptr<engine::Backend> Device;
     };
 
     GameHarness() : GameHarness(Options{}) {}
