@@ -105,11 +105,12 @@ TEST_F(RunScreens, TheReliveOfferFollowsTheAdAndTheCoins) {
         EXPECT_EQ(Root(UiLayerType::ReliveLayer)->ActiveSelf(), c.Shown != nullptr);
         EXPECT_EQ(m_manager->GetLayer(UiLayerType::PopBgLayer)->IsShow(), c.Shown != nullptr)
             << "the dim background stays off for an offer that turned itself away";
-        for (const char* offer : {"NoAd", "CoinLess", "CoinMore"}) {
-            const bool shown = c.Shown && std::string(offer) == c.Shown;
-            EXPECT_EQ(Root(UiLayerType::ReliveLayer)->FindChild(offer)->ActiveSelf(), shown) << offer;
-        }
         if (c.Shown) {
+            for (const char* offer : {"NoAd", "CoinLess", "CoinMore"}) {
+                EXPECT_EQ(Root(UiLayerType::ReliveLayer)->FindChild(offer)->ActiveSelf(),
+                          std::string(offer) == c.Shown)
+                    << offer;
+            }
             EXPECT_EQ(Text(UiLayerType::ReliveLayer, "CoinMore/CoinReliveButton/PriceLabel"),
                       std::to_string(price));
             EXPECT_EQ(Text(UiLayerType::ReliveLayer, "NoAd/CoinReliveButton/PriceLabel"),

@@ -134,7 +134,7 @@ TEST_P(RunScreenshot, TheRunsScreensOverTheRun) {
     ExpectTextsFit(UiLayerType::SharePauseLayer);
 
     for (const engine::LogLine& line : engine::Log::Lines()) {
-        EXPECT_LT(line.Level, engine::LogLevel::Warning) << line.Text;
+        EXPECT_TRUE(line.Level < engine::LogLevel::Warning) << "logged: " << line.Text;
     }
 }
 
