@@ -119,7 +119,7 @@ TEST_P(RunScreenshot, TheRunsScreensOverTheRun) {
     RunStateManager::Current().Game->ReliveAnswer();
     ui->HideLayer(UiLayerType::GameLayer);
     ui->ShowLayer(UiLayerType::ReliveLayer);
-    m_game->Step(80);
+    m_game->Step(15);
     Shot("relive");
     ExpectTextsFit(UiLayerType::ReliveLayer);
     ui->HideLayer(UiLayerType::ReliveLayer);
