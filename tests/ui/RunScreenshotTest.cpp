@@ -119,7 +119,8 @@ TEST_P(RunScreenshot, TheRunsScreensOverTheRun) {
     RunStateManager::Current().Game->ReliveAnswer();
     ui->HideLayer(UiLayerType::GameLayer);
     ui->ShowLayer(UiLayerType::ReliveLayer);
-    m_game->Step(15);
+    // The window's frames take their real time: a few frames finish the opening tween.
+    m_game->Step(3);
     Shot("relive");
     ExpectTextsFit(UiLayerType::ReliveLayer);
     ui->HideLayer(UiLayerType::ReliveLayer);
@@ -133,9 +134,13 @@ TEST_P(RunScreenshot, TheRunsScreensOverTheRun) {
     Shot("share-pause");
     ExpectTextsFit(UiLayerType::SharePauseLayer);
 
+    std::vector<std::string> warnings;
     for (const engine::LogLine& line : engine::Log::Lines()) {
-        EXPECT_TRUE(line.Level < engine::LogLevel::Warning) << "logged: " << line.Text;
+        if (line.Level >= engine::LogLevel::Warning) {
+            warnings.push_back(line.Text);
+        }
     }
+    EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RunScreenshot,
