@@ -18,6 +18,7 @@
 #include "frame/dev/EditorTool.h"
 #include "frame/dev/Test1.h"
 #include "frame/types/ThemeType.h"
+#include "game/RunScreenViewSource.h"
 #include "game/SceneManager.h"
 #include "game/StateManager.h"
 #include "game/TimeManager.h"
@@ -44,6 +45,7 @@
 #include "ui/BoxColliderAdaptive.h"
 #include "ui/LayerEventController.h"
 #include "ui/LoaddingUfo.h"
+#include "ui/RunScreenView.h"
 #include "ui/SubLayerEventController.h"
 #include "ui/UIEventController.h"
 #include "ui/UguiButtonEvent.h"
@@ -116,6 +118,7 @@ GameContext& AttachGame(engine::Engine& engine) {
     AppLoadingUiLayer::SetFinishLodingSource([]() { return StateManager::Instance()->FinishLoding; });
     // The island ambience follows the island the run shows now.
     AudioManager::SetThemeSource([]() { return RunStateManager::Current().Theme->CurThemeType; });
+    RunScreenView::SetSource(&FillRunScreenView);
     return game;
 }
 

@@ -2,9 +2,18 @@
 
 #include "engine/platform/Screen.h"
 #include "frame/Util.h"
+#include "frame/context/GameContext.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+struct PosterSlot {
+    ShareManager::CharacterTexture Redraw;
+};
+
+} // namespace
 
 engine::PixelRect ShareManager::CharacterCaptureRect(int screenWidth, int screenHeight) {
     const double a = screenHeight / 1920.0;
@@ -21,4 +30,14 @@ engine::PixelRect ShareManager::CharacterCaptureRect(int screenWidth, int screen
 
 std::vector<std::uint8_t> ShareManager::CaptureCharacterCamera() {
     return Util::CaptureScreenshot(CharacterCaptureRect(engine::Screen::Width(), engine::Screen::Height()));
+}
+
+void ShareManager::SetCharacterTexture(CharacterTexture redraw) {
+    GameContext::Current().Get<PosterSlot>().Redraw = std::move(redraw);
+}
+
+void ShareManager::UpdateCharacterTexture(int characterTypeId) {
+    if (const CharacterTexture& redraw = GameContext::Current().Get<PosterSlot>().Redraw) {
+        redraw(characterTypeId);
+    }
 }

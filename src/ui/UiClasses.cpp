@@ -2,13 +2,25 @@
 
 #include "frame/ClassFactory.h"
 #include "ui/AppLoadingUiLayer.h"
+#include "ui/FreeReliveLayer.h"
+#include "ui/GameBaseUiLayer.h"
+#include "ui/GameUiLayer.h"
 #include "ui/LoadingUiLayer.h"
+#include "ui/PauseUiLayer.h"
 #include "ui/PopBgUiLayer.h"
+#include "ui/ReliveLayer.h"
+#include "ui/SharePauseUiLayer.h"
 #include "ui/UiLayer.h"
 
 void RegisterUiClasses(ClassFactory& factory) {
     factory.UiLayers.Register<AppLoadingUiLayer>(static_cast<int>(UiLayerType::AppLoadingLayer));
     factory.UiLayers.Register<LoadingUiLayer>(static_cast<int>(UiLayerType::LoadingLayer));
     factory.UiLayers.Register<PopBgUiLayer>(static_cast<int>(UiLayerType::PopBgLayer));
+    factory.UiLayers.Register<GameUiLayer>(static_cast<int>(UiLayerType::GameLayer));
+    factory.UiLayers.Register<PauseUiLayer>(static_cast<int>(UiLayerType::PauseLayer));
+    factory.UiLayers.Register<ReliveLayer>(static_cast<int>(UiLayerType::ReliveLayer));
+    factory.UiLayers.Register<SharePauseUiLayer>(static_cast<int>(UiLayerType::SharePauseLayer));
+    factory.UiLayers.Register<FreeReliveLayer>(static_cast<int>(UiLayerType::FreeReliveLayer));
+    factory.UiLayers.Register<GameBaseUiLayer>(static_cast<int>(UiLayerType::GameBaseLayer));
     factory.UiLayers.RegisterFallback<EmptyUiLayer>();
 }

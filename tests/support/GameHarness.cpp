@@ -25,6 +25,7 @@ GameHarness::GameHarness(Options options)
     m_clock = clock.get();
     settings.Clock = std::move(clock);
     settings.Seed = options.Seed;
+    settings.Device = std::move(options.Device);
     m_engine = std::make_unique<engine::Engine>(std::move(settings));
     BootGame(*m_engine, options.FirstScene);
 }

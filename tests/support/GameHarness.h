@@ -2,6 +2,7 @@
 // a manual wall clock and a seeded random source, and steps it frame by frame.
 #pragma once
 
+#include "engine/Backend.h"
 #include "engine/Engine.h"
 #include "frame/types/SceneType.h"
 #include "support/TempDir.h"
@@ -22,6 +23,8 @@ public:
         std::optional<SceneType> FirstScene;
         // Seeds the engine's random source: the course and the waiting animals follow it.
         std::uint64_t Seed = 1234;
+        // Draws through this device (a hidden window for screenshots) instead of headless.
+        std::unique_ptr<engine::Backend> Device;
     };
 
     GameHarness() : GameHarness(Options{}) {}

@@ -24,8 +24,8 @@ namespace {
 using uitest::UiManagerFixture;
 constexpr UiLayerType Setting = UiLayerType::SettingLayer;
 constexpr UiLayerType Popularity = UiLayerType::PopularityLayer;
-constexpr UiLayerType Game = UiLayerType::GameLayer;
-constexpr UiLayerType Relive = UiLayerType::ReliveLayer;
+constexpr UiLayerType Game = UiLayerType::MissionLayer;
+constexpr UiLayerType Relive = UiLayerType::VendingMachineLayer;
 constexpr UiLayerType PopBg = UiLayerType::PopBgLayer;
 
 using UiManagerStartUp = UiManagerFixture;

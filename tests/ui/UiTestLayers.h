@@ -58,18 +58,18 @@ protected:
     // The splash, the loading screen, tweened screens (3 and 5 pop-ups, 7 not), the
     // unused slot, the self-skipping pop-up 9 and the background.
     static constexpr LayerRow Layers[] = {
-        {UiLayerType::AppLoadingLayer, false}, {UiLayerType::LoadingLayer, false},
-        {UiLayerType::SettingLayer, true},     {static_cast<UiLayerType>(4), false},
-        {UiLayerType::PopularityLayer, true},  {UiLayerType::GameLayer, false},
-        {UiLayerType::ReliveLayer, true},      {UiLayerType::PopBgLayer, false},
+        {UiLayerType::AppLoadingLayer, false},    {UiLayerType::LoadingLayer, false},
+        {UiLayerType::SettingLayer, true},        {static_cast<UiLayerType>(4), false},
+        {UiLayerType::PopularityLayer, true},     {UiLayerType::MissionLayer, false},
+        {UiLayerType::VendingMachineLayer, true}, {UiLayerType::PopBgLayer, false},
     };
 
     UiManagerFixture() {
         ClassFactory& factory = m_game.Game().Factory();
         factory.UiLayers.Register<TweenedTestLayer>(static_cast<int>(UiLayerType::SettingLayer));
         factory.UiLayers.Register<TweenedTestLayer>(static_cast<int>(UiLayerType::PopularityLayer));
-        factory.UiLayers.Register<TweenedTestLayer>(static_cast<int>(UiLayerType::GameLayer));
-        factory.UiLayers.Register<SkippingTestLayer>(static_cast<int>(UiLayerType::ReliveLayer));
+        factory.UiLayers.Register<TweenedTestLayer>(static_cast<int>(UiLayerType::MissionLayer));
+        factory.UiLayers.Register<SkippingTestLayer>(static_cast<int>(UiLayerType::VendingMachineLayer));
         engine::World& world = m_game.Engine().GetWorld();
         engine::GameObject* object = world.CreateGameObject("UiManager");
         m_manager = object->AddComponent<UiManager>();

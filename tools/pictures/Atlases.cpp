@@ -8,6 +8,7 @@
 #include "Icons.h"
 #include "Islands.h"
 #include "LoadingArt.h"
+#include "RunScreensArt.h"
 #include "ThemeLook.h"
 #include "Widgets.h"
 
@@ -126,6 +127,7 @@ void WriteCommonAtlas(const std::filesystem::path& root) {
     Atlas atlas("Common");
     AddWidgets(atlas);
     AddSymbols(atlas);
+    AddRunScreenSymbols(atlas);
     AddHeads(atlas);
     // The hub's icon strip.
     AddReserved(atlas, "character_icon", CharacterPictures);

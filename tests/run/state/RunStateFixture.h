@@ -9,6 +9,7 @@
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 class RunStateTest : public ::testing::Test {
 public:
@@ -16,7 +17,7 @@ public:
     static constexpr int NeedSkill = 10;
 
 protected:
-    explicit RunStateTest(GameHarness::Options options = {}) : m_game(options) {}
+    explicit RunStateTest(GameHarness::Options options = {}) : m_game(std::move(options)) {}
 
     void SetUp() override {
         m_game.FinishStartUp();

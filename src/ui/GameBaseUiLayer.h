@@ -1,0 +1,31 @@
+// The run's base display (layer 18): the player's coins rolling towards the real count
+// (the label of child 1) and the metres run (the label of child 2). The run and tutorial
+// controllers show it at the start of play and after a relive; every show starts afresh.
+#pragma once
+
+#include "ui/AutoChangeNumberLabel.h"
+#include "ui/ToggledUiLayer.h"
+
+#include <memory>
+
+class UiDynamicLabel;
+
+class GameBaseUiLayer final : public ToggledUiLayer {
+public:
+    static constexpr int CoinMaxLength = 10;
+
+    // The root must hold the coin label (child 1) and the distance label (child 2, an
+    // AutoCreateDynamicLabel with one number slot).
+    explicit GameBaseUiLayer(const UiLayerConfig& config);
+    ~GameBaseUiLayer() override;
+
+    // Switches on with the coins shown at once and the distance at 0.
+    void Show() override;
+    void Update() override;
+
+    const AutoChangeNumberLabel& CoinLabel() const { return *m_coinLabel; }
+
+private:
+    std::unique_ptr<AutoChangeNumberLabel> m_coinLabel;
+    UiDynamicLabel* m_scoreLabel = nullptr;
+};

@@ -1,0 +1,83 @@
+#include "ui/GameMessagePanel.h"
+
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "engine/core/GameObject.h"
+#include "services/LocalizationManager.h"
+#include "ui/ButtonParts.h"
+#include "ui/RunScreenView.h"
+
+namespace {
+
+bool TutorialFinished() {
+    return DataManager::Instance()->GetGameData()->HasFinishTutorial;
+}
+
+} // namespace
+
+int GameMessagePanel::ChooseMessage(const RunScreenView& run, bool tutorialFinished, int current) {
+    if (tutorialFinished) {
+        return run.ListCharacterNum >= CheerQueueLength ? 11 : current;
+    }
+    const int d = run.CurRunDistance;
+    if (d <= 19) {
+        return 0;
+    }
+    if (d <= 34) {
+        return 10;
+    }
+    if (d <= 49) {
+        return 9;
+    }
+    if (d <= 59) {
+        return 3;
+    }
+    if (d >= ShootDistance && run.AbilityKind == 1) {
+        if (run.AbilityReady) {
+            return 2;
+        }
+        return run.HasCharacterDazzy ? 5 : 4;
+    }
+    if (run.AbilityKind == 0 && run.AbilityReady) {
+        return 1;
+    }
+    return current;
+}
+
+void GameMessagePanel::Init() {
+    UguiPanel::Init();
+    const engine::GameObject* text = buttonparts::ChildOf(buttonparts::ChildOf(m_baseObject, 0), 0);
+    m_label = text ? text->GetComponent<engine::Label>() : nullptr;
+    m_showLanguageType = LanguageType::English;
+    m_curMessageIndex = -1;
+}
+
+void GameMessagePanel::OnUpdate() {
+    if (!m_show) {
+        return;
+    }
+    if (const int index = ChooseMessage(RunScreenView::Current(), TutorialFinished(), m_curMessageIndex);
+        index != m_curMessageIndex) {
+        ShowMessage(index);
+    }
+}
+
+void GameMessagePanel::Show() {
+    UguiPanel::Show();
+    const LocalizationManager& localization = *LocalizationManager::Instance();
+    const auto language = static_cast<LanguageType>(localization.GetLanguageType());
+    if (language == m_showLanguageType) {
+        return;
+    }
+    m_showLanguageType = language;
+    if (engine::Label* label = m_label.Get()) {
+        label->SetFont(localization.Config.FontFor(language));
+    }
+}
+
+void GameMessagePanel::ShowMessage(int index) {
+    m_curMessageIndex = index;
+    if (engine::Label* label = m_label.Get()) {
+        label->SetText(LocalizationManager::Instance()->CurTextBank().GetTutorialMessage(index));
+    }
+}

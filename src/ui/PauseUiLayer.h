@@ -1,0 +1,27 @@
+// The pause screen (layer 8): resume, replay and home buttons, the music and sound
+// switches ("MusicButton", "SoundButton") and the steering choice (child 4). The run and
+// tutorial controllers show it at a pause and hide it at the resume.
+#pragma once
+
+#include "ui/HandleSwitchComponent.h"
+#include "ui/SettingSwitchButtons.h"
+#include "ui/TweenedUiLayer.h"
+
+#include <memory>
+
+class PauseUiLayer final : public TweenedUiLayer {
+public:
+    // The root must hold the steering panel as child 4.
+    explicit PauseUiLayer(const UiLayerConfig& config);
+    ~PauseUiLayer() override;
+
+    // While shown, the switches follow the settings.
+    void Update() override;
+
+    const HandleSwitchComponent& HandleSwitch() const { return *m_handleSwitchComponent; }
+
+private:
+    std::unique_ptr<HandleSwitchComponent> m_handleSwitchComponent;
+    std::unique_ptr<MusicButton> m_musicButton;
+    std::unique_ptr<SoundButton> m_soundButton;
+};
