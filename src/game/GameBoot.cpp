@@ -43,6 +43,7 @@
 #include "ui/BoxColliderAdaptive.h"
 #include "ui/LayerEventController.h"
 #include "ui/LoaddingUfo.h"
+#include "ui/RunScoreFacts.h"
 #include "ui/SubLayerEventController.h"
 #include "ui/UIEventController.h"
 #include "ui/UguiButtonEvent.h"
@@ -113,6 +114,11 @@ GameContext& AttachGame(engine::Engine& engine) {
     AppLoadingUiLayer::SetFinishLodingSource([]() { return StateManager::Instance()->FinishLoding; });
     DevelopmentRun::SetFinishLodingSink([]() { StateManager::Instance()->FinishLoding = true; });
     // The island ambience follows the island the run shows now.
+    RunScoreFacts::SetSource([]() {
+        const RunStateManager& run = RunStateManager::Current();
+        return RunScoreFacts{run.Game->TwiceScore, run.Game->WatchMustReliveAd, run.Game->HasRecordCache,
+                             &run.Character->GetCharacterSaveList()};
+    });
     AudioManager::SetThemeSource([]() { return RunStateManager::Current().Theme->CurThemeType; });
     return game;
 }

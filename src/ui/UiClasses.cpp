@@ -2,13 +2,23 @@
 
 #include "frame/ClassFactory.h"
 #include "ui/AppLoadingUiLayer.h"
+#include "ui/DoubleupLayer.h"
+#include "ui/FirstScoreUiLayer.h"
 #include "ui/LoadingUiLayer.h"
+#include "ui/OpenBoxUiLayer.h"
 #include "ui/PopBgUiLayer.h"
+#include "ui/ScoreUiLayer.h"
+#include "ui/StartShowMissionLayer.h"
 #include "ui/UiLayer.h"
 
 void RegisterUiClasses(ClassFactory& factory) {
     factory.UiLayers.Register<AppLoadingUiLayer>(static_cast<int>(UiLayerType::AppLoadingLayer));
     factory.UiLayers.Register<LoadingUiLayer>(static_cast<int>(UiLayerType::LoadingLayer));
     factory.UiLayers.Register<PopBgUiLayer>(static_cast<int>(UiLayerType::PopBgLayer));
+    factory.UiLayers.Register<ScoreUiLayer>(static_cast<int>(UiLayerType::ScoreLayer));
+    factory.UiLayers.Register<DoubleupLayer>(static_cast<int>(UiLayerType::DoubleupLayer));
+    factory.UiLayers.Register<OpenBoxUiLayer>(static_cast<int>(UiLayerType::OpenBoxLayer));
+    factory.UiLayers.Register<FirstScoreUiLayer>(static_cast<int>(UiLayerType::FirstScoreLayer));
+    factory.UiLayers.Register<StartShowMissionLayer>(static_cast<int>(UiLayerType::StartShowMissionLayer));
     factory.UiLayers.RegisterFallback<EmptyUiLayer>();
 }

@@ -6,8 +6,11 @@
 #include "game/TimeManager.h"
 
 #include <stdexcept>
+#include <utility>
 
-GameHarness::GameHarness(Options options)
+GameHarness::GameHarness(Options options) : GameHarness(std::move(options), nullptr) {}
+
+GameHarness::GameHarness(Options options, std::unique_ptr<engine::Backend> device)
     : m_dataDir(options.DataDir.empty() ? m_data.Path() : options.DataDir) {
     engine::Log::SetEcho(false);
     engine::Log::Clear();
@@ -25,6 +28,7 @@ GameHarness::GameHarness(Options options)
     m_clock = clock.get();
     settings.Clock = std::move(clock);
     settings.Seed = 1234;
+    settings.Device = std::move(device);
     m_engine = std::make_unique<engine::Engine>(std::move(settings));
     BootGame(*m_engine, options.FirstScene);
 }

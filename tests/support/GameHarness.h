@@ -23,6 +23,8 @@ public:
 
     GameHarness() : GameHarness(Options{}) {}
     explicit GameHarness(Options options);
+    // The same on a given device (a hidden window, for screenshots).
+    GameHarness(Options options, std::unique_ptr<engine::Backend> device);
     ~GameHarness();
 
     engine::Engine& Engine() { return *m_engine; }

@@ -8,6 +8,7 @@
 #include "Icons.h"
 #include "Islands.h"
 #include "LoadingArt.h"
+#include "ScoreArt.h"
 #include "ThemeLook.h"
 #include "Widgets.h"
 
@@ -127,6 +128,7 @@ void WriteCommonAtlas(const std::filesystem::path& root) {
     AddWidgets(atlas);
     AddSymbols(atlas);
     AddHeads(atlas);
+    AddScoreArt(atlas);
     // The hub's icon strip.
     AddReserved(atlas, "character_icon", CharacterPictures);
     AddReserved(atlas, "ability_icon", AbilityPictures);
