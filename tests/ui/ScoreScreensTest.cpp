@@ -4,6 +4,7 @@
 // and a failed relive ad, and the amounts of the double-up, special-box and first-score
 // screens.
 #include "ShippedLayers.h"
+#include "data/CharacterData.h"
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
 #include "data/MissionData.h"
@@ -116,7 +117,6 @@ TEST_F(ScoreScreens, AChangedMissionIsRetextedTheNextFrame) {
 }
 
 TEST_F(OneActiveMission, AWholeTimeMissionShowsItsProgressAndFollowsIt) {
-    Missions().ReplaceActivityNextMission(0);
     while (Missions().GetActivityMissionElementId(0) != WholeTimeMission) {
         Missions().ReplaceActivityNextMission(0);
     }
@@ -223,7 +223,9 @@ TEST_F(ScoreScreens, AScoredMissionPaysDoubleTwiceMoreWithTheDoublingAndNothingA
         SCOPED_TRACE(c.Factor);
         Run().Game->TwiceScore = c.TwiceScore;
         Run().Game->WatchMustReliveAd = c.WatchMustReliveAd;
-        engine::GameObject* copy = uitest::BuildShippedLayer(m_game.World(), "ScoreLayer");
+        engine::GameObject* copy = engine::SceneBuilder::Instantiate(
+            m_game.World(), uitest::ShippedLayerTree("ScoreLayer"), "AppLoaddingScene",
+            Root(UiLayerType::ScoreLayer)->GetTransform().Parent());
         m_game.Step();
         MissionScoreItem row(*copy->FindChild("ScoredMissions/MissionScoreItem0"));
         row.Update(QuickMission);

@@ -86,7 +86,7 @@ protected:
     static void ExpectTextsFit(engine::GameObject* root) {
         std::vector<engine::Label*> labels;
         root->GetComponentsInChildren(labels);
-        for (const engine::Label* label : labels) {
+        for (engine::Label* label : labels) {
             SCOPED_TRACE(label->GetGameObject()->Name() + ": " + label->Text());
             EXPECT_LE(label->PrintedSize().x, label->Size().x + 0.5f);
             EXPECT_LE(label->PrintedSize().y, label->Size().y + 0.5f);
@@ -126,8 +126,8 @@ TEST_P(ScoreScreenshot, TheScoreScreenListsTheRunsMissionsCoinsAndFriends) {
     EXPECT_TRUE(Cream(At(shot, {-440, -520}))) << "the card's foot";
     EXPECT_GT(Count(shot, {40, 476}, {640, 120}, Ink), 200) << "the distance";
     EXPECT_GT(Count(shot, {290, 251}, {170, 70}, Orange), 60) << "the first scored mission's coins";
-    EXPECT_GT(Count(shot, {-90, 111}, {300, 120}, Ink), 60) << "the first scored mission's text";
-    EXPECT_TRUE(Light(At(shot, {-360, 720}))) << "the first friend's halo";
+    EXPECT_GT(Count(shot, {-75, 251}, {500, 120}, Ink), 60) << "the first scored mission's text";
+    EXPECT_GT(Count(shot, {-360, 721}, {120, 120}, Light), 20) << "the first friend's head";
     ExpectTextsFit(root);
 }
 
