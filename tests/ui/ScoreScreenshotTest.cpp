@@ -49,6 +49,8 @@ protected:
         m_game =
             std::make_unique<GameHarness>(GameHarness::Options{.TutorialFinished = true}, std::move(window));
         m_game->FinishStartUp();
+        // The screens are shot on their own, without the start-up splash.
+        UiManager::Instance()->HideLayer(UiLayerType::AppLoadingLayer);
     }
     void TearDown() override {
         m_game.reset();
