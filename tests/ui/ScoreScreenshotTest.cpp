@@ -129,7 +129,9 @@ TEST_P(ScoreScreenshot, TheScoreScreenListsTheRunsMissionsCoinsAndFriends) {
     EXPECT_GT(Count(shot, {40, 476}, {640, 120}, Ink), 200) << "the distance";
     EXPECT_GT(Count(shot, {290, 251}, {170, 70}, Orange), 60) << "the first scored mission's coins";
     EXPECT_GT(Count(shot, {-75, 251}, {500, 120}, Ink), 60) << "the first scored mission's text";
-    EXPECT_GT(Count(shot, {-360, 721}, {120, 120}, Light), 20) << "the first friend's head";
+    EXPECT_GT(Count(shot, {-360, 721}, {120, 120}, [](const glm::vec4& c) { return c.x + c.y + c.z > 1.2f; }),
+              200)
+        << "the first friend's head over the dim background";
     ExpectTextsFit(root);
 }
 
