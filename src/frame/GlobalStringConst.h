@@ -316,6 +316,7 @@ public:
         {"Continue", UiStaticLabelTextType::Continue},
         {"NoFinishMission", UiStaticLabelTextType::NoFinishMission},
         {"StartGame", UiStaticLabelTextType::StartGame},
+        {"MissionProgress", UiStaticLabelTextType::MissionProgress},
         {"Detail", UiStaticLabelTextType::Detail},
         {"GuessGainCoin", UiStaticLabelTextType::GuessGainCoin},
         {"GuessGainDino", UiStaticLabelTextType::GuessGainDino},

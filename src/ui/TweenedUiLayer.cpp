@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 
 TweenedUiLayer::TweenedUiLayer(const UiLayerConfig& config) : UiLayer(config) {
-    if (engine::GameObject* object = GetGameObject()) {
+    if (const engine::GameObject* object = GetGameObject()) {
         m_tween = object->GetComponent<engine::Tweener>();
     }
 }
@@ -16,10 +16,10 @@ void TweenedUiLayer::Show() {
     if (engine::GameObject* object = GetGameObject()) {
         object->SetActive(true);
     }
+    OnShow();
     if (engine::Tweener* tween = m_tween.Get()) {
         tween->PlayForward();
     }
-    OnShow();
 }
 
 void TweenedUiLayer::Hide() {
@@ -32,4 +32,5 @@ void TweenedUiLayer::Hide() {
     } else if (engine::GameObject* object = GetGameObject()) {
         object->SetActive(false);
     }
+    OnHide();
 }

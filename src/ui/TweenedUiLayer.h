@@ -1,7 +1,6 @@
-// The base of the pop-up screens that tween in and out: shown, the root switches on and
-// its tween plays forward; hidden, the tween plays back and the root stays on until the
-// end of that animation tells the screen manager (or at once when the root has no tween).
-// Subclasses fill their widgets in OnShow.
+// The base of the screens that come and go with the tween on their root: showing switches
+// the root on and plays the tween forward, hiding plays it back, and the root goes off
+// when the hide animation tells the screen manager it has ended. The run's pop-ups use it.
 #pragma once
 
 #include "engine/anim/Tweener.h"
@@ -10,15 +9,19 @@
 
 class TweenedUiLayer : public UiLayer {
 public:
-    // Takes the first tween on the root.
+    // Takes the tween on the root, if it has one.
     explicit TweenedUiLayer(const UiLayerConfig& config);
 
+    // When hidden: shown, the root on, what the screen fills in, then the tween forward.
     void Show() override;
+    // When shown: hidden and the tween played back; a root without a tween goes off at once.
     void Hide() override;
 
 protected:
-    // After the root is on and the tween plays forward.
+    // What the screen fills in when it shows.
     virtual void OnShow() {}
+    // What the screen does after its tween has started back.
+    virtual void OnHide() {}
 
     engine::Handle<engine::Tweener> m_tween;
 };

@@ -2,14 +2,19 @@
 
 #include "frame/ClassFactory.h"
 #include "ui/AppLoadingUiLayer.h"
+#include "ui/DoubleupLayer.h"
+#include "ui/FirstScoreUiLayer.h"
 #include "ui/FreeReliveLayer.h"
 #include "ui/GameBaseUiLayer.h"
 #include "ui/GameUiLayer.h"
 #include "ui/LoadingUiLayer.h"
+#include "ui/OpenBoxUiLayer.h"
 #include "ui/PauseUiLayer.h"
 #include "ui/PopBgUiLayer.h"
 #include "ui/ReliveLayer.h"
+#include "ui/ScoreUiLayer.h"
 #include "ui/SharePauseUiLayer.h"
+#include "ui/StartShowMissionLayer.h"
 #include "ui/UiLayer.h"
 
 void RegisterUiClasses(ClassFactory& factory) {
@@ -22,5 +27,10 @@ void RegisterUiClasses(ClassFactory& factory) {
     factory.UiLayers.Register<SharePauseUiLayer>(static_cast<int>(UiLayerType::SharePauseLayer));
     factory.UiLayers.Register<FreeReliveLayer>(static_cast<int>(UiLayerType::FreeReliveLayer));
     factory.UiLayers.Register<GameBaseUiLayer>(static_cast<int>(UiLayerType::GameBaseLayer));
+    factory.UiLayers.Register<ScoreUiLayer>(static_cast<int>(UiLayerType::ScoreLayer));
+    factory.UiLayers.Register<DoubleupLayer>(static_cast<int>(UiLayerType::DoubleupLayer));
+    factory.UiLayers.Register<OpenBoxUiLayer>(static_cast<int>(UiLayerType::OpenBoxLayer));
+    factory.UiLayers.Register<FirstScoreUiLayer>(static_cast<int>(UiLayerType::FirstScoreLayer));
+    factory.UiLayers.Register<StartShowMissionLayer>(static_cast<int>(UiLayerType::StartShowMissionLayer));
     factory.UiLayers.RegisterFallback<EmptyUiLayer>();
 }

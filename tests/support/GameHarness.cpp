@@ -6,6 +6,7 @@
 #include "game/TimeManager.h"
 
 #include <stdexcept>
+#include <utility>
 
 GameHarness::GameHarness(Options options)
     : m_dataDir(options.DataDir.empty() ? m_data.Path() : options.DataDir) {

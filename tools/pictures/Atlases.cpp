@@ -9,6 +9,7 @@
 #include "Islands.h"
 #include "LoadingArt.h"
 #include "RunScreensArt.h"
+#include "ScoreArt.h"
 #include "ThemeLook.h"
 #include "Widgets.h"
 
@@ -129,6 +130,7 @@ void WriteCommonAtlas(const std::filesystem::path& root) {
     AddSymbols(atlas);
     AddRunScreenSymbols(atlas);
     AddHeads(atlas);
+    AddScoreArt(atlas);
     // The hub's icon strip.
     AddReserved(atlas, "character_icon", CharacterPictures);
     AddReserved(atlas, "ability_icon", AbilityPictures);

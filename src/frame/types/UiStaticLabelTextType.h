@@ -1,5 +1,5 @@
 // The common screen texts: the index into a text bank's common texts. Static labels name
-// them by key (GlobalStringConst::StaticLabelTextDic); 32 and 116 to 119 are not used.
+// them by key (GlobalStringConst::StaticLabelTextDic); 32 and 117 to 119 are not used.
 #pragma once
 
 enum class UiStaticLabelTextType {
@@ -118,6 +118,8 @@ enum class UiStaticLabelTextType {
     Continue = 113,
     NoFinishMission = 114,
     StartGame = 115,
+    // The break between a mission's text and its progress.
+    MissionProgress = 116,
     Detail = 120,
     GuessGainDino = 121,
     GuessGainCoin = 122,

@@ -1,0 +1,63 @@
+#include "ui/MissionScoreItem.h"
+
+#include "data/DataManager.h"
+#include "data/MissionData.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "services/LocalizationManager.h"
+#include "ui/AutoCreateDynamicLabel.h"
+#include "ui/ButtonParts.h"
+#include "ui/RunScoreFacts.h"
+
+MissionScoreItem::MissionScoreItem(engine::GameObject& row)
+    : m_gameObject(&row), m_describeLabel(buttonparts::DynamicLabelOn(row.FindChild("MissionDescribeLabel"))),
+      m_achieveLabel(buttonparts::DynamicLabelOn(row.FindChild("MissionAddIconLabel"))),
+      m_achieveEffectLabel(buttonparts::DynamicLabelOn(row.FindChild("AddEffect/MissionAddIconLabel"))) {
+    if (!m_describeLabel || !m_achieveLabel || !m_achieveEffectLabel) {
+        engine::Log::Error("MissionScoreItem: row '" + row.Name() +
+                           "' lacks MissionDescribeLabel or a MissionAddIconLabel");
+    }
+    row.SetActive(false);
+}
+
+void MissionScoreItem::Update(int id) {
+    const bool show = id >= 0;
+    if (show != m_show) {
+        m_show = show;
+        buttonparts::SetShown(m_gameObject, show);
+    }
+    if (id == m_missionId) {
+        return;
+    }
+    m_missionId = id;
+    if (!show) {
+        return;
+    }
+    StoreText();
+    const RunScoreFacts run = RunScoreFacts::Read();
+    // Mission coins are paid double, and double again with the coin-doubling ad.
+    int reward = DataManager::Instance()->GetMissionData()->GetMissionAchieve(id) * 2;
+    if (run.TwiceScore) {
+        reward *= 2;
+    }
+    if (!run.WatchMustReliveAd) {
+        reward = 0;
+    }
+    buttonparts::ShowValue(m_achieveLabel, reward);
+    buttonparts::ShowValue(m_achieveEffectLabel, reward);
+}
+
+void MissionScoreItem::StoreText() {
+    if (AutoCreateDynamicLabel* creator = m_describeLabel.Get()) {
+        UiDynamicLabel& label = creator->AutoCreateUiLabel();
+        label.UpdateDynamicLabel(0,
+                                 LocalizationManager::Instance()->CurTextBank().GetTaskDescribe(m_missionId));
+        label.Update();
+    }
+}
+
+void MissionScoreItem::OnLanguageChange() {
+    if (m_missionId >= 0) {
+        StoreText();
+    }
+}

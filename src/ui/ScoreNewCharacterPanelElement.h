@@ -1,0 +1,31 @@
+// One head of the characters found in a run, with the character's name beneath it: the
+// score screen shows five of them and the tutorial's first score one. An empty place
+// shows a random head in black. It redraws only when its character changes.
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "ui/LanguageChangeListener.h"
+
+namespace engine {
+class GameObject;
+class Sprite;
+} // namespace engine
+class AutoCreateDynamicLabel;
+
+class ScoreNewCharacterPanelElement final : public LanguageChangeListener {
+public:
+    // The head is the sprite of child 0, the name the dynamic label of child 1.
+    explicit ScoreNewCharacterPanelElement(engine::GameObject& element);
+
+    // A negative id shows a random black head and no name; a character its head and name.
+    void Update(int id);
+    int ShowCharacterId() const { return m_showCharacterId; }
+
+private:
+    void OnLanguageChange() override;
+    void ShowName();
+
+    int m_showCharacterId = -2;
+    engine::Handle<engine::Sprite> m_showCharacterIcon;
+    engine::Handle<AutoCreateDynamicLabel> m_showCharacterNameLabel;
+};

@@ -1,0 +1,105 @@
+#include "ui/ScoreUiLayer.h"
+
+#include "data/DataManager.h"
+#include "data/MissionData.h"
+#include "data/RecordData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/widgets/Sprite.h"
+#include "frame/config/GameGlobalConfig.h"
+#include "ui/AutoCreateDynamicLabel.h"
+#include "ui/ButtonParts.h"
+
+namespace {
+
+constexpr int ChildCount = 8;
+
+// Slot 0 of the label, rebuilt.
+void ShowDistance(const engine::Handle<AutoCreateDynamicLabel>& label, int distance) {
+    if (AutoCreateDynamicLabel* creator = label.Get()) {
+        UiDynamicLabel& text = creator->AutoCreateUiLabel();
+        text.UpdateDynamicLabel(0, distance);
+        text.Update();
+    }
+}
+
+} // namespace
+
+ScoreUiLayer::ScoreUiLayer(const UiLayerConfig& config) : TweenedUiLayer(config) {
+    engine::GameObject* object = GetGameObject();
+    if (!object || object->GetTransform().ChildCount() < ChildCount) {
+        engine::Log::Error("ScoreUiLayer: " + config.LayerPath + " needs " + std::to_string(ChildCount) +
+                           " children");
+        return;
+    }
+    std::vector<engine::Tweener*> tweens;
+    object->GetComponentsInChildren(tweens, true);
+    m_tweenArray.assign(tweens.begin(), tweens.end());
+    std::vector<AutoOffset*> offsets;
+    object->GetComponentsInChildren(offsets, true);
+    m_offsetArray.assign(offsets.begin(), offsets.end());
+    const auto child = [object](std::size_t index) { return buttonparts::ChildOf(object, index); };
+    m_panelBg = child(0)->GetComponent<engine::Sprite>();
+    m_curScoreLabel = buttonparts::DynamicLabelOn(child(1));
+    m_bestScoreLabel = buttonparts::DynamicLabelOn(child(2));
+    m_saveCharacterPanel = std::make_unique<ScoreNewCharacterPanel>(*child(3));
+    m_missionScorePanel = std::make_unique<MissionScorePanel>(*child(4));
+    m_missionPanel = std::make_unique<MissionPanel>(child(5)->GetTransform());
+    m_shareRecord = std::make_unique<ScoreShareRecord>(*child(6));
+    m_scoreGame = std::make_unique<ScoreScoreGamePanel>(*child(7));
+}
+
+ScoreUiLayer::~ScoreUiLayer() = default;
+
+void ScoreUiLayer::OnShow() {
+    const MissionData& missions = *DataManager::Instance()->GetMissionData();
+    const int shown = missions.GetShowMissionNumber();
+    const int scored = missions.GetScoreMissionNumber();
+    const int slots = GameGlobalConfig::Instance()->GlobalMissionConfig.MaxActivityNumber;
+    if (engine::Sprite* card = m_panelBg.Get()) {
+        card->SetHeight(static_cast<float>(shown * MissionRowHeight + CardBaseHeight));
+    }
+    const float half = static_cast<float>(shown * MissionRowHeight / 2);
+    for (const engine::Handle<AutoOffset>& handle : m_offsetArray) {
+        AutoOffset* offset = handle.Get();
+        if (!offset) {
+            continue;
+        }
+        if (offset->GroupId == 0) {
+            offset->Offset({0.0f, half, 0.0f});
+        } else if (offset->GroupId == 1) {
+            // The active missions sit below the scored ones.
+            offset->Offset({0.0f, static_cast<float>((slots - scored) * MissionRowHeight) + half, 0.0f});
+        }
+    }
+    for (const engine::Handle<engine::Tweener>& handle : m_tweenArray) {
+        if (engine::Tweener* tween = handle.Get()) {
+            tween->PlayForward();
+        }
+    }
+}
+
+// The root's tween has just started back: its reset starts the hide afresh rather than
+// stopping it, so the hide still ends and the root goes off.
+void ScoreUiLayer::OnHide() {
+    for (const engine::Handle<engine::Tweener>& handle : m_tweenArray) {
+        if (engine::Tweener* tween = handle.Get()) {
+            tween->ResetToBeginning();
+        }
+    }
+}
+
+void ScoreUiLayer::Update() {
+    if (!m_show || !m_saveCharacterPanel) {
+        return;
+    }
+    const RecordData& records = *DataManager::Instance()->GetRecordData();
+    ShowDistance(m_curScoreLabel, records.GetIntValue(RecordDataType::CurDistance));
+    ShowDistance(m_bestScoreLabel, records.GetIntValue(RecordDataType::SingleMostDistance));
+    m_saveCharacterPanel->Update();
+    m_missionScorePanel->Update();
+    m_missionPanel->Update();
+    m_shareRecord->Update();
+    m_scoreGame->Update();
+}
