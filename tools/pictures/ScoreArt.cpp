@@ -52,24 +52,6 @@ void DrawMysteryBox(Canvas& canvas) {
     canvas.Fill(mark, White);
 }
 
-// A chequered finish flag on a pole.
-void DrawFlag(Canvas& canvas) {
-    const Frame f{canvas.Area()};
-    Inked(canvas, Line(f.At(0.22f, 0.1f), f.At(0.22f, 0.92f), f.Len(0.07f)), Colour::Hex(0x8d6e63),
-          f.Len(0.03f));
-    const Box cloth = f.Sub(0.26f, 0.12f, 0.88f, 0.56f);
-    Inked(canvas, RoundedBox(cloth, f.Len(0.02f)), White, f.Len(0.03f));
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            if ((row + column) % 2 == 0) {
-                const float u = 0.26f + 0.155f * static_cast<float>(column);
-                const float v = 0.12f + 0.1467f * static_cast<float>(row);
-                canvas.Fill(RoundedBox(f.Sub(u, v, u + 0.155f, v + 0.1467f), 0.0f), Edge);
-            }
-        }
-    }
-}
-
 } // namespace
 
 void AddScoreArt(Atlas& atlas) {
@@ -80,7 +62,6 @@ void AddScoreArt(Atlas& atlas) {
         [](Canvas& canvas) { DrawPanel(canvas, Colour::Hex(0xf3e6c8), Colour::Hex(0xd9c6a5), 26.0f); },
         SpriteBorder::All(34));
     atlas.Add("mystery_box", 192, 192, [](Canvas& canvas) { DrawMysteryBox(canvas); });
-    atlas.Add("flag", 96, 96, [](Canvas& canvas) { DrawFlag(canvas); });
 }
 
 } // namespace pictures
