@@ -89,10 +89,12 @@ constexpr Entry Entries[] = {
     {"eggEffect", "Effect", Kind::Effect, 6},
     {"chomperDeadEffect", "Effect", Kind::Effect, 4},
     {"characterDropWaterEffect", "Effect", Kind::Effect, 6},
-    {"rockDeadEffectS", "Effect", Kind::Effect, 8},
-    {"rockDeadEffectM", "Effect", Kind::Effect, 8},
-    {"rockDeadEffectL", "Effect", Kind::Effect, 8},
-    {"rockDeadEffectX", "Effect", Kind::Effect, 8},
+    // A queue under the god buff (the UFO sets it down with one) breaks every rock of a
+    // rock field it runs through, each rock's puff lasting 1 s.
+    {"rockDeadEffectS", "Effect", Kind::Effect, 24},
+    {"rockDeadEffectM", "Effect", Kind::Effect, 24},
+    {"rockDeadEffectL", "Effect", Kind::Effect, 24},
+    {"rockDeadEffectX", "Effect", Kind::Effect, 24},
     {"bulletHitEffect", "Effect", Kind::Effect, 4},
     {"splashEffect", "Effect", Kind::Effect, 6},
     {"bigBuffEffect", "Effect", Kind::Effect, 2},

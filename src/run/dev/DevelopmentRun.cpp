@@ -32,6 +32,9 @@ void DevelopmentRun::SetFinishLodingSink(FinishLodingSink sink) {
 
 void DevelopmentRun::Start() {
     AddEventHandler(MessageType::GamePlay, EventHandler::Of<&DevelopmentRun::OnGamePlay>(this));
+    AddEventHandler(MessageType::FinishShowStartAnimator,
+                    EventHandler::Of<&DevelopmentRun::OnFinishShowStartAnimator>(this));
+    AddEventHandler(MessageType::ChangeTheme, EventHandler::Of<&DevelopmentRun::OnChangeTheme>(this));
 }
 
 void DevelopmentRun::OnGamePlay() {
@@ -41,6 +44,20 @@ void DevelopmentRun::OnGamePlay() {
     }
     if (const FinishLodingSink sink = GameContext::Current().Get<FinishLodingHook>().Sink) {
         sink();
+    }
+    NotificationUtil::NoArgsMessage(MessageType::ShowStartAnimator);
+}
+
+void DevelopmentRun::OnChangeTheme() {
+    if (MainManager* main = MainManager::Instance()) {
+        main->ChangeTheme();
+    }
+}
+
+void DevelopmentRun::OnFinishShowStartAnimator() {
+    MainManager* main = MainManager::Instance();
+    if (m_started || !main || !main->Character) {
+        return;
     }
     RunStateManager::Current().Game->Play();
     main->Character->InitHeadCharacter();

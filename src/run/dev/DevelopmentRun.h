@@ -1,6 +1,7 @@
 // Stands in for the run flow while it is still to come, so that a run opened with the game's
-// development switch can be played: when the run scene's managers are ready it fills the
-// queue and plays on the course, and every few metres lets a free animal wait ahead for the
+// development switch can be played: when the run scene's managers are ready it plays the
+// start animation, then fills the queue and plays on the course, restyles the world when
+// the UFO sets the queue down on a new island, and every few metres lets a free animal wait ahead for the
 // leader to catch. The run scene's content holds it; nothing else talks to it.
 #pragma once
 
@@ -32,6 +33,8 @@ public:
 
 private:
     void OnGamePlay();
+    void OnFinishShowStartAnimator();
+    void OnChangeTheme();
     void PlaceAnimalAhead(const engine::Transform& leader);
 
     // The unfound cage lets its animal out at once: it waits free on the track. The found
