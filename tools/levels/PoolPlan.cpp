@@ -72,7 +72,9 @@ constexpr Entry Entries[] = {
     {"coin", "Item", Kind::Scenery, 12},
     {"item", "Item", Kind::SelfReturning, 1},
     {"boxItem", "Item", Kind::SelfReturning, 1},
-    {"specialItem", "Item", Kind::SelfReturning, 1},
+    // A runaway animal the leader chases drops one every 0.5 to 0.9 s, and each stays until
+    // it is 100 behind the leader.
+    {"specialItem", "Item", Kind::SelfReturning, 10},
     {"meat", "Item", Kind::Scenery, 1},
     {"egg", "Item", Kind::Scenery, 1},
     {"characterCageFinded", "Item", Kind::Returned, 1},
@@ -98,7 +100,9 @@ constexpr Entry Entries[] = {
     {"bulletHitEffect", "Effect", Kind::Effect, 4},
     {"splashEffect", "Effect", Kind::Effect, 6},
     {"bigBuffEffect", "Effect", Kind::Effect, 2},
-    {"hitEffect", "Effect", Kind::Effect, 8},
+    // Each bone of a skeleton puffs for 1 s when a god-buffed queue runs through it, and a
+    // skeleton field holds dozens of bones.
+    {"hitEffect", "Effect", Kind::Effect, 64},
     {"knockOutEffect", "Effect", Kind::Effect, 4},
     {"characterDeadEffect", "Effect", Kind::Effect, 4},
     {"electronicDeadEffect", "Effect", Kind::Effect, 2},
