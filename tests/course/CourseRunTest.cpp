@@ -15,6 +15,7 @@
 #include "pools/SpawnPool.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
+#include "run/state/RunStateManager.h"
 #include "support/GameHarness.h"
 #include "support/RunStart.h"
 
@@ -34,6 +35,7 @@ constexpr int Minutes = 1;
 #endif
 // The scene's object count is taken once the course has settled.
 constexpr int SettledSecond = 30;
+constexpr int ThemeChangeSettleSeconds = 10;
 constexpr int FramesPerSecond = 60;
 // The camera sees about this far ahead of the leader.
 constexpr float SightAhead = 200.0f;
@@ -128,6 +130,9 @@ protected:
 TEST_F(CourseRun, TheCourseStaysWholeAndBoundedForTheWholeRun) {
     Start();
     std::size_t settledObjects = 0;
+    // A UFO pick-up restyles the world, which builds the island's look once: the count
+    // settles again a little after each change.
+    int settleAt = SettledSecond;
     for (int second = 1; second <= Minutes * 60; ++second) {
         StepPlaying(m_game.Engine(), FramesPerSecond);
         for (const GroundPool& ground : Grounds) {
@@ -136,9 +141,12 @@ TEST_F(CourseRun, TheCourseStaysWholeAndBoundedForTheWholeRun) {
         ExpectEachCopyInOnePlace(second);
         ExpectPoolsWithinTheirSizes(second);
         const std::size_t objects = m_game.World().ObjectCount();
-        if (second == SettledSecond) {
+        if (RunStateManager::Current().Game->State == RunGameStateType::ThemeChange) {
+            settleAt = second + ThemeChangeSettleSeconds;
+        }
+        if (second == settleAt) {
             settledObjects = objects;
-        } else if (second > SettledSecond) {
+        } else if (second > settleAt) {
             ASSERT_LE(objects, settledObjects + settledObjects / 50)
                 << "objects keep piling up at second " << second;
         }

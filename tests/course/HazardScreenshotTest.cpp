@@ -127,14 +127,7 @@ protected:
         shot->SavePng(std::filesystem::path(TAGALONG_CHILD_DIR) / ("hazard-" + moment + ".png"));
     }
 
-    // The run flow's answer to the UFO's ChangeTheme, still to come: the driver restyles
-    // the world.
-    struct RestyleOnChangeTheme {
-        void OnChangeTheme() { MainManager::Instance()->ChangeTheme(); }
-    };
-
     TempDir m_data;
-    RestyleOnChangeTheme m_restyle;
     engine::WindowBackend* m_window = nullptr;
     std::unique_ptr<engine::Engine> m_engine;
 };
@@ -182,11 +175,6 @@ TEST_F(HazardScreenshot, TheUfoLiftsTheQueueAndSetsItDownOnTheNextIsland) {
     }
     const ThemeType before = RunStateManager::Current().Theme->CurThemeType;
     const RunGameState& game = *RunStateManager::Current().Game;
-    NotificationCenter::GetInstance()->AddEventHandler(
-        MessageType::ChangeTheme, EventHandler::Of<&RestyleOnChangeTheme::OnChangeTheme>(&m_restyle));
-    // The run flow's start: the UFO's start show ends a tenth of a second later.
-    NotificationUtil::NoArgsMessage(MessageType::ShowStartAnimator);
-    Step(10);
     // As the UFO pick-up does: the god buff, the next island chosen, then the message.
     NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
     RunStateManager::Current().Theme->UpdateTheme();

@@ -72,7 +72,9 @@ constexpr Entry Entries[] = {
     {"coin", "Item", Kind::Scenery, 12},
     {"item", "Item", Kind::SelfReturning, 1},
     {"boxItem", "Item", Kind::SelfReturning, 1},
-    {"specialItem", "Item", Kind::SelfReturning, 1},
+    // A runaway animal the leader chases drops one every 0.5 to 0.9 s, and each stays until
+    // it is 100 behind the leader.
+    {"specialItem", "Item", Kind::SelfReturning, 10},
     {"meat", "Item", Kind::Scenery, 1},
     {"egg", "Item", Kind::Scenery, 1},
     {"characterCageFinded", "Item", Kind::Returned, 1},
@@ -89,14 +91,18 @@ constexpr Entry Entries[] = {
     {"eggEffect", "Effect", Kind::Effect, 6},
     {"chomperDeadEffect", "Effect", Kind::Effect, 4},
     {"characterDropWaterEffect", "Effect", Kind::Effect, 6},
-    {"rockDeadEffectS", "Effect", Kind::Effect, 8},
-    {"rockDeadEffectM", "Effect", Kind::Effect, 8},
-    {"rockDeadEffectL", "Effect", Kind::Effect, 8},
-    {"rockDeadEffectX", "Effect", Kind::Effect, 8},
+    // A queue under the god buff (the UFO sets it down with one) breaks every rock of a
+    // rock field it runs through, each rock's puff lasting 1 s.
+    {"rockDeadEffectS", "Effect", Kind::Effect, 24},
+    {"rockDeadEffectM", "Effect", Kind::Effect, 24},
+    {"rockDeadEffectL", "Effect", Kind::Effect, 24},
+    {"rockDeadEffectX", "Effect", Kind::Effect, 24},
     {"bulletHitEffect", "Effect", Kind::Effect, 4},
     {"splashEffect", "Effect", Kind::Effect, 6},
     {"bigBuffEffect", "Effect", Kind::Effect, 2},
-    {"hitEffect", "Effect", Kind::Effect, 8},
+    // Each bone of a skeleton puffs for 1 s when a god-buffed queue runs through it, and a
+    // skeleton field holds dozens of bones.
+    {"hitEffect", "Effect", Kind::Effect, 64},
     {"knockOutEffect", "Effect", Kind::Effect, 4},
     {"characterDeadEffect", "Effect", Kind::Effect, 4},
     {"electronicDeadEffect", "Effect", Kind::Effect, 2},

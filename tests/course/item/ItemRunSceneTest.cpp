@@ -36,15 +36,12 @@ struct Listener : NormalObserver {
         AddEventHandler(M::ShowNextCharacter,
                         EventHandler::Of<M::ShowNextCharacter, &Listener::OnShow>(this));
         AddEventHandler(M::UFOEndChangeTheme, EventHandler::Of<&Listener::OnLanded>(this));
-        AddEventHandler(M::ChangeTheme, EventHandler::Of<&Listener::OnChangeTheme>(this));
     }
     void OnShow(ShowNextCharacterEventArgs& e) {
         Cages.push_back(e.MyCageAi);
         Positions.push_back(e.NewPosition);
     }
     void OnLanded() { ++Landings; }
-    // Stands in for the run flow's answer to the UFO's ChangeTheme: the driver restyles the world.
-    void OnChangeTheme() { MainManager::Instance()->ChangeTheme(); }
 
     std::vector<CharacterCageAi*> Cages;
     std::vector<glm::vec3> Positions;
@@ -90,9 +87,6 @@ protected:
 };
 
 TEST_F(ItemRunScene, AUfoTakenInPlayRidesTheChangeAndLandsBackInTheCourse) {
-    // The run's opening show of the UFO, which the development run leaves out, ends first.
-    NotificationUtil::NoArgsMessage(M::ShowStartAnimator);
-    m_game.Step(10);
     PrefabElement& item = Place("item", 30.0f);
     item.CacheObj->GetComponent<ItemCollider>()->Type = ItemType::Ufo;
     m_game.Step();

@@ -53,12 +53,6 @@ struct Recorder {
     bool Has(M message) const { return std::find(Posted.begin(), Posted.end(), message) != Posted.end(); }
 };
 
-// Stands in for the run flow's answer to the UFO's ChangeTheme: the driver restyles the world.
-struct RestyleOnChangeTheme {
-    MainManager* Main = nullptr;
-    void OnChangeTheme() { Main->ChangeTheme(); }
-};
-
 class ThemeChangeControllerTest : public ::testing::Test {
 protected:
     ThemeChangeControllerTest() : m_game({.TutorialFinished = true}) {
@@ -73,7 +67,8 @@ protected:
         for (int frame = 0; frame < 120 && m_main && !m_main->NeedUpdate; ++frame) {
             m_game.Step();
         }
-        m_game.Step(2);
+        // The development run's own start show ends a tenth of a second after the start.
+        m_game.Step(12);
         m_ufo = m_game.World().FindObjectOfType<ThemeChangeController>();
         m_recorder.Clear();
     }
@@ -105,7 +100,6 @@ protected:
 
     // The listeners outlive the game, which may post as it closes.
     Recorder m_recorder;
-    RestyleOnChangeTheme m_flow;
     GameHarness m_game;
     MainManager* m_main = nullptr;
     ThemeChangeController* m_ufo = nullptr;
@@ -115,9 +109,6 @@ TEST_F(ThemeChangeControllerTest, AWholeChangeTakesTheQueueOutAndBringsItBackWit
     StartRun();
     ASSERT_EQ(Game().State, RunGameStateType::Play);
     ASSERT_GT(QueueSize(), 0u);
-    m_flow.Main = m_main;
-    NotificationCenter::GetInstance()->AddEventHandler(
-        M::ChangeTheme, EventHandler::Of<&RestyleOnChangeTheme::OnChangeTheme>(&m_flow));
 
     // The pick-up gives the god buff, then asks for the change.
     NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
