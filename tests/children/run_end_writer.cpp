@@ -1,8 +1,9 @@
 // A run that ends while the test watches: boots the run scene on the data folder given,
 // starts the run at the mission preview's button, books 100 run coins, empties the queue
 // and then steps on, printing after every frame the frame's number since the queue
-// emptied, whether the coins are settled, and the balance before the run. The crash test
-// kills it at chosen frames of the score sequence.
+// emptied, whether the score screen is up, whether the coins are settled and the balance
+// before the run; then it waits for a byte on its input before the next frame, so the
+// crash test kills it exactly where it chose in the score sequence.
 #include "data/DataManager.h"
 #include "data/RecordData.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "frame/config/GameGlobalConfig.h"
 #include "game/GameBoot.h"
 #include "game/flow/GameController.h"
+#include "game/flow/RunFlow.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
 #include "run/state/RunStateManager.h"
@@ -71,8 +73,12 @@ int main(int argc, char** argv) {
     const GameController* flow = engine.GetWorld().FindObjectOfType<GameController>();
     for (int frame = 1; frame < 100'000; ++frame) {
         engine.Step();
-        std::printf("%d %d %d\n", frame, flow->HasSettled() ? 1 : 0, balance);
+        std::printf("%d %d %d %d\n", frame, RunFlow::IsShown(UiLayerType::ScoreLayer) ? 1 : 0,
+                    flow->HasSettled() ? 1 : 0, balance);
         std::fflush(stdout);
+        if (std::fgetc(stdin) == EOF) {
+            return 0;
+        }
     }
     return 0;
 }

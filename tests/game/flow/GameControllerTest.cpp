@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/MissionData.h"
 #include "data/MissionElementData.h"
+#include "game/SceneManager.h"
 #include "game/StateManager.h"
 #include "game/flow/FlowFixture.h"
 #include "services/AdManager.h"
@@ -132,6 +133,62 @@ TEST_F(RunEnd, TheSecondGameOverAfterAReliveGoesStraightToTheScore) {
     EXPECT_EQ(State(), S::Score);
     Step(60);
     EXPECT_TRUE(Shown(UiLayerType::ScoreLayer));
+}
+
+struct CoinReliveCase {
+    const char* Name;
+    int CoinsOverPrice;
+    bool Paid;
+    friend void PrintTo(const CoinReliveCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class CoinRelive : public FlowTest, public ::testing::WithParamInterface<CoinReliveCase> {};
+
+TEST_P(CoinRelive, TakesThePriceFromAPlayerWhoHasItAndRelivesEitherWay) {
+    const int price = DataBalance::Instance()->RelivePrice();
+    const int coins = price + GetParam().CoinsOverPrice;
+    EmptyQueue(ReliveMinTime() + 1);
+    Step(20);
+    Records().SetGlobalCoinNum(coins);
+    Post(MessageType::GameCoinRelive);
+    EXPECT_EQ(Coins(), GetParam().Paid ? coins - price : coins);
+    EXPECT_EQ(State(), S::Play);
+    EXPECT_EQ(Queue().QueueList().size(), 1u);
+    EXPECT_EQ(Records().GetIntValue(RecordDataType::GlobalReliveNum), 1) << "the relive is counted";
+    Post(MessageType::GameCoinRelive);
+    EXPECT_EQ(Coins(), GetParam().Paid ? coins - price : coins) << "a second tap finds the run playing";
+}
+
+INSTANTIATE_TEST_SUITE_P(RunEnd, CoinRelive,
+                         ::testing::Values(CoinReliveCase{"MoreThanThePrice", 50, true},
+                                           CoinReliveCase{"ExactlyThePrice", 0, true},
+                                           CoinReliveCase{"OneCoinShort", -1, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The ad of a relive is owed past a trip to the hub: the next run's end shows it, and its
+// success settles that run as usual.
+TEST_F(RunEnd, AnAdReliveLeftForTheHubIsOwedAtTheNextRunsEnd) {
+    EmptyQueue(ReliveMinTime() + 1);
+    Step(20);
+    Press("AdReliveButton");
+    Step(100);
+    Press("PauseButton");
+    Press("QuitButton");
+    ASSERT_TRUE(StepUntil([] { return StateManager::Instance()->CurSceneType == SceneType::EduScene; }));
+    Step(30);
+    SceneManager::Instance()->ToRunGame();
+    ASSERT_TRUE(StepToPlay(m_game.Engine()));
+    GameGlobalConfig::Instance()->GlobalGode = true;
+    const int before = Coins();
+    RunStateManager::Current().Record->AddCoin(100);
+    EmptyQueue(0);
+    Step(5);
+    EXPECT_EQ(State(), S::BeforeScore) << "the owed ad plays";
+    EXPECT_FALSE(StateManager::Instance()->AdState->WatchAdRelive);
+    ASSERT_TRUE(StepUntil([] { return State() == S::Score; }, 400));
+    Step(70);
+    EXPECT_EQ(RunCoins(), 200);
+    EXPECT_EQ(Coins(), before + 300);
 }
 
 // The relive ad is owed until the run ends; then it is shown, and its result settles the coins.

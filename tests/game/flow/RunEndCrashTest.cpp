@@ -1,6 +1,7 @@
-// A game killed during a run's score sequence loses nothing that was settled: killed before
-// the settlement it starts with the balance it had before the run; killed at or after the
-// frame that settled, it starts with the settled coins.
+// A game killed during a run's score sequence loses nothing that was settled and keeps
+// nothing that was not: killed before the settlement it starts with the balance it had
+// before the run; killed at or after the frame that settled, with the settled coins. The
+// child waits for the test after every frame, so each kill lands on the frame chosen.
 #include "data/DataManager.h"
 #include "data/RecordData.h"
 #include "engine/platform/Log.h"
@@ -21,67 +22,87 @@ namespace {
 
 struct Killed {
     int Frame = 0;
+    bool ScoreShown = false;
     bool Settled = false;
     int Balance = 0;
 };
 
-// Runs the ending run until it reports frame `frame` after its queue emptied, then kills it.
+// Runs the ending run frame by frame until it reports frame `frame` after its queue
+// emptied, and kills it there: it waits on its input after each report, so nothing of a
+// later frame can reach the store.
 Killed KillTheEndingRunAt(const std::filesystem::path& data, int frame) {
     std::string program = TAGALONG_CHILD_DIR "/run_end_writer";
     std::string dir = data.string();
     char* argv[] = {program.data(), dir.data(), nullptr};
     int out[2];
+    int in[2];
     EXPECT_EQ(pipe(out), 0);
+    EXPECT_EQ(pipe(in), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
     pid_t pid = 0;
     EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
+    close(in[0]);
     Killed last;
     std::string line;
     char c = 0;
     while (last.Frame < frame && read(out[0], &c, 1) == 1) {
-        if (c == '\n') {
-            std::istringstream fields(line);
-            int settled = 0;
-            fields >> last.Frame >> settled >> last.Balance;
-            last.Settled = settled != 0;
-            line.clear();
-        } else {
+        if (c != '\n') {
             line += c;
+            continue;
+        }
+        std::istringstream fields(line);
+        int shown = 0;
+        int settled = 0;
+        fields >> last.Frame >> shown >> settled >> last.Balance;
+        last.ScoreShown = shown != 0;
+        last.Settled = settled != 0;
+        line.clear();
+        if (last.Frame < frame) {
+            EXPECT_EQ(write(in[1], "\n", 1), 1);
         }
     }
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     close(out[0]);
+    close(in[1]);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     return last;
 }
 
-TEST(RunEndCrash, AKilledScoreSequenceKeepsEverySettledCoin) {
+TEST(RunEndCrash, AKilledScoreSequenceKeepsEverySettledCoinAndNothingUnsettled) {
     // Before the score screen, on it before the settlement, the settling frame's
     // neighbours, and well after.
-    for (const int frame : {10, 45, 61, 62, 120}) {
+    bool beforeScreen = false;
+    bool onScreenUnsettled = false;
+    bool settled = false;
+    for (const int frame : {10, 45, 61, 62, 63, 120}) {
         TempDir data;
         const Killed killed = KillTheEndingRunAt(data.Path(), frame);
         ASSERT_EQ(killed.Frame, frame);
+        beforeScreen |= !killed.ScoreShown && !killed.Settled;
+        onScreenUnsettled |= killed.ScoreShown && !killed.Settled;
+        settled |= killed.Settled;
 
         GameHarness game({.DataDir = data.Path()});
         game.FinishStartUp();
         EXPECT_FALSE(engine::Log::Contains("damaged"));
-        const int coins = DataManager::Instance()->GetRecordData()->GlobalCoinNum();
-        // 100 run coins, doubled once at the settlement, on top of their own credit.
-        const int settled = killed.Balance + 300;
-        if (killed.Settled) {
-            EXPECT_EQ(coins, settled) << "killed after frame " << frame;
-        } else {
-            EXPECT_TRUE(coins == killed.Balance || coins == settled) << "killed after frame " << frame;
-        }
+        const RecordData& records = *DataManager::Instance()->GetRecordData();
+        // 100 run coins, doubled once at the settlement, on top of their own credit; before
+        // it nothing of the run was saved.
+        EXPECT_EQ(records.GlobalCoinNum(), killed.Balance + (killed.Settled ? 300 : 0))
+            << "killed after frame " << frame;
+        EXPECT_EQ(records.GetIntValue(RecordDataType::GlobalDeadTime), killed.Settled ? 1 : 0)
+            << "the run's death is saved with its coins";
     }
+    EXPECT_TRUE(beforeScreen && onScreenUnsettled && settled) << "the kills cover the score sequence";
 }
 
 } // namespace

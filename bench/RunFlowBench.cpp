@@ -1,0 +1,94 @@
+// The run flow's costs on the booted game with the shipped content: the wall time from an
+// engine made on a fresh data folder to the first playable frame of a run (start-up, the
+// run scene's loading, the start animation and the mission preview's start button,
+// headless), and a run frame drawn into a hidden window with the run display on and, for
+// comparison, with it hidden (the start runners on the course, god mode on so the run
+// lasts). The counter "frames" is the frames stepped to the first playable frame.
+#include "OffscreenWindow.h"
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/time/WallClock.h"
+#include "frame/config/GameGlobalConfig.h"
+#include "game/GameBoot.h"
+#include "game/flow/RunFlow.h"
+#include "support/RunStart.h"
+#include "ui/UiManager.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+const std::filesystem::path DataDir = std::filesystem::temp_directory_path() / "tagalong-run-flow-bench";
+
+engine::EngineSettings Settings() {
+    engine::EngineSettings settings;
+    settings.ContentRoot = TAGALONG_CONTENT_DIR;
+    settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
+    settings.DataPath = DataDir;
+    settings.Clock = std::make_unique<engine::ManualWallClock>(639'331'920'000'000'000);
+    settings.Seed = 1234;
+    return settings;
+}
+
+void BM_StartUpToFirstPlayableRunFrame(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    int frames = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(DataDir);
+        const auto start = std::chrono::steady_clock::now();
+        engine::Engine engine(Settings());
+        BootGame(engine, SceneType::RunScene);
+        const bool played = StepToPlay(engine, 3000);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!played) {
+            state.SkipWithError("the run never played");
+            break;
+        }
+        frames = static_cast<int>(engine.GetTime().FrameCount());
+    }
+    state.counters["frames"] = frames;
+    std::filesystem::remove_all(DataDir);
+}
+
+void RunFrameDrawn(benchmark::State& state, bool display) {
+    engine::Log::SetEcho(false);
+    std::filesystem::remove_all(DataDir);
+    engine::EngineSettings settings = Settings();
+    if (!AttachOffscreenWindow(settings, state)) {
+        return;
+    }
+    engine::Engine engine(std::move(settings));
+    BootGame(engine, SceneType::RunScene);
+    if (!StepToPlay(engine)) {
+        state.SkipWithError("the run never played");
+        return;
+    }
+    GameGlobalConfig::Instance()->GlobalGode = true;
+    if (!display) {
+        RunFlow::HideLayer(UiLayerType::GameLayer);
+        RunFlow::HideLayer(UiLayerType::GameBaseLayer);
+    }
+    // The display's panels settle and the course fills before the frames are timed.
+    StepPlaying(engine, 240);
+    for (auto _ : state) {
+        StepPlaying(engine);
+    }
+    state.counters["display"] = UiManager::Instance()->GetLayer(UiLayerType::GameLayer)->IsShow() ? 1 : 0;
+    std::filesystem::remove_all(DataDir);
+}
+
+void BM_RunFrameDrawnWithTheRunDisplay(benchmark::State& state) {
+    RunFrameDrawn(state, true);
+}
+void BM_RunFrameDrawnWithoutTheRunDisplay(benchmark::State& state) {
+    RunFrameDrawn(state, false);
+}
+
+BENCHMARK(BM_StartUpToFirstPlayableRunFrame)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_RunFrameDrawnWithTheRunDisplay)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_RunFrameDrawnWithoutTheRunDisplay)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+} // namespace
