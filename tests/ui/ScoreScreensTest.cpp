@@ -1,8 +1,8 @@
 // The mission lists and the end-of-run screens on the booted game: rows that follow the
 // active missions, the change button's price test, the score card that grows with the
 // missions it lists, the characters found, the scored missions' coins under the doubling
-// and a failed relive ad, and the amounts of the double-up, special-box and first-score
-// screens.
+// and a failed relive ad, the amounts of the double-up, special-box and first-score
+// screens, and what the offers' buttons ask for when a finger taps them.
 #include "ShippedLayers.h"
 #include "data/CharacterData.h"
 #include "data/DataBalance.h"
@@ -16,9 +16,13 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/Util.h"
+#include "frame/bus/NotificationCenter.h"
+#include "frame/context/GameContext.h"
+#include "frame/types/AdPoint.h"
 #include "run/state/RunStateManager.h"
 #include "services/LocalizationManager.h"
 #include "support/GameHarness.h"
+#include "support/ScreenTaps.h"
 #include "support/TempDir.h"
 #include "ui/DoubleupLayer.h"
 #include "ui/FirstScoreUiLayer.h"
@@ -278,6 +282,54 @@ TEST_F(ScoreScreens, TheFirstScoreShowsTheFirstFriendAndTheTutorialReward) {
     EXPECT_EQ(TextOf(root, "Reward"), "+" + std::to_string(balance.FinishTutorialAchieve));
     EXPECT_EQ(TextOf(root, "Character/Name"),
               LocalizationManager::Instance()->CurTextBank().GetCharacterName(balance.FirstFindCharacter));
+}
+
+// A finger on an offer's buttons asks for the offer's own ad, or answers it as a refusal.
+TEST_F(ScoreScreens, TheOfferButtonsTappedAskForTheirAdOrRefuseIt) {
+    struct Heard {
+        std::vector<int> Ads;
+        int Refusals = 0;
+        void OnWatchAd(ButtonClickEventArgs& e) { Ads.push_back(e.State); }
+        void OnRefusal() { ++Refusals; }
+    };
+    struct Case {
+        UiLayerType Offer;
+        const char* Button;
+        std::vector<int> Ads;
+        MessageType Refusal;
+        bool Refused;
+    };
+    const Case cases[] = {
+        {UiLayerType::DoubleupLayer,
+         "WatchAdButton",
+         {static_cast<int>(AdPoint::Doubleup)},
+         MessageType::WatchScoreTwiceCoinAdFail,
+         false},
+        {UiLayerType::DoubleupLayer, "WatchAdSkipButton", {}, MessageType::WatchScoreTwiceCoinAdFail, true},
+        {UiLayerType::OpenBoxLayer,
+         "WatchAdButton",
+         {static_cast<int>(AdPoint::SpecialBox)},
+         MessageType::WatchSpecialBoxAdFail,
+         false},
+        {UiLayerType::OpenBoxLayer, "OpenSpecialBoxSkipButton", {}, MessageType::WatchSpecialBoxAdFail, true},
+    };
+    INotificationCenter& bus = GameContext::Current().Bus();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Button);
+        Heard heard;
+        const EventHandler watch = EventHandler::Of<MessageType::WatchAd, &Heard::OnWatchAd>(&heard);
+        const EventHandler refusal = EventHandler::Of<&Heard::OnRefusal>(&heard);
+        bus.AddEventHandler(MessageType::WatchAd, watch);
+        bus.AddEventHandler(c.Refusal, refusal);
+        Ui().ShowLayer(c.Offer);
+        EXPECT_TRUE(TapButtonWhenShown(m_game.Engine(), c.Button));
+        EXPECT_EQ(heard.Ads, c.Ads);
+        EXPECT_EQ(heard.Refusals, c.Refused ? 1 : 0);
+        bus.RemoveEventHandler(MessageType::WatchAd, watch);
+        bus.RemoveEventHandler(c.Refusal, refusal);
+        Ui().HideLayer(c.Offer);
+        m_game.Step(60);
+    }
 }
 
 } // namespace
