@@ -46,6 +46,8 @@ constexpr std::int64_t FrameTicks = 10'000'000 / Fps;
 // Frames an end of run may take from the last death to its settled score screen (an ad
 // plays three seconds).
 constexpr int EndFrameLimit = Fps * 20;
+// Seconds a relived run plays on before its queue dies again.
+constexpr int ReliveSeconds = 5;
 // The tutorial's course has its hazards in its first fifteen seconds.
 constexpr int TutorialCatchFrame = Fps * 15;
 
@@ -53,8 +55,7 @@ enum class ReliveAnswer { Refuse, Coins, Ad };
 enum class OfferAnswer { Skip, Watch };
 enum class Way { Replay, Home };
 
-// How a run goes: its seconds of play before the queue dies (and as many again after a
-// relive), and the player's answers.
+// How a run goes: its seconds of play before the queue dies, and the player's answers.
 struct Plan {
     int Seconds;
     ReliveAnswer Relive;
@@ -238,7 +239,7 @@ protected:
                 Tap("SharePauseClosedButton");
             } else if (Shown(L::ReliveLayer) && State() == S::ReliveAnswer) {
                 if (AnswerRelive(plan, booked)) {
-                    deathFrame = frame + plan.Seconds * Fps;
+                    deathFrame = frame + ReliveSeconds * Fps;
                 }
             } else if (Shown(L::DoubleupLayer) && !offerAnswered) {
                 // The ad covers the screen once it plays: one tap answers the offer.
@@ -319,12 +320,13 @@ TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
 
     using R = ReliveAnswer;
     using O = OfferAnswer;
+    // A relive is offered after more than ten seconds of play.
     const Plan plans[] = {
-        {12, R::Refuse, O::Skip, Way::Replay}, {14, R::Coins, O::Watch, Way::Replay},
-        {13, R::Ad, O::Watch, Way::Home},      {20, R::Refuse, O::Watch, Way::Replay},
-        {16, R::Ad, O::Skip, Way::Replay},     {13, R::Coins, O::Skip, Way::Home},
-        {8, R::Refuse, O::Watch, Way::Home},   {18, R::Ad, O::Watch, Way::Replay},
-        {15, R::Coins, O::Watch, Way::Replay}, {25, R::Refuse, O::Skip, Way::Replay},
+        {12, R::Refuse, O::Skip, Way::Replay}, {13, R::Coins, O::Watch, Way::Replay},
+        {13, R::Ad, O::Watch, Way::Home},      {14, R::Refuse, O::Watch, Way::Replay},
+        {12, R::Ad, O::Skip, Way::Replay},     {13, R::Coins, O::Skip, Way::Home},
+        {8, R::Refuse, O::Watch, Way::Home},   {12, R::Ad, O::Watch, Way::Replay},
+        {12, R::Coins, O::Watch, Way::Replay}, {14, R::Refuse, O::Skip, Way::Replay},
     };
     std::vector<Booked> runs;
     for (const Plan& plan : plans) {
