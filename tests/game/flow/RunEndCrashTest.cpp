@@ -31,6 +31,9 @@ struct Killed {
 // emptied, and kills it there: it waits on its input after each report, so nothing of a
 // later frame can reach the store.
 Killed KillTheEndingRunAt(const std::filesystem::path& data, int frame) {
+    // A child that died on its own fails the test by its status, not the test binary by a
+    // write to its closed input.
+    signal(SIGPIPE, SIG_IGN);
     std::string program = TAGALONG_CHILD_DIR "/run_end_writer";
     std::string dir = data.string();
     char* argv[] = {program.data(), dir.data(), nullptr};
