@@ -285,13 +285,15 @@ TEST(GlobalStringConst, StaticLabelKeysCoverEveryCommonTextButTwo) {
     for (const auto& [key, type] : dic) {
         values.insert(static_cast<int>(type));
     }
-    EXPECT_EQ(dic.size(), 133u);
-    EXPECT_EQ(values.size(), 132u) << "only one value has two keys";
+    EXPECT_EQ(dic.size(), 134u);
+    EXPECT_EQ(values.size(), 133u) << "only one value has two keys";
     EXPECT_EQ(static_cast<int>(dic.at("ShareGame")), 65);
     EXPECT_EQ(dic.at("Share"), dic.at("ShareGame"));
     EXPECT_EQ(dic.at("UnlockGarage"), UiStaticLabelTextType::UnlockGarage);
     EXPECT_EQ(dic.at("Ad"), UiStaticLabelTextType::Ad);
-    for (const int missing : {32, 104, 116, 117, 118, 119, 136}) {
+    EXPECT_EQ(dic.at("MissionProgress"), UiStaticLabelTextType::MissionProgress)
+        << "the mission rows' line break";
+    for (const int missing : {32, 104, 117, 118, 119, 136}) {
         EXPECT_FALSE(values.contains(missing)) << missing;
     }
     EXPECT_EQ(*values.rbegin(), 138);

@@ -33,25 +33,25 @@ TEST(HazardFrameAllocation, ASteadyFrameWithEveryHazardLiveAllocatesNothing) {
             const glm::vec3 ahead = queue.Controller.Transform->Position() + glm::vec3(7.0f, 0.0f, 0.0f);
             run.PlaceAnimal({ahead.x, 0.0f, ahead.z});
         }
-        game.Step();
+        StepPlaying(game.Engine());
     }
     ASSERT_EQ(queue.QueueList().size(), 12u);
     for (int i = 0; i < 6000 && leaderX() < TopSpeedX; ++i) {
-        game.Step();
+        StepPlaying(game.Engine());
     }
     // Half a minute of set-outs first, so that every pooled copy has been placed and its
     // collider has met its neighbours before the count.
     HazardKeeper hazards;
     for (int i = 0; i < 1800; ++i) {
         hazards.Keep(leaderX());
-        game.Step();
+        StepPlaying(game.Engine());
     }
     long allocations = 0;
     int fewestLive = static_cast<int>(HazardKeeper::Pools.size());
     for (int i = 0; i < 240; ++i) {
         hazards.Keep(leaderX());
         fewestLive = std::min(fewestLive, hazards.Live());
-        allocations += AllocationsDuring([&game]() { game.Step(); });
+        allocations += AllocationsDuring([&game]() { StepPlaying(game.Engine()); });
     }
     EXPECT_EQ(allocations, 0);
     EXPECT_GE(fewestLive, 8) << "most hazard kinds stood in front of the queue at every frame";

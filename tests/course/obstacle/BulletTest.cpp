@@ -85,7 +85,7 @@ protected:
     // Steps until the bullet is back in its pool; false if it never was.
     bool StepUntilReturned(const PrefabElement& bullet) {
         for (int i = 0; i < 1200 && bullet.State; ++i) {
-            m_game.Step();
+            StepPlaying(m_game.Engine());
         }
         return !bullet.State;
     }
@@ -100,7 +100,7 @@ TEST_F(BulletRun, ABulletThatReachesAnAnimalShowsItsHitThereOnce) {
     PrefabElement* bullet = Fire();
     ASSERT_NE(bullet, nullptr);
     for (int i = 0; i < 300 && m_heard.Hits.empty(); ++i) {
-        m_game.Step();
+        StepPlaying(m_game.Engine());
     }
     ASSERT_FALSE(m_heard.Hits.empty()) << "the bullet reached the animal";
     ASSERT_EQ(m_heard.HitEffects.size(), 1u);
@@ -121,7 +121,7 @@ TEST_F(BulletRun, ABulletThatReachesNothingShowsItsHitOnceWhereItGoesBack) {
     glm::vec3 last{0.0f};
     for (int i = 0; i < 1200 && bullet->State; ++i) {
         last = bullet->CacheTransform->GetChild(0)->Position();
-        m_game.Step();
+        StepPlaying(m_game.Engine());
     }
     ASSERT_FALSE(bullet->State) << "back in its pool";
     EXPECT_TRUE(m_heard.Hits.empty());

@@ -194,7 +194,7 @@ protected:
         ASSERT_TRUE(Guarded(guard));
     }
     void Step() {
-        m_game.Step();
+        StepPlaying(m_game.Engine());
         ++m_step;
     }
 

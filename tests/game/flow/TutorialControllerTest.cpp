@@ -56,8 +56,9 @@ TEST_F(Tutorial, RunsFromTheStartAnimationThroughFreeRelivesToOneRewardedEnd) {
     DieAndRelive();
     EXPECT_EQ(Game().AllCharacterDeadTime, 3);
 
-    const int before = Coins();
     Catch();
+    const int before = Coins();
+    const int eaten = RunCoins();
     EXPECT_EQ(State(), S::Pause);
     EXPECT_EQ(Rate(), 0.0f);
     EXPECT_TRUE(Shown(UiLayerType::SharePauseLayer));
@@ -67,7 +68,7 @@ TEST_F(Tutorial, RunsFromTheStartAnimationThroughFreeRelivesToOneRewardedEnd) {
     Step();
     EXPECT_TRUE(Shown(UiLayerType::FirstScoreLayer));
     EXPECT_EQ(Coins(), before + Reward());
-    EXPECT_EQ(RunCoins(), Reward()) << "the reward counts as the run's coins, not doubled";
+    EXPECT_EQ(RunCoins(), eaten + Reward()) << "the reward counts as the run's coins, not doubled";
     EXPECT_TRUE(DataManager::Instance()->GetGameData()->HasFinishTutorial);
     EXPECT_TRUE(StoredFinished());
 

@@ -17,6 +17,7 @@
 #include "run/state/RunGameState.h"
 #include "run/state/RunStateManager.h"
 #include "support/GameHarness.h"
+#include "support/RunStart.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -62,30 +63,20 @@ protected:
         m_recorder.Listen<M::StartChangeTheme, M::ChangeTheme, M::FinishChangeTheme, M::UFOStartChangeTheme,
                           M::UFODown, M::UFOEndChangeTheme, M::ShowUfoLandEffect, M::ShowStartAnimator,
                           M::FinishShowStartAnimator>();
-        m_game.Step();
+        m_playing = StepToPlay(m_game.Engine());
         m_main = m_game.World().FindObjectOfType<MainManager>();
-        for (int frame = 0; frame < 120 && m_main && !m_main->NeedUpdate; ++frame) {
-            m_game.Step();
-        }
-        // The development run's own start show ends a tenth of a second after the start.
-        m_game.Step(12);
         m_ufo = m_game.World().FindObjectOfType<ThemeChangeController>();
         m_recorder.Clear();
     }
 
     void SetUp() override {
+        ASSERT_TRUE(m_playing) << "the run plays after its start animation and mission preview";
         ASSERT_NE(m_main, nullptr);
-        ASSERT_TRUE(m_main->NeedUpdate);
+        ASSERT_GT(QueueSize(), 0u);
         ASSERT_NE(m_ufo, nullptr) << "the run scene carries the UFO";
         ASSERT_NE(Animator(), nullptr);
     }
 
-    // The run flow's start: the start animation ends 0.1 s later.
-    void StartRun() {
-        NotificationUtil::NoArgsMessage(M::ShowStartAnimator);
-        m_game.Step(10);
-        m_recorder.Clear();
-    }
     // Steps until the message is posted (at most ten seconds of frames).
     bool StepUntil(M message) {
         for (int frame = 0; frame < 600 && !m_recorder.Has(message); ++frame) {
@@ -101,15 +92,12 @@ protected:
     // The listeners outlive the game, which may post as it closes.
     Recorder m_recorder;
     GameHarness m_game;
+    bool m_playing = false;
     MainManager* m_main = nullptr;
     ThemeChangeController* m_ufo = nullptr;
 };
 
 TEST_F(ThemeChangeControllerTest, AWholeChangeTakesTheQueueOutAndBringsItBackWithTheGodBuffTwice) {
-    StartRun();
-    ASSERT_EQ(Game().State, RunGameStateType::Play);
-    ASSERT_GT(QueueSize(), 0u);
-
     // The pick-up gives the god buff, then asks for the change.
     NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
     NotificationUtil::NoArgsMessage(M::StartChangeTheme);
@@ -152,16 +140,17 @@ TEST_F(ThemeChangeControllerTest,
     m_game.Step();
     EXPECT_FALSE(m_recorder.Has(M::FinishShowStartAnimator)) << "one frame is less than 0.1 s";
     m_game.Step(7);
-    EXPECT_EQ(m_recorder.Posted,
+    // The run flow answers the end by queueing the start runners again; the queue it
+    // replaces gets the god buff as it leaves, after the show.
+    ASSERT_GE(m_recorder.Posted.size(), 3u);
+    EXPECT_EQ(std::vector<M>(m_recorder.Posted.begin(), m_recorder.Posted.begin() + 3),
               (std::vector<M>{M::ShowStartAnimator, M::ShowUfoLandEffect, M::FinishShowStartAnimator}));
-    EXPECT_EQ(m_recorder.GodBuffs, 0);
     EXPECT_EQ(Game().State, RunGameStateType::Prepare);
     EXPECT_FALSE(m_ufo->IsStartShow());
     EXPECT_EQ(UfoState(), ThemeChangeController::StateIdle);
 }
 
 TEST_F(ThemeChangeControllerTest, APickUpOutsidePlayLiftsTheUfoButLeavesTheRunAlone) {
-    StartRun();
     const std::size_t queue = QueueSize();
     Game().Pause();
     NotificationUtil::NoArgsMessage(M::StartChangeTheme);
@@ -179,7 +168,6 @@ TEST_F(ThemeChangeControllerTest, APickUpOutsidePlayLiftsTheUfoButLeavesTheRunAl
 }
 
 TEST_F(ThemeChangeControllerTest, GameOverPutsTheUfoAtRestWhateverItWasDoing) {
-    StartRun();
     for (const M during : {M::StartChangeTheme, M::FinishChangeTheme}) {
         NotificationUtil::NoArgsMessage(during);
         m_game.Step();
