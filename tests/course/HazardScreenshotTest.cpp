@@ -1,5 +1,6 @@
 // The course's moments drawn through a hidden 540 x 960 window on the shipped content at a
-// fixed seed, the run opened with the development switch and god mode on so the queue stays:
+// fixed seed, the run opened with the development switch and god mode on so the queue stays,
+// the pause after each catch of a new animal closed at once as a player would:
 // a bull in its charge ahead of the queue, the big buff on the head, the UFO lifting the queue
 // at a theme change, and the new island it sets the queue down on. Each frame is saved as
 // hazard-<moment>.png in the test build folder.
@@ -100,7 +101,7 @@ protected:
             if (i % 8 == 0) {
                 run.PlaceAnimal(Leader() + glm::vec3(7.0f, 0.0f, 0.0f));
             }
-            m_engine->Step();
+            StepPlaying(*m_engine);
         }
         ASSERT_EQ(Queue().QueueList().size(), 5u);
     }
@@ -115,11 +116,7 @@ protected:
         return screen.z > 0.0f && screen.x > 0.0f && screen.x < Width && screen.y > 0.0f && screen.y < Height;
     }
 
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            m_engine->Step();
-        }
-    }
+    void Step(int frames) { StepPlaying(*m_engine, frames); }
 
     void Shot(const std::string& moment) {
         std::optional<engine::Texture> shot = m_window->Capture(m_window->Frame().Whole());
@@ -145,7 +142,7 @@ TEST_F(HazardScreenshot, ABullChargesAtTheQueue) {
     bull->CacheTransform->SetPosition({Leader().x + 80.0f, 0.0f, 2.5f});
     const auto ahead = [&]() { return bull->CacheTransform->Position().x - Leader().x; };
     for (int frame = 0; frame < 120 && ahead() > 16.0f; ++frame) {
-        m_engine->Step();
+        Step(1);
     }
     EXPECT_TRUE(InView(bull->CacheTransform->Position()));
     EXPECT_LT(ahead(), 30.0f) << "the bull ran at the queue";
@@ -184,7 +181,7 @@ TEST_F(HazardScreenshot, TheUfoLiftsTheQueueAndSetsItDownOnTheNextIsland) {
     Shot("ufo-lift");
     int frame = 0;
     for (; frame < 60 * 20 && game.State != RunGameStateType::Play; ++frame) {
-        m_engine->Step();
+        Step(1);
     }
     ASSERT_EQ(game.State, RunGameStateType::Play) << "the queue was set down again";
     EXPECT_NE(RunStateManager::Current().Theme->CurThemeType, before) << "on another island";
