@@ -1,9 +1,11 @@
 // The course's moments drawn through a hidden 540 x 960 window on the shipped content at a
 // fixed seed, the run opened with the development switch and god mode on so the queue stays,
 // the pause after each catch of a new animal closed at once as a player would:
-// a bull in its charge ahead of the queue, the big buff on the head, the UFO lifting the queue
-// at a theme change, and the new island it sets the queue down on. Each frame is saved as
+// a bull in its charge ahead of the queue, the big buff on the head, the queue reaching the
+// UFO that takes it up, and the new island the UFO sets the queue down on. Each frame is saved as
 // hazard-<moment>.png in the test build folder.
+#include "course/item/ItemCollider.h"
+#include "data/DataBalance.h"
 #include "data/DataManager.h"
 #include "data/ThemeData.h"
 #include "engine/Engine.h"
@@ -135,13 +137,13 @@ TEST_F(HazardScreenshot, ABullChargesAtTheQueue) {
     }
     GrowQueue();
     // A bull set out ahead in the next lane, the way the course spawns one; it charges from
-    // its first tick and is framed once it is well inside the view.
+    // its first tick and is framed ten metres out, below the tips at the top of the screen.
     SpawnPool& obstacles = *PoolManager::Instance()->GetSpawnPool(ObjectType::Obstacle);
     PrefabElement* bull = obstacles.Load("bull");
     ASSERT_NE(bull, nullptr) << "a free bull";
     bull->CacheTransform->SetPosition({Leader().x + 80.0f, 0.0f, 2.5f});
     const auto ahead = [&]() { return bull->CacheTransform->Position().x - Leader().x; };
-    for (int frame = 0; frame < 120 && ahead() > 16.0f; ++frame) {
+    for (int frame = 0; frame < 120 && ahead() > 10.0f; ++frame) {
         Step(1);
     }
     EXPECT_TRUE(InView(bull->CacheTransform->Position()));
@@ -172,13 +174,24 @@ TEST_F(HazardScreenshot, TheUfoLiftsTheQueueAndSetsItDownOnTheNextIsland) {
     }
     const ThemeType before = RunStateManager::Current().Theme->CurThemeType;
     const RunGameState& game = *RunStateManager::Current().Game;
-    // As the UFO pick-up does: the god buff, the next island chosen, then the message.
-    NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
-    RunStateManager::Current().Theme->UpdateTheme();
-    NotificationUtil::NoArgsMessage(MessageType::StartChangeTheme);
-    ASSERT_EQ(game.State, RunGameStateType::ThemeChange);
-    Step(15);
+    // An item box set out in the queue's lane, drawn as the UFO: the queue runs under the
+    // saucer and is framed as it reaches it, the moment the UFO takes it up.
+    DataBalance::Instance()->Config.UfoSpaceMaxDistance = 0;
+    PrefabElement* item = PoolManager::Instance()->GetSpawnPool(ObjectType::Item)->Load("item");
+    ASSERT_NE(item, nullptr) << "a free item box";
+    item->CacheTransform->SetPosition({Leader().x + 40.0f, 0.0f, Leader().z});
+    ASSERT_EQ(item->CacheTransform->GetGameObject()->GetComponent<ItemCollider>()->Type, ItemType::Ufo);
+    const auto ahead = [&]() { return item->CacheTransform->Position().x - Leader().x; };
+    for (int frame = 0; frame < 180 && ahead() > 2.5f; ++frame) {
+        Step(1);
+    }
+    ASSERT_EQ(game.State, RunGameStateType::Play) << "not yet taken up";
+    EXPECT_TRUE(InView(item->CacheTransform->Position()));
     Shot("ufo-lift");
+    for (int frame = 0; frame < 60 && game.State == RunGameStateType::Play; ++frame) {
+        Step(1);
+    }
+    ASSERT_EQ(game.State, RunGameStateType::ThemeChange) << "the UFO took the queue up";
     int frame = 0;
     for (; frame < 60 * 20 && game.State != RunGameStateType::Play; ++frame) {
         Step(1);
