@@ -43,6 +43,20 @@ constexpr std::array<Hazard, 15> Hazards = {{
     {TagType::GroundEdge, 0.0f},
 }};
 
+// What the player runs for when its lane lets it: caged animals to join the queue, treats
+// and boxes.
+constexpr std::array<TagType, 6> PickUps = {TagType::CharacterCageUnfinded,
+                                            TagType::CharacterCageFinded,
+                                            TagType::Item,
+                                            TagType::BoxItem,
+                                            TagType::Meat,
+                                            TagType::SpecialItem};
+
+bool IsPickUp(const engine::Collider& collider) {
+    return std::any_of(PickUps.begin(), PickUps.end(),
+                       [&](TagType tag) { return Util::TagCompare(collider, tag); });
+}
+
 const Hazard* HazardOf(const engine::Collider& collider) {
     for (const Hazard& hazard : Hazards) {
         if (Util::TagCompare(collider, hazard.Tag)) {
@@ -121,19 +135,32 @@ void ScriptedPlayer::Step() {
     const MainManager* main = MainManager::Instance();
     if (main && main->Character && main->Character->Controller.Transform) {
         const glm::vec3 leader = Queue().Controller.Transform->Position();
-        ReadHazards(leader.x);
+        ReadAhead(leader.x);
         m_targetZ = PickLane(leader.z);
         Drag(m_targetZ - leader.z);
     }
     StepPlaying(m_engine);
 }
 
-void ScriptedPlayer::ReadHazards(float leaderX) {
+void ScriptedPlayer::ReadAhead(float leaderX) {
     m_near.clear();
     m_far.clear();
     const float speed = std::max(Queue().Controller.ControllerState.CurXSpeed, 1.0f);
+    m_hasPickUp = false;
+    float pickUpAhead = FarAhead;
     m_engine.GetWorld().FindObjectsOfType(m_colliders);
     for (const engine::Collider* first : m_colliders) {
+        if (first->IsLive() && IsPickUp(*first)) {
+            // The nearest pick-up still ahead of the leader.
+            const engine::Bounds bounds = first->GetBounds();
+            const float ahead = bounds.Min.x - leaderX;
+            if (bounds.Max.y > PutAwayBelow && ahead > 0.0f && ahead < pickUpAhead) {
+                pickUpAhead = ahead;
+                m_pickUpZ = 0.5f * (bounds.Min.z + bounds.Max.z);
+                m_hasPickUp = true;
+            }
+            continue;
+        }
         const Hazard* hazard = HazardOf(*first);
         if (!hazard) {
             continue;
@@ -187,8 +214,9 @@ float ScriptedPlayer::PickLane(float z) {
             }
         }
         if (best) {
-            // Inside the chosen lane, run as near the middle as it lets.
-            return std::clamp(0.0f, best->Low, best->High);
+            // Inside the chosen lane, run for the nearest pick-up, else as near the middle as
+            // the lane lets.
+            return std::clamp(m_hasPickUp ? m_pickUpZ : 0.0f, best->Low, best->High);
         }
     }
     return z;

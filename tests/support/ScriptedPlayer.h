@@ -1,7 +1,8 @@
-// A headless player for run-scene tests: before each frame it reads where the leader runs and
-// which knock-out colliders lie ahead, picks the lane to run in (clear of them, back towards
-// the middle when nothing is near) and drags a finger across the headless screen to steer
-// there, through the engine's input and the run's input manager like a real thumb.
+// A headless player for run-scene tests: before each frame it reads where the leader runs,
+// which knock-out colliders and which pick-ups lie ahead, picks the lane to run in (clear of
+// the hazards; inside it, towards the nearest pick-up, else back towards the middle) and drags
+// a finger across the headless screen to steer there, through the engine's input and the
+// run's input manager like a real thumb.
 #pragma once
 
 #include "engine/Engine.h"
@@ -40,7 +41,7 @@ public:
     };
 
 private:
-    void ReadHazards(float leaderX);
+    void ReadAhead(float leaderX);
     float PickLane(float z);
     void Drag(float dz);
 
@@ -50,6 +51,9 @@ private:
     std::vector<Span> m_near;
     std::vector<Span> m_far;
     std::vector<Span> m_gaps;
+    // The middle of the nearest pick-up ahead, when there is one.
+    float m_pickUpZ = 0.0f;
+    bool m_hasPickUp = false;
     float m_targetZ = 0.0f;
     float m_fingerX = 0.0f;
     bool m_fingerDown = false;
