@@ -1,8 +1,11 @@
 // The course's moments drawn through a hidden 540 x 960 window on the shipped content at a
-// fixed seed, the run opened with the development switch and god mode on so the queue stays:
-// a bull in its charge ahead of the queue, the big buff on the head, the UFO lifting the queue
-// at a theme change, and the new island it sets the queue down on. Each frame is saved as
+// fixed seed, the run opened with the development switch and god mode on so the queue stays,
+// the pause after each catch of a new animal closed at once as a player would:
+// a bull in its charge ahead of the queue, the big buff on the head, the queue reaching the
+// UFO that takes it up, and the new island the UFO sets the queue down on. Each frame is saved as
 // hazard-<moment>.png in the test build folder.
+#include "course/item/ItemCollider.h"
+#include "data/DataBalance.h"
 #include "data/DataManager.h"
 #include "data/ThemeData.h"
 #include "engine/Engine.h"
@@ -100,7 +103,7 @@ protected:
             if (i % 8 == 0) {
                 run.PlaceAnimal(Leader() + glm::vec3(7.0f, 0.0f, 0.0f));
             }
-            m_engine->Step();
+            StepPlaying(*m_engine);
         }
         ASSERT_EQ(Queue().QueueList().size(), 5u);
     }
@@ -115,11 +118,7 @@ protected:
         return screen.z > 0.0f && screen.x > 0.0f && screen.x < Width && screen.y > 0.0f && screen.y < Height;
     }
 
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            m_engine->Step();
-        }
-    }
+    void Step(int frames) { StepPlaying(*m_engine, frames); }
 
     void Shot(const std::string& moment) {
         std::optional<engine::Texture> shot = m_window->Capture(m_window->Frame().Whole());
@@ -138,14 +137,14 @@ TEST_F(HazardScreenshot, ABullChargesAtTheQueue) {
     }
     GrowQueue();
     // A bull set out ahead in the next lane, the way the course spawns one; it charges from
-    // its first tick and is framed once it is well inside the view.
+    // its first tick and is framed ten metres out, below the tips at the top of the screen.
     SpawnPool& obstacles = *PoolManager::Instance()->GetSpawnPool(ObjectType::Obstacle);
     PrefabElement* bull = obstacles.Load("bull");
     ASSERT_NE(bull, nullptr) << "a free bull";
     bull->CacheTransform->SetPosition({Leader().x + 80.0f, 0.0f, 2.5f});
     const auto ahead = [&]() { return bull->CacheTransform->Position().x - Leader().x; };
-    for (int frame = 0; frame < 120 && ahead() > 16.0f; ++frame) {
-        m_engine->Step();
+    for (int frame = 0; frame < 120 && ahead() > 10.0f; ++frame) {
+        Step(1);
     }
     EXPECT_TRUE(InView(bull->CacheTransform->Position()));
     EXPECT_LT(ahead(), 30.0f) << "the bull ran at the queue";
@@ -175,16 +174,27 @@ TEST_F(HazardScreenshot, TheUfoLiftsTheQueueAndSetsItDownOnTheNextIsland) {
     }
     const ThemeType before = RunStateManager::Current().Theme->CurThemeType;
     const RunGameState& game = *RunStateManager::Current().Game;
-    // As the UFO pick-up does: the god buff, the next island chosen, then the message.
-    NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
-    RunStateManager::Current().Theme->UpdateTheme();
-    NotificationUtil::NoArgsMessage(MessageType::StartChangeTheme);
-    ASSERT_EQ(game.State, RunGameStateType::ThemeChange);
-    Step(15);
+    // An item box set out in the queue's lane, drawn as the UFO: the queue runs under the
+    // saucer and is framed as it reaches it, the moment the UFO takes it up.
+    DataBalance::Instance()->Config.UfoSpaceMaxDistance = 0;
+    PrefabElement* item = PoolManager::Instance()->GetSpawnPool(ObjectType::Item)->Load("item");
+    ASSERT_NE(item, nullptr) << "a free item box";
+    item->CacheTransform->SetPosition({Leader().x + 40.0f, 0.0f, Leader().z});
+    ASSERT_EQ(item->CacheTransform->GetGameObject()->GetComponent<ItemCollider>()->Type, ItemType::Ufo);
+    const auto ahead = [&]() { return item->CacheTransform->Position().x - Leader().x; };
+    for (int frame = 0; frame < 180 && ahead() > 2.5f; ++frame) {
+        Step(1);
+    }
+    ASSERT_EQ(game.State, RunGameStateType::Play) << "not yet taken up";
+    EXPECT_TRUE(InView(item->CacheTransform->Position()));
     Shot("ufo-lift");
+    for (int frame = 0; frame < 60 && game.State == RunGameStateType::Play; ++frame) {
+        Step(1);
+    }
+    ASSERT_EQ(game.State, RunGameStateType::ThemeChange) << "the UFO took the queue up";
     int frame = 0;
     for (; frame < 60 * 20 && game.State != RunGameStateType::Play; ++frame) {
-        m_engine->Step();
+        Step(1);
     }
     ASSERT_EQ(game.State, RunGameStateType::Play) << "the queue was set down again";
     EXPECT_NE(RunStateManager::Current().Theme->CurThemeType, before) << "on another island";

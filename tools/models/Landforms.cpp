@@ -1,7 +1,7 @@
 // The ground slab, the banks on both sides, the deep water and the water surface beside
-// the banks. Every landform's origin is the middle of its stretch at the ground's height
-// (the water templates carry their depth in their children), so the layers place all of
-// them at y 0.
+// the banks, whose edge strips are what a runner off the ground falls into. Every landform's origin is the
+// middle of its stretch at the ground's height (the water templates carry their depth in their children), so
+// the layers place all of them at y 0.
 #include "models/Course.h"
 #include "models/CourseLook.h"
 #include "models/CourseParts.h"
@@ -63,10 +63,11 @@ json WaterAbove(const CourseLook& look) {
     json water = Object("water_above");
     SetTag(water, "Water");
     AddChild(water, Part("surface", "Plane", look.Water, {0, -0.6, 0}, {WaterLength / PlaneSize, 1.0, 8.0}));
-    // Beside each bank, from the bank's edge out to 40, just under the surface.
+    // Beside each bank, from the bank's edge out to 40, just under the surface: the water's
+    // edge, where a runner or a crab off the ground splashes in.
     for (const double side : {1.0, -1.0}) {
         json strip = Object(side > 0 ? "left" : "right");
-        SetTag(strip, "Water");
+        SetTag(strip, "WaterEdge");
         AddComponent(strip, BoxCollider({0, -1.2, side * 25.5}, {WaterLength, 2.0, 29.0}, true));
         AddChild(water, std::move(strip));
     }
