@@ -355,8 +355,7 @@ TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
     // leaves that rock out); nothing else may warn.
     for (const engine::LogLine& line : engine::Log::Lines()) {
         const bool known =
-            line.Text.starts_with("audio:") || line.Text.find("\"rockS\"") != std::string::npos ||
-            line.Text.starts_with("pool exception neworder cross : rockS") || line.Text == "-1";
+            line.Text.starts_with("audio:");
         EXPECT_TRUE(line.Level < engine::LogLevel::Warning || known) << line.Text;
     }
     const Stored held = Stored::Now();
