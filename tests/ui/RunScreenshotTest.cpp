@@ -9,11 +9,13 @@
 #include "data/MissionData.h"
 #include "data/RecordData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/widgets/Label.h"
 #include "frame/bus/NotificationUtil.h"
 #include "frame/config/GameGlobalConfig.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
+#include "run/dev/DevelopmentRun.h"
 #include "run/state/RunStateManager.h"
 #include "services/AdManager.h"
 #include "services/LocalizationManager.h"
@@ -111,13 +113,32 @@ TEST_P(RunScreenshot, TheRunsScreensOverTheRun) {
     if (!m_shots->Ready()) {
         return;
     }
+    // A player with savings: the run display starts from them.
+    m_shots->Game().FinishStartUp();
+    Records().SetGlobalCoinNum(2480);
     ASSERT_TRUE(StepToPlay(m_shots->Engine()));
     // The queue keeps its runners until the player's last one falls below.
     GameGlobalConfig::Instance()->GlobalGode = true;
-    Records().SetGlobalCoinNum(2480);
-    StepPlaying(m_shots->Engine(), 180);
+    // Animals wait ahead of the leader until five run in the queue, and the head has
+    // gathered half of what its ability needs: the gauge fills beside it.
+    DevelopmentRun& run = *m_shots->Game().World().FindObjectOfType<DevelopmentRun>();
+    run.SetPlaceAnimals(false);
+    CharacterManager& queue = *MainManager::Instance()->Character;
+    for (int frame = 0; frame < 300 && queue.QueueList().size() < 5; ++frame) {
+        if (frame % 8 == 0) {
+            const glm::vec3 ahead = queue.Controller.Transform->Position() + glm::vec3(7.0f, 0.0f, 0.0f);
+            run.PlaceAnimal({ahead.x, 0.0f, ahead.z});
+        }
+        StepPlaying(m_shots->Engine());
+    }
+    Records().SetValue(
+        RecordDataType::CurCollectSkillElement,
+        GameGlobalConfig::Instance()->GlobalCharacterConfig.BuffConfig.BuffReadyNeedSkillNumber / 2);
+    StepPlaying(m_shots->Engine(), 60);
     Shot("run-display");
     EXPECT_TRUE(Part(UiLayerType::GameLayer, "GamePauseButtonPanel").ActiveSelf());
+    EXPECT_TRUE(Part(UiLayerType::GameLayer, "GameMessagePanel").ActiveSelf()) << "a long herd's message";
+    EXPECT_TRUE(Part(UiLayerType::GameLayer, "GameAbilityPanel").ActiveSelf());
     EXPECT_GE(std::stoi(TextOf(UiLayerType::GameBaseLayer, "CoinLabel")), 2480)
         << "the savings and the run's coins";
     ScreenshotHarness::ExpectTextsFit(Root(UiLayerType::GameBaseLayer));
