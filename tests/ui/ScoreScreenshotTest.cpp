@@ -80,13 +80,14 @@ TEST_P(ScoreScreenshot, TheScoreScreenListsTheRunsMissionsCoinsAndFriends) {
     Step(90);
     const engine::Texture shot = Shot("score");
 
-    // Five missions listed: the card runs from 571 above the middle to 571 below.
-    EXPECT_TRUE(Cream(At(shot, {-440, 520}))) << "the card's top";
-    EXPECT_TRUE(Cream(At(shot, {-440, -520}))) << "the card's foot";
-    EXPECT_GT(Count(shot, {40, 476}, {640, 120}, Ink), 200) << "the distance";
-    EXPECT_GT(Count(shot, {290, 251}, {170, 70}, Orange), 60) << "the first scored mission's coins";
-    EXPECT_GT(Count(shot, {-75, 251}, {500, 120}, Ink), 60) << "the first scored mission's text";
-    EXPECT_GT(Count(shot, {-360, 721}, {120, 120}, [](const glm::vec4& c) { return c.x + c.y + c.z > 1.2f; }),
+    // Five missions listed: the card runs from 491 above the middle to 651 below, clear of
+    // the run display's top bar.
+    EXPECT_TRUE(Cream(At(shot, {-440, 440}))) << "the card's top";
+    EXPECT_TRUE(Cream(At(shot, {-440, -600}))) << "the card's foot";
+    EXPECT_GT(Count(shot, {40, 396}, {640, 120}, Ink), 200) << "the distance";
+    EXPECT_GT(Count(shot, {270, 171}, {170, 70}, Orange), 60) << "the first scored mission's coins";
+    EXPECT_GT(Count(shot, {-75, 171}, {500, 120}, Ink), 60) << "the first scored mission's text";
+    EXPECT_GT(Count(shot, {-360, 641}, {120, 120}, [](const glm::vec4& c) { return c.x + c.y + c.z > 1.2f; }),
               200)
         << "the first friend's head over the dim background";
     ScreenshotHarness::ExpectTextsFit(*root);
