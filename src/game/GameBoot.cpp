@@ -45,7 +45,6 @@
 #include "ui/BoxColliderAdaptive.h"
 #include "ui/LayerEventController.h"
 #include "ui/LoaddingUfo.h"
-#include "ui/RunScoreFacts.h"
 #include "ui/RunScreenView.h"
 #include "ui/SubLayerEventController.h"
 #include "ui/UIEventController.h"
@@ -118,11 +117,6 @@ GameContext& AttachGame(engine::Engine& engine) {
     NotificationUtil::SetClickSoundParent([]() { return UiManager::Instance()->UICamera; });
     AppLoadingUiLayer::SetFinishLodingSource([]() { return StateManager::Instance()->FinishLoding; });
     // The island ambience follows the island the run shows now.
-    RunScoreFacts::SetSource([]() {
-        const RunStateManager& run = RunStateManager::Current();
-        return RunScoreFacts{run.Game->TwiceScore, run.Game->WatchMustReliveAd, run.Game->HasRecordCache,
-                             &run.Character->GetCharacterSaveList()};
-    });
     AudioManager::SetThemeSource([]() { return RunStateManager::Current().Theme->CurThemeType; });
     RunScreenView::SetSource(&FillRunScreenView);
     return game;

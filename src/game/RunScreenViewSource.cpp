@@ -22,6 +22,10 @@ void FillRunScreenView(RunScreenView& view) {
     view.ListCharacterNum = run.Character->GetCharacterListNum();
     view.HasCharacterDazzy = run.Character->HasCharacterDazzy();
     view.CurThemeType = static_cast<int>(run.Theme->CurThemeType);
+    view.TwiceScore = game.TwiceScore;
+    view.WatchMustReliveAd = game.WatchMustReliveAd;
+    view.HasRecordCache = game.HasRecordCache;
+    view.SaveCharacterList = &run.Character->GetCharacterSaveList();
     // The gauge rides beside the head only during play, when the queue has a leader.
     const MainManager* main = StoredSingleton<MainManager>().Get();
     if (view.IsPlay && main && main->Character && main->Character->Controller.Transform.Get()) {

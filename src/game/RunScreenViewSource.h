@@ -1,5 +1,6 @@
-// Fills the run screens' view from the run's states and the queue's head on the screen.
-// The boot sets it as the view's source; the screens read it every frame they show.
+// Fills the run screens' view from the run's states, the characters found and the queue's
+// head on the screen. The boot sets it as the view's source; the screens read it every frame
+// they show.
 #pragma once
 
 struct RunScreenView;

@@ -7,7 +7,7 @@
 #include "services/LocalizationManager.h"
 #include "ui/AutoCreateDynamicLabel.h"
 #include "ui/ButtonParts.h"
-#include "ui/RunScoreFacts.h"
+#include "ui/RunScreenView.h"
 
 MissionScoreItem::MissionScoreItem(engine::GameObject& row)
     : m_gameObject(&row), m_describeLabel(buttonparts::DynamicLabelOn(row.FindChild("MissionDescribeLabel"))),
@@ -34,7 +34,7 @@ void MissionScoreItem::Update(int id) {
         return;
     }
     StoreText();
-    const RunScoreFacts run = RunScoreFacts::Read();
+    const RunScreenView& run = RunScreenView::Current();
     // Mission coins are paid double, and double again with the coin-doubling ad.
     int reward = DataManager::Instance()->GetMissionData()->GetMissionAchieve(id) * 2;
     if (run.TwiceScore) {

@@ -1,10 +1,12 @@
 // What the run screens read of the run every frame: the flow's state and flags, the
-// distance, the head's ability, the queue and the island. The run is a sibling the screens
-// cannot see, so the game fills the view at boot through SetSource; without one it reads
-// as a run that is not playing.
+// distance, the head's ability, the queue, the island, and for the end-of-run screens the
+// coin doubling, a failed forced relive ad, the record cache and the characters found. The
+// run is a sibling the screens cannot see, so the game fills the view at boot through
+// SetSource; without one it reads as a run that is not playing.
 #pragma once
 
 #include <glm/glm.hpp>
+#include <vector>
 
 struct RunScreenView {
     bool IsPlay = false;
@@ -29,6 +31,13 @@ struct RunScreenView {
     int CurThemeType = 0;
     // The head on the screen, in pixels from the bottom-left corner.
     glm::vec3 HeadScreenPosition{0.0f};
+    // The coin-doubling ad was watched: the scored missions pay double again.
+    bool TwiceScore = false;
+    // Cleared when a forced relive ad failed: the scored missions then pay nothing.
+    bool WatchMustReliveAd = true;
+    bool HasRecordCache = false;
+    // The characters found in this run, in the order found; null before any run.
+    const std::vector<int>* SaveCharacterList = nullptr;
 
     using Source = void (*)(RunScreenView& view);
     static void SetSource(Source source);

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
-#include "ui/RunScoreFacts.h"
+#include "ui/RunScreenView.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ ScoreNewCharacterPanel::ScoreNewCharacterPanel(engine::GameObject& panel) {
 }
 
 void ScoreNewCharacterPanel::Update() {
-    const std::vector<int>* found = RunScoreFacts::Read().SaveCharacterList;
+    const std::vector<int>* found = RunScreenView::Current().SaveCharacterList;
     const std::size_t count = found ? found->size() : 0;
     for (std::size_t i = 0; i < m_saveElementList.size(); ++i) {
         m_saveElementList[i]->Update(i < count ? (*found)[i] : -1);

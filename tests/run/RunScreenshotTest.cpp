@@ -1,74 +1,34 @@
 // A scripted run drawn through a hidden 540 x 960 window on the shipped content, opened
 // with the development switch: animals wait in front of the leader until twelve run in
 // the queue, then a mouse drag steers the queue right and left. Frames 1, 120 and 600 of
-// the run are saved as run-frame-<n>.png in the test build folder.
-#include "engine/Engine.h"
-#include "engine/core/Guard.h"
+// the run are saved as screenshots/run-frame-<n>.png in the build folder.
 #include "engine/core/World.h"
-#include "engine/platform/Log.h"
-#include "engine/render/HiddenWindow.h"
 #include "engine/render/Texture.h"
-#include "engine/time/WallClock.h"
-#include "engine/window/WindowBackend.h"
-#include "frame/bus/NotificationUtil.h"
-#include "game/GameBoot.h"
 #include "run/MainManager.h"
-#include "run/ai/CharacterCageAi.h"
-#include "run/camera/CameraManager.h"
 #include "run/character/CharacterManager.h"
 #include "run/dev/DevelopmentRun.h"
 #include "support/RunStart.h"
-#include "support/TempDir.h"
+#include "support/ScreenshotHarness.h"
 
 #include <SDL.h>
 #include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int Width = 540;
-constexpr int Height = 960;
+constexpr int Width = ScreenshotHarness::Width;
+constexpr int Height = ScreenshotHarness::Height;
 constexpr int QueueGoal = 12;
 
 class RunScreenshot : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::unique_ptr<engine::WindowBackend> window =
-            enginetest::OpenHiddenWindow(Width, Height, engine::HeadlessBackend::FrameSeconds);
-        if (!window) {
-            return;
-        }
-        m_window = window.get();
-        engine::Log::SetEcho(false);
-        engine::Guard::SetFatal(true);
-        engine::EngineSettings settings;
-        settings.ContentRoot = TAGALONG_CONTENT_DIR;
-        settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
-        settings.DataPath = m_data.Path();
-        settings.Clock = std::make_unique<engine::ManualWallClock>(639'331'920'000'000'000);
-        settings.Seed = 1234;
-        settings.Device = std::move(window);
-        m_engine = std::make_unique<engine::Engine>(std::move(settings));
-        BootGame(*m_engine, SceneType::RunScene);
-    }
-    void TearDown() override {
-        m_engine.reset();
-        engine::Guard::SetFatal(false);
-    }
-
-    DevelopmentRun* Run() { return m_engine->GetWorld().FindObjectOfType<DevelopmentRun>(); }
+    DevelopmentRun* Run() { return m_shots.Engine().GetWorld().FindObjectOfType<DevelopmentRun>(); }
     CharacterManager& Queue() { return *MainManager::Instance()->Character; }
     const engine::Transform& Leader() { return *Queue().Controller.Transform; }
 
-    void Shot(int frame) {
-        std::optional<engine::Texture> shot = m_window->Capture(m_window->Frame().Whole());
-        ASSERT_TRUE(shot.has_value());
-        shot->SavePng(std::filesystem::path(TAGALONG_CHILD_DIR) /
-                      ("run-frame-" + std::to_string(frame) + ".png"));
-        m_lastShot = std::move(*shot);
-    }
+    void Shot(int frame) { m_lastShot = m_shots.Shot("run-frame-" + std::to_string(frame)); }
 
     // A mouse event as the window system would deliver it (y from the top).
     static void Mouse(Uint32 type, int x) {
@@ -102,17 +62,15 @@ protected:
         return count;
     }
 
-    TempDir m_data;
-    engine::WindowBackend* m_window = nullptr;
-    std::unique_ptr<engine::Engine> m_engine;
+    ScreenshotHarness m_shots{{.Game = {.FirstScene = SceneType::RunScene}}};
     engine::Texture m_lastShot{1, 1};
 };
 
 TEST_F(RunScreenshot, ATwelveAnimalQueueFollowsTheDraggedLeaderAndTheCameraZoomsOut) {
-    if (!m_engine) {
+    if (!m_shots.Ready()) {
         return;
     }
-    ASSERT_TRUE(StepToPlay(*m_engine, 600)) << "the run started after start-up";
+    ASSERT_TRUE(StepToPlay(m_shots.Engine(), 600)) << "the run started after start-up";
     Run()->SetPlaceAnimals(false);
     float leftMost = 0.0f;
     float rightMost = 0.0f;
@@ -137,7 +95,7 @@ TEST_F(RunScreenshot, ATwelveAnimalQueueFollowsTheDraggedLeaderAndTheCameraZooms
             queueBeforeRelease = static_cast<int>(Queue().QueueList().size());
             Mouse(SDL_MOUSEBUTTONUP, mouseX);
         }
-        StepPlaying(*m_engine);
+        StepPlaying(m_shots.Engine());
         leftMost = std::min(leftMost, Leader().Position().z);
         rightMost = std::max(rightMost, Leader().Position().z);
         if (frame == 1 || frame == 120 || frame == 600) {
@@ -151,6 +109,7 @@ TEST_F(RunScreenshot, ATwelveAnimalQueueFollowsTheDraggedLeaderAndTheCameraZooms
     EXPECT_LT(leftMost, -2.0f) << "dragging right steers the leader to negative z";
     EXPECT_GT(rightMost, 2.0f) << "dragging left steers it back past the middle";
     EXPECT_GT(QueuePixels(), 2000) << "the queue fills the middle of the last frame";
+    EXPECT_EQ(ScreenshotHarness::Warnings(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -14,8 +14,13 @@ GameHarness::GameHarness(Options options)
     engine::Log::Clear();
     engine::Guard::SetFatal(true);
     if (options.TutorialFinished) {
+        options.StoredInts.emplace_back("HasFinishTutorial", 1);
+    }
+    if (!options.StoredInts.empty()) {
         engine::PrefStore store(m_dataDir / "prefs.db");
-        store.SetInt("HasFinishTutorial", 1);
+        for (const auto& [key, value] : options.StoredInts) {
+            store.SetInt(key, value);
+        }
     }
     engine::EngineSettings settings;
     settings.ContentRoot = TAGALONG_CONTENT_DIR;

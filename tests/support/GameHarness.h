@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 class GameHarness {
 public:
@@ -25,6 +28,8 @@ public:
         std::uint64_t Seed = 1234;
         // Draws through this device (a hidden window for screenshots) instead of headless.
         std::unique_ptr<engine::Backend> Device;
+        // Numbers written to the store before the boot, by key (the island to start on...).
+        std::vector<std::pair<std::string, int>> StoredInts;
     };
 
     GameHarness() : GameHarness(Options{}) {}

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int Width = 270;
-constexpr int Height = 480;
+constexpr int Width = 540;
+constexpr int Height = 960;
 
 struct Language {
     LanguageType Type;

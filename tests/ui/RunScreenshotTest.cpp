@@ -1,151 +1,207 @@
-// The run's screens drawn through a hidden window over the real run scene, in English and
-// in simplified Chinese, and saved as screenshots/<screen>-<language>.png in the build
-// folder: the tutorial's first message with its hint, the run display mid-run, the pause,
-// the relive offer counting down and the share pause. Every text fits its box.
-#include "data/CharacterData.h"
+// The run's screens as a player meets them, drawn through a hidden window over the real run
+// scene in English and in simplified Chinese and saved as screenshots/<screen>-<language>.png
+// in the build folder: the tutorial's first message, the run display mid-run, the pause, the
+// relive offer counting down, the double-up offer and the score screen with the run's
+// missions. The buttons are tapped where they are drawn; every text fits its box and the
+// game warns of nothing.
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
-#include "data/GameData.h"
+#include "data/MissionData.h"
 #include "data/RecordData.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
-#include "engine/render/HiddenWindow.h"
-#include "engine/render/Texture.h"
+#include "engine/core/World.h"
 #include "engine/widgets/Label.h"
-#include "frame/types/SceneType.h"
+#include "frame/bus/NotificationUtil.h"
+#include "frame/config/GameGlobalConfig.h"
+#include "run/MainManager.h"
+#include "run/character/CharacterManager.h"
+#include "run/dev/DevelopmentRun.h"
 #include "run/state/RunStateManager.h"
 #include "services/AdManager.h"
-#include "services/ShareManager.h"
-#include "support/GameHarness.h"
+#include "services/LocalizationManager.h"
 #include "support/RunStart.h"
+#include "support/ScreenshotHarness.h"
+#include "ui/UiLayer.h"
 #include "ui/UiManager.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr int Width = 540;
-constexpr int Height = 960;
-
-struct Language {
-    const char* Locale;
-    const char* Name;
-};
-
-class RunScreenshot : public ::testing::TestWithParam<Language> {
+class RunScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
 protected:
-    void SetUp() override {
-        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(Width, Height);
-        if (!window) {
-            return;
+    // Boots in the run scene, or, for a fresh player, in the tutorial.
+    void Boot(bool tutorialFinished) {
+        GameHarness::Options game{.TutorialFinished = tutorialFinished};
+        if (tutorialFinished) {
+            game.FirstScene = SceneType::RunScene;
         }
-        m_window = window.get();
-        setenv("SDL_PREFERRED_LOCALES", GetParam().Locale, 1);
-        GameHarness::Options options;
-        options.TutorialFinished = true;
-        options.FirstScene = SceneType::RunScene;
-        options.Device = std::move(window);
-        m_game = std::make_unique<GameHarness>(std::move(options));
+        m_shots = std::make_unique<ScreenshotHarness>(
+            ScreenshotHarness::Options{.Game = std::move(game), .Locale = GetParam().Locale});
     }
     void TearDown() override {
-        m_game.reset();
-        unsetenv("SDL_PREFERRED_LOCALES");
-    }
-
-    void Shot(const std::string& name) {
-        std::optional<engine::Texture> shot = m_window->Capture(m_window->Frame().Whole());
-        ASSERT_TRUE(shot.has_value());
-        const std::filesystem::path folder =
-            std::filesystem::path(TAGALONG_CHILD_DIR).parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        shot->SavePng(folder / (name + "-" + GetParam().Name + ".png"));
-    }
-
-    // Every label of the layer prints inside its box.
-    void ExpectTextsFit(UiLayerType type) {
-        std::vector<engine::Label*> labels;
-        UiManager::Instance()->GetLayer(type)->GetGameObject()->GetComponentsInChildren(labels);
-        for (engine::Label* label : labels) {
-            const glm::vec2 printed = label->PrintedSize();
-            EXPECT_LE(printed.x, label->Size().x + 0.5f)
-                << label->GetGameObject()->Name() << ": " << label->Text();
-            EXPECT_LE(printed.y, label->Size().y + 0.5f)
-                << label->GetGameObject()->Name() << ": " << label->Text();
+        if (m_shots && m_shots->Ready()) {
+            EXPECT_EQ(ScreenshotHarness::Warnings(), std::vector<std::string>{});
         }
+        m_shots.reset();
     }
 
+    engine::Texture Shot(const std::string& screen) { return m_shots->Shot(screen + "-" + GetParam().Name); }
+
+    static engine::GameObject& Root(UiLayerType type) {
+        return *UiManager::Instance()->GetLayer(type)->GetGameObject();
+    }
+    static bool Shown(UiLayerType type) { return UiManager::Instance()->GetLayer(type)->IsShow(); }
+    // The first object of the layer named `name`, at any depth.
+    static engine::GameObject& Part(UiLayerType type, const char* name) {
+        engine::GameObject* part = Named(Root(type), name);
+        EXPECT_NE(part, nullptr) << name;
+        return part ? *part : Root(type);
+    }
+    static engine::GameObject* Named(engine::GameObject& root, std::string_view name) {
+        for (engine::Transform* child : root.GetTransform().Children()) {
+            engine::GameObject& object = *child->GetGameObject();
+            if (object.Name() == name) {
+                return &object;
+            }
+            if (engine::GameObject* found = Named(object, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    static std::string TextOf(UiLayerType type, const char* name) {
+        return Part(type, name).GetComponent<engine::Label>()->Text();
+    }
+    static RunGameState& Game() { return *RunStateManager::Current().Game; }
     static RecordData& Records() { return *DataManager::Instance()->GetRecordData(); }
 
-    engine::WindowBackend* m_window = nullptr;
-    std::unique_ptr<GameHarness> m_game;
+    // Steps as a player who closes every share pause, until `done` holds; whether it did.
+    template <class Done>
+    bool PlayUntil(Done done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            StepPlaying(m_shots->Engine());
+        }
+        return done();
+    }
+
+    std::unique_ptr<ScreenshotHarness> m_shots;
 };
 
-TEST_P(RunScreenshot, TheRunsScreensOverTheRun) {
-    if (!m_game) {
+TEST_P(RunScreenshot, TheTutorialOpensOnItsFirstMessage) {
+    Boot(false);
+    if (!m_shots->Ready()) {
         return;
     }
-    ASSERT_TRUE(StepToPlay(m_game->Engine()));
-    UiManager* ui = UiManager::Instance();
-    Records().SetGlobalCoinNum(2480);
-
-    DataManager::Instance()->GetGameData()->HasFinishTutorial = false;
-    ui->ShowLayer(UiLayerType::GameLayer);
-    ui->ShowLayer(UiLayerType::GameBaseLayer);
-    m_game->Step(20);
+    ASSERT_TRUE(StepToPlay(m_shots->Engine()));
+    m_shots->Step(20);
     Shot("tutorial-message");
-    ExpectTextsFit(UiLayerType::GameLayer);
 
-    DataManager::Instance()->GetGameData()->HasFinishTutorial = true;
-    Records().SetValue(RecordDataType::CurCollectSkillElement, 6);
-    m_game->Step(150);
-    Shot("run-display");
-    ExpectTextsFit(UiLayerType::GameBaseLayer);
-
-    RunStateManager::Current().Game->Pause();
-    ui->ShowLayer(UiLayerType::PauseLayer);
-    m_game->Step(30);
-    Shot("pause");
-    ExpectTextsFit(UiLayerType::PauseLayer);
-    ui->HideLayer(UiLayerType::PauseLayer);
-    m_game->Step(30);
-
-    AdManager::Client() = LocalAdClient(true);
-    RunStateManager::Current().Game->ReliveAnswer();
-    ui->HideLayer(UiLayerType::GameLayer);
-    ui->ShowLayer(UiLayerType::ReliveLayer);
-    // The window's frames take their real time: a few frames finish the opening tween.
-    m_game->Step(3);
-    Shot("relive");
-    ExpectTextsFit(UiLayerType::ReliveLayer);
-    ui->HideLayer(UiLayerType::ReliveLayer);
-    m_game->Step(30);
-
-    const int id = DataBalance::Instance()->Config.FirstFindCharacter;
-    RunStateManager::Current().Game->LastNewCharacterId = id;
-    ShareManager::UpdateCharacterTexture(DataManager::Instance()->GetCharacterData()->GetCharacterType(id));
-    ui->ShowLayer(UiLayerType::SharePauseLayer);
-    m_game->Step(30);
-    Shot("share-pause");
-    ExpectTextsFit(UiLayerType::SharePauseLayer);
-
-    std::vector<std::string> warnings;
-    for (const engine::LogLine& line : engine::Log::Lines()) {
-        if (line.Level >= engine::LogLevel::Warning) {
-            warnings.push_back(line.Text);
-        }
-    }
-    EXPECT_EQ(warnings, std::vector<std::string>{});
+    EXPECT_TRUE(Part(UiLayerType::GameLayer, "GameMessagePanel").ActiveSelf());
+    EXPECT_EQ(TextOf(UiLayerType::GameLayer, "MessageText"),
+              LocalizationManager::Instance()->CurTextBank().GetTutorialMessage(0));
+    ScreenshotHarness::ExpectTextsFit(Root(UiLayerType::GameLayer));
+    m_shots->ExpectTextsApart(Root(UiLayerType::GameLayer));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RunScreenshot,
-                         testing::Values(Language{"en_US", "en"}, Language{"zh_CN", "zh"}),
-                         [](const testing::TestParamInfo<Language>& info) {
+TEST_P(RunScreenshot, TheRunsScreensOverTheRun) {
+    Boot(true);
+    if (!m_shots->Ready()) {
+        return;
+    }
+    // A player with savings: the run display starts from them.
+    m_shots->Game().FinishStartUp();
+    Records().SetGlobalCoinNum(2480);
+    ASSERT_TRUE(StepToPlay(m_shots->Engine()));
+    // The queue keeps its runners until the player's last one falls below.
+    GameGlobalConfig::Instance()->GlobalGode = true;
+    // Animals wait ahead of the leader until five run in the queue, and the head has
+    // gathered half of what its ability needs: the gauge fills beside it.
+    DevelopmentRun& run = *m_shots->Game().World().FindObjectOfType<DevelopmentRun>();
+    run.SetPlaceAnimals(false);
+    CharacterManager& queue = *MainManager::Instance()->Character;
+    for (int frame = 0; frame < 300 && queue.QueueList().size() < 5; ++frame) {
+        if (frame % 8 == 0) {
+            const glm::vec3 ahead = queue.Controller.Transform->Position() + glm::vec3(7.0f, 0.0f, 0.0f);
+            run.PlaceAnimal({ahead.x, 0.0f, ahead.z});
+        }
+        StepPlaying(m_shots->Engine());
+    }
+    Records().SetValue(
+        RecordDataType::CurCollectSkillElement,
+        GameGlobalConfig::Instance()->GlobalCharacterConfig.BuffConfig.BuffReadyNeedSkillNumber / 2);
+    StepPlaying(m_shots->Engine(), 60);
+    Shot("run-display");
+    EXPECT_TRUE(Part(UiLayerType::GameLayer, "GamePauseButtonPanel").ActiveSelf());
+    EXPECT_TRUE(Part(UiLayerType::GameLayer, "GameMessagePanel").ActiveSelf()) << "a long herd's message";
+    EXPECT_TRUE(Part(UiLayerType::GameLayer, "GameAbilityPanel").ActiveSelf());
+    EXPECT_GE(std::stoi(TextOf(UiLayerType::GameBaseLayer, "CoinLabel")), 2480)
+        << "the savings and the run's coins";
+    ScreenshotHarness::ExpectTextsFit(Root(UiLayerType::GameBaseLayer));
+    m_shots->ExpectTextsApart(Root(UiLayerType::GameBaseLayer));
+    ScreenshotHarness::ExpectTextsFit(Root(UiLayerType::GameLayer));
+    m_shots->ExpectTextsApart(Root(UiLayerType::GameLayer));
+
+    m_shots->Tap(Part(UiLayerType::GameLayer, "PauseButton"));
+    m_shots->Step(20);
+    ASSERT_TRUE(Shown(UiLayerType::PauseLayer));
+    Shot("pause");
+    ScreenshotHarness::ExpectTextsFit(Root(UiLayerType::PauseLayer));
+    m_shots->ExpectTextsApart(Root(UiLayerType::PauseLayer));
+    m_shots->Tap(Part(UiLayerType::PauseLayer, "ResumeButton"));
+    m_shots->Step();
+    ASSERT_EQ(Game().State, RunGameStateType::Play);
+
+    // The run goes on long and far enough to be offered a relive and to complete the first
+    // mission; then every runner falls. The relive is offered by coins or by an ad.
+    Records().SetValue(RecordDataType::CurRunTime, DataBalance::Instance()->Config.ReliveMinTime + 1);
+    Records().AddValue(RecordDataType::GlobalDistance, 300);
+    AdManager::Client() = LocalAdClient(true);
+    const std::vector<int> members = MainManager::Instance()->Character->QueueList();
+    for (const int id : members) {
+        NotificationUtil::CharacterQueueMinus(id, CharacterQueueMinusType::CharacterDead);
+    }
+    ASSERT_TRUE(PlayUntil([] { return Shown(UiLayerType::ReliveLayer); }, 60));
+    // Half a second of the five: the count-down reads 5.
+    m_shots->Step(30);
+    Shot("relive");
+    EXPECT_EQ(TextOf(UiLayerType::ReliveLayer, "CountdownLabel"), "5");
+    EXPECT_TRUE(Part(UiLayerType::ReliveLayer, "CoinMore").ActiveSelf());
+    ScreenshotHarness::ExpectTextsFit(Root(UiLayerType::ReliveLayer));
+    m_shots->ExpectTextsApart(Root(UiLayerType::ReliveLayer));
+
+    m_shots->Tap(Part(UiLayerType::ReliveLayer, "ReliveSkipButton"));
+    ASSERT_TRUE(
+        PlayUntil([] { return Shown(UiLayerType::DoubleupLayer) || Shown(UiLayerType::ScoreLayer); }, 120));
+    ASSERT_GT(DataManager::Instance()->GetMissionData()->GetScoreMissionNumber(), 0)
+        << "the run completed a mission";
+    ASSERT_TRUE(Shown(UiLayerType::DoubleupLayer)) << "scored missions with an ad ready offer the double-up";
+    m_shots->Step(30);
+    Shot("doubleup");
+    ScreenshotHarness::ExpectTextsFit(Root(UiLayerType::DoubleupLayer));
+    m_shots->ExpectTextsApart(Root(UiLayerType::DoubleupLayer));
+
+    m_shots->Tap(Part(UiLayerType::DoubleupLayer, "WatchAdSkipButton"));
+    ASSERT_TRUE(PlayUntil([] { return Shown(UiLayerType::ScoreLayer); }, 120));
+    m_shots->Step(60);
+    Shot("run-score");
+    const int scored = DataManager::Instance()->GetMissionData()->GetScoreMissionElementId(0);
+    EXPECT_TRUE(Part(UiLayerType::ScoreLayer, "MissionScoreItem0").ActiveSelf());
+    EXPECT_NE(Named(Part(UiLayerType::ScoreLayer, "MissionScoreItem0"), "MissionDescribeLabel")
+                  ->GetComponent<engine::Label>()
+                  ->Text()
+                  .find(LocalizationManager::Instance()->CurTextBank().GetTaskDescribe(scored)),
+              std::string::npos);
+    ScreenshotHarness::ExpectTextsFit(Root(UiLayerType::ScoreLayer));
+    m_shots->ExpectTextsApart(Root(UiLayerType::ScoreLayer));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RunScreenshot, testing::ValuesIn(ShotLanguages),
+                         [](const testing::TestParamInfo<ScreenshotLanguage>& info) {
                              return std::string(info.param.Name);
                          });
 

@@ -8,72 +8,41 @@
 #include "data/MissionData.h"
 #include "data/RecordData.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/HiddenWindow.h"
 #include "engine/render/Texture.h"
-#include "engine/widgets/Label.h"
 #include "run/state/RunStateManager.h"
-#include "support/GameHarness.h"
+#include "support/ScreenshotHarness.h"
 #include "ui/UiManager.h"
 
-#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int Width = 540;
-constexpr int Height = 960;
+constexpr int Width = ScreenshotHarness::Width;
+constexpr int Height = ScreenshotHarness::Height;
 
-struct Language {
-    const char* Locale;
-    const char* Name;
-};
-
-class ScoreScreenshot : public ::testing::TestWithParam<Language> {
+class ScoreScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
 protected:
     void SetUp() override {
-        std::unique_ptr<engine::WindowBackend> window =
-            enginetest::OpenHiddenWindow(Width, Height, 1.0 / 60.0);
-        if (!window) {
+        if (!m_shots.Ready()) {
             return;
         }
-        m_window = window.get();
-        // The game takes its language from the system's preferred locale.
-        const char* was = std::getenv("LANGUAGE");
-        m_language = was ? std::optional<std::string>(was) : std::nullopt;
-        setenv("LANGUAGE", GetParam().Locale, 1);
-        m_game =
-            std::make_unique<GameHarness>(GameHarness::Options{.TutorialFinished = true, .Device = std::move(window)});
-        m_game->FinishStartUp();
+        m_shots.Game().FinishStartUp();
         // The screens are shot on their own, without the start-up splash.
         UiManager::Instance()->HideLayer(UiLayerType::AppLoadingLayer);
     }
     void TearDown() override {
-        m_game.reset();
-        if (m_language) {
-            setenv("LANGUAGE", m_language->c_str(), 1);
-        } else {
-            unsetenv("LANGUAGE");
+        if (m_shots.Ready()) {
+            EXPECT_EQ(ScreenshotHarness::Warnings(), std::vector<std::string>{});
         }
     }
 
-    engine::Texture Shot(const std::string& name) {
-        std::optional<engine::Texture> shot = m_window->Capture(m_window->Frame().Whole());
-        EXPECT_TRUE(shot.has_value());
-        const std::filesystem::path folder =
-            std::filesystem::path(TAGALONG_CHILD_DIR).parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        shot->SavePng(folder / (name + "-" + GetParam().Name + ".png"));
-        return std::move(*shot);
-    }
+    engine::Texture Shot(const std::string& name) { return m_shots.Shot(name + "-" + GetParam().Name); }
     static glm::vec4 At(const engine::Texture& shot, glm::vec2 point) {
-        const glm::vec2 pixel =
-            point * (static_cast<float>(Width) / 1080.0f) + glm::vec2(Width, Height) * 0.5f;
-        return shot.GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        return ScreenshotHarness::CanvasPixel(shot, point);
     }
     static int Count(const engine::Texture& shot, glm::vec2 center, glm::vec2 size,
                      const std::function<bool(const glm::vec4&)>& test) {
@@ -82,30 +51,18 @@ protected:
     static bool Cream(const glm::vec4& c) { return c.x > 0.9f && c.y > 0.85f && c.z > 0.7f; }
     static bool Ink(const glm::vec4& c) { return c.x < 0.35f && c.y < 0.35f && c.z < 0.45f; }
     static bool Orange(const glm::vec4& c) { return c.x > 0.75f && c.y > 0.3f && c.y < 0.6f && c.z < 0.3f; }
-    static bool Light(const glm::vec4& c) { return c.x > 0.9f && c.y > 0.9f && c.z > 0.9f; }
 
-    // Every label under the root prints inside its box.
-    static void ExpectTextsFit(engine::GameObject* root) {
-        std::vector<engine::Label*> labels;
-        root->GetComponentsInChildren(labels);
-        for (engine::Label* label : labels) {
-            SCOPED_TRACE(label->GetGameObject()->Name() + ": " + label->Text());
-            EXPECT_LE(label->PrintedSize().x, label->Size().x + 0.5f);
-            EXPECT_LE(label->PrintedSize().y, label->Size().y + 0.5f);
-        }
-    }
     static engine::GameObject* Show(UiLayerType type) {
         UiManager::Instance()->ShowLayer(type);
         return UiManager::Instance()->GetLayer(type)->GetGameObject();
     }
+    void Step(int frames) { m_shots.Step(frames); }
 
-    engine::WindowBackend* m_window = nullptr;
-    std::unique_ptr<GameHarness> m_game;
-    std::optional<std::string> m_language;
+    ScreenshotHarness m_shots{{.Game = {.TutorialFinished = true}, .Locale = GetParam().Locale}};
 };
 
 TEST_P(ScoreScreenshot, TheScoreScreenListsTheRunsMissionsCoinsAndFriends) {
-    if (!m_game) {
+    if (!m_shots.Ready()) {
         return;
     }
     RecordData& records = *DataManager::Instance()->GetRecordData();
@@ -120,27 +77,29 @@ TEST_P(ScoreScreenshot, TheScoreScreenListsTheRunsMissionsCoinsAndFriends) {
         RunStateManager::Current().Character->SaveCharacter(id);
     }
     engine::GameObject* root = Show(UiLayerType::ScoreLayer);
-    m_game->Step(90);
+    Step(90);
     const engine::Texture shot = Shot("score");
 
-    // Five missions listed: the card runs from 571 above the middle to 571 below.
-    EXPECT_TRUE(Cream(At(shot, {-440, 520}))) << "the card's top";
-    EXPECT_TRUE(Cream(At(shot, {-440, -520}))) << "the card's foot";
-    EXPECT_GT(Count(shot, {40, 476}, {640, 120}, Ink), 200) << "the distance";
-    EXPECT_GT(Count(shot, {290, 251}, {170, 70}, Orange), 60) << "the first scored mission's coins";
-    EXPECT_GT(Count(shot, {-75, 251}, {500, 120}, Ink), 60) << "the first scored mission's text";
-    EXPECT_GT(Count(shot, {-360, 721}, {120, 120}, [](const glm::vec4& c) { return c.x + c.y + c.z > 1.2f; }),
+    // Five missions listed: the card runs from 491 above the middle to 651 below, clear of
+    // the run display's top bar.
+    EXPECT_TRUE(Cream(At(shot, {-440, 440}))) << "the card's top";
+    EXPECT_TRUE(Cream(At(shot, {-440, -600}))) << "the card's foot";
+    EXPECT_GT(Count(shot, {40, 396}, {640, 120}, Ink), 200) << "the distance";
+    EXPECT_GT(Count(shot, {270, 171}, {170, 70}, Orange), 60) << "the first scored mission's coins";
+    EXPECT_GT(Count(shot, {-75, 171}, {500, 120}, Ink), 60) << "the first scored mission's text";
+    EXPECT_GT(Count(shot, {-360, 641}, {120, 120}, [](const glm::vec4& c) { return c.x + c.y + c.z > 1.2f; }),
               200)
         << "the first friend's head over the dim background";
-    ExpectTextsFit(root);
+    ScreenshotHarness::ExpectTextsFit(*root);
+    m_shots.ExpectTextsApart(*root);
 }
 
 TEST_P(ScoreScreenshot, TheMissionPreviewShowsTheMissionsAndTheStartButton) {
-    if (!m_game) {
+    if (!m_shots.Ready()) {
         return;
     }
     engine::GameObject* root = Show(UiLayerType::StartShowMissionLayer);
-    m_game->Step(60);
+    Step(60);
     const engine::Texture shot = Shot("mission-preview");
 
     EXPECT_TRUE(Cream(At(shot, {-440, -300}))) << "the card";
@@ -150,26 +109,27 @@ TEST_P(ScoreScreenshot, TheMissionPreviewShowsTheMissionsAndTheStartButton) {
     }
     const glm::vec4 start = At(shot, {200, -270});
     EXPECT_GT(start.y, start.x + 0.2f) << "the green start button";
-    ExpectTextsFit(root);
+    ScreenshotHarness::ExpectTextsFit(*root);
+    m_shots.ExpectTextsApart(*root);
 }
 
 TEST_P(ScoreScreenshot, TheFirstScoreShowsTheFirstFriendAndItsCoins) {
-    if (!m_game) {
+    if (!m_shots.Ready()) {
         return;
     }
     engine::GameObject* root = Show(UiLayerType::FirstScoreLayer);
-    m_game->Step(60);
+    Step(60);
     const engine::Texture shot = Shot("first-score");
 
     EXPECT_TRUE(Cream(At(shot, {-400, -440}))) << "the card";
     EXPECT_GT(Count(shot, {100, -150}, {360, 130}, Orange), 200) << "the reward";
     EXPECT_GT(Count(shot, {0, -30}, {600, 80}, Ink), 60) << "the friend's name";
-    ExpectTextsFit(root);
+    ScreenshotHarness::ExpectTextsFit(*root);
+    m_shots.ExpectTextsApart(*root);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScoreScreenshot,
-                         testing::Values(Language{"en_US", "en"}, Language{"zh_CN", "zh"}),
-                         [](const testing::TestParamInfo<Language>& info) {
+INSTANTIATE_TEST_SUITE_P(Languages, ScoreScreenshot, testing::ValuesIn(ShotLanguages),
+                         [](const testing::TestParamInfo<ScreenshotLanguage>& info) {
                              return std::string(info.param.Name);
                          });
 
