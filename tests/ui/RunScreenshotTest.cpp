@@ -24,6 +24,7 @@
 #include "ui/UiLayer.h"
 #include "ui/UiManager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -159,6 +160,11 @@ TEST_P(RunScreenshot, TheRunsScreensOverTheRun) {
     // The run goes on long and far enough to be offered a relive and to complete the first
     // mission; then every runner falls. The relive is offered by coins or by an ad.
     Records().SetValue(RecordDataType::CurRunTime, DataBalance::Instance()->Config.ReliveMinTime + 1);
+    // As the run's own count would book 300 m more: this run's, the best and the total.
+    const int far = Records().GetIntValue(RecordDataType::CurDistance) + 300;
+    Records().SetValue(RecordDataType::CurDistance, far);
+    Records().SetValue(RecordDataType::SingleMostDistance,
+                       std::max(far, Records().GetIntValue(RecordDataType::SingleMostDistance)));
     Records().AddValue(RecordDataType::GlobalDistance, 300);
     AdManager::Client() = LocalAdClient(true);
     const std::vector<int> members = MainManager::Instance()->Character->QueueList();
