@@ -15,9 +15,9 @@
 #include "game/GameBoot.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
-#include "run/dev/DevelopmentRun.h"
 #include "run/state/RunStateManager.h"
 #include "support/HazardKeeper.h"
+#include "support/WaitingAnimal.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -62,11 +62,10 @@ public:
             m_engine.reset();
             return;
         }
-        Run()->SetPlaceAnimals(false);
         for (int i = 0; i < 1200 && QueueSize() < QueueGoal; ++i) {
             if (i % 6 == 0) {
                 const glm::vec3 ahead = Leader().Position() + glm::vec3(7.0f, 0.0f, 0.0f);
-                Run()->PlaceAnimal({ahead.x, 0.0f, ahead.z});
+                PlaceWaitingAnimal({ahead.x, 0.0f, ahead.z});
             }
             StepClosingSharePause();
         }
@@ -101,13 +100,12 @@ public:
     }
 
 private:
-    DevelopmentRun* Run() { return m_engine->GetWorld().FindObjectOfType<DevelopmentRun>(); }
     // Looked up, never made: asking a singleton for its instance during start-up would make one.
     bool InState(RunGameStateType state) {
         return m_engine->GetWorld().FindObjectOfType<MainManager>() &&
                RunStateManager::Current().Game->State == state;
     }
-    bool Started() { return Run() && InState(RunGameStateType::Play) && QueueSize() > 0; }
+    bool Started() { return InState(RunGameStateType::Play) && QueueSize() > 0; }
     // A player closes the share pause after a catch at once.
     void StepClosingSharePause() {
         m_engine->Step();

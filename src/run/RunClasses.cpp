@@ -14,7 +14,6 @@
 #include "run/character/CharacterCollider.h"
 #include "run/character/CharacterControllerBoxCollider.h"
 #include "run/character/CharacterManager.h"
-#include "run/dev/DevelopmentRun.h"
 #include "run/hooks/AddCoinBuffAnimatorController.h"
 #include "run/hooks/BuffAnimatorEvent.h"
 #include "run/hooks/CharacterAddAnimator.h"
@@ -82,7 +81,6 @@ void RegisterRunClasses(ClassFactory& factory) {
 
 void RegisterRunComponents() {
     engine::ComponentRegistry::Register<MainManager>("MainManager");
-    engine::ComponentRegistry::Register<DevelopmentRun>("DevelopmentRun");
     engine::ComponentRegistry::Register<CharacterControllerBoxCollider>("CharacterControllerBoxCollider");
     engine::ComponentRegistry::Register<CharacterCollider>("CharacterCollider");
     engine::ComponentRegistry::Register<ThemeChangeController>("ThemeChangeController");

@@ -29,10 +29,10 @@
 #include "pools/SpawnPool.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
-#include "run/dev/DevelopmentRun.h"
 #include "run/state/RunStateManager.h"
 #include "support/RunStart.h"
 #include "support/TempDir.h"
+#include "support/WaitingAnimal.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -97,11 +97,9 @@ protected:
 
     // Five animals in the queue: one waits just ahead of the leader every eight frames.
     void GrowQueue() {
-        DevelopmentRun& run = *m_engine->GetWorld().FindObjectOfType<DevelopmentRun>();
-        run.SetPlaceAnimals(false);
         for (int i = 0; i < 300 && Queue().QueueList().size() < 5; ++i) {
             if (i % 8 == 0) {
-                run.PlaceAnimal(Leader() + glm::vec3(7.0f, 0.0f, 0.0f));
+                PlaceWaitingAnimal(Leader() + glm::vec3(7.0f, 0.0f, 0.0f));
             }
             StepPlaying(*m_engine);
         }

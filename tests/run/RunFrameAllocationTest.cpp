@@ -7,10 +7,10 @@
 #include "frame/config/GameGlobalConfig.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
-#include "run/dev/DevelopmentRun.h"
 #include "support/Allocations.h"
 #include "support/GameHarness.h"
 #include "support/RunStart.h"
+#include "support/WaitingAnimal.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,12 @@ namespace {
 TEST(RunFrameAllocation, ASteadyRunFrameWithAQueueOfTwelveAllocatesNothing) {
     GameHarness game({.TutorialFinished = true, .FirstScene = SceneType::RunScene});
     ASSERT_TRUE(StepToPlay(game.Engine()));
-    const auto run = [&game]() { return game.World().FindObjectOfType<DevelopmentRun>(); };
-    run()->SetPlaceAnimals(false);
     GameGlobalConfig::Instance()->GlobalGode = true;
     CharacterManager& queue = *MainManager::Instance()->Character;
     for (int i = 0; i < 600 && queue.QueueList().size() < 12; ++i) {
         if (i % 8 == 0) {
             const glm::vec3 ahead = queue.Controller.Transform->Position() + glm::vec3(7.0f, 0.0f, 0.0f);
-            run()->PlaceAnimal({ahead.x, 0.0f, ahead.z});
+            PlaceWaitingAnimal({ahead.x, 0.0f, ahead.z});
         }
         StepPlaying(game.Engine());
     }

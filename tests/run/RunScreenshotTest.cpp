@@ -6,9 +6,9 @@
 #include "engine/render/Texture.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
-#include "run/dev/DevelopmentRun.h"
 #include "support/RunStart.h"
 #include "support/ScreenshotHarness.h"
+#include "support/WaitingAnimal.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -24,7 +24,6 @@ constexpr int QueueGoal = 12;
 
 class RunScreenshot : public ::testing::Test {
 protected:
-    DevelopmentRun* Run() { return m_shots.Engine().GetWorld().FindObjectOfType<DevelopmentRun>(); }
     CharacterManager& Queue() { return *MainManager::Instance()->Character; }
     const engine::Transform& Leader() { return *Queue().Controller.Transform; }
 
@@ -71,7 +70,6 @@ TEST_F(RunScreenshot, ATwelveAnimalQueueFollowsTheDraggedLeaderAndTheCameraZooms
         return;
     }
     ASSERT_TRUE(StepToPlay(m_shots.Engine(), 600)) << "the run started after start-up";
-    Run()->SetPlaceAnimals(false);
     float leftMost = 0.0f;
     float rightMost = 0.0f;
     int mouseX = Width / 2;
@@ -80,7 +78,7 @@ TEST_F(RunScreenshot, ATwelveAnimalQueueFollowsTheDraggedLeaderAndTheCameraZooms
         // Until the queue holds twelve, an animal waits a few metres ahead every 8 frames.
         if (frame % 8 == 0 && static_cast<int>(Queue().QueueList().size()) < QueueGoal) {
             const glm::vec3 ahead = Leader().Position() + glm::vec3(7.0f, 0.0f, 0.0f);
-            Run()->PlaceAnimal({ahead.x, 0.0f, ahead.z});
+            PlaceWaitingAnimal({ahead.x, 0.0f, ahead.z});
         }
         // From frame 200 the finger drags right for a second, left for two, right again.
         if (frame == 200) {

@@ -15,12 +15,12 @@
 #include "frame/config/GameGlobalConfig.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
-#include "run/dev/DevelopmentRun.h"
 #include "run/state/RunStateManager.h"
 #include "services/AdManager.h"
 #include "services/LocalizationManager.h"
 #include "support/RunStart.h"
 #include "support/ScreenshotHarness.h"
+#include "support/WaitingAnimal.h"
 #include "ui/UiLayer.h"
 #include "ui/UiManager.h"
 
@@ -122,13 +122,11 @@ TEST_P(RunScreenshot, TheRunsScreensOverTheRun) {
     GameGlobalConfig::Instance()->GlobalGode = true;
     // Animals wait ahead of the leader until five run in the queue, and the head has
     // gathered half of what its ability needs: the gauge fills beside it.
-    DevelopmentRun& run = *m_shots->Game().World().FindObjectOfType<DevelopmentRun>();
-    run.SetPlaceAnimals(false);
     CharacterManager& queue = *MainManager::Instance()->Character;
     for (int frame = 0; frame < 300 && queue.QueueList().size() < 5; ++frame) {
         if (frame % 8 == 0) {
             const glm::vec3 ahead = queue.Controller.Transform->Position() + glm::vec3(7.0f, 0.0f, 0.0f);
-            run.PlaceAnimal({ahead.x, 0.0f, ahead.z});
+            PlaceWaitingAnimal({ahead.x, 0.0f, ahead.z});
         }
         StepPlaying(m_shots->Engine());
     }

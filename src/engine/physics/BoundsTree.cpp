@@ -29,6 +29,18 @@ void BoundsTree::Free(std::int32_t index) {
     m_free = index;
 }
 
+void BoundsTree::Reserve(std::size_t leaves) {
+    // A tree of n leaves has n - 1 branches, and a query's stack never holds more than all.
+    // Grown by doubling, so that a scene's colliders joining one by one copy little.
+    const std::size_t nodes = 2 * leaves;
+    if (m_nodes.capacity() < nodes) {
+        m_nodes.reserve(std::max(nodes, 2 * m_nodes.capacity()));
+    }
+    if (m_stack.capacity() < nodes) {
+        m_stack.reserve(std::max(nodes, 2 * m_stack.capacity()));
+    }
+}
+
 std::int32_t BoundsTree::Insert(const Bounds& fat, Collider* item) {
     const std::int32_t leaf = Allocate();
     At(leaf).Box = fat;

@@ -16,6 +16,9 @@ class BoundsTree {
 public:
     static constexpr std::int32_t None = -1;
 
+    // Room for `leaves` entries at once, so that neither inserting them nor querying among
+    // them allocates.
+    void Reserve(std::size_t leaves);
     // Adds an item with its fattened bounds; returns its proxy.
     std::int32_t Insert(const Bounds& fat, Collider* item);
     void Remove(std::int32_t proxy);

@@ -105,13 +105,15 @@ bool Physics::LayersCollide(int a, int b) const {
 }
 
 void Physics::Add(Collider& collider) {
-    // Sized when it joins (pooled copies join at load), so that neither its first entry in
-    // the tree nor meeting more neighbours later (a crowded stretch of course) allocates in
-    // a frame.
-    collider.m_near.reserve(NearReserve);
+    // Sized when it joins (pooled copies join at load), so that neither its entry in the
+    // tree nor meeting more neighbours later (a crowded stretch of course) allocates in a
+    // frame. A long collider (a ground slab) meets many more neighbours than the others.
+    const glm::vec3 extent = collider.GetBounds().Size();
+    collider.m_near.reserve(std::max(extent.x, extent.z) > LongExtent ? LongNearReserve : NearReserve);
     collider.m_physics = this;
     collider.m_physicsIndex = m_colliders.size();
     m_colliders.push_back(&collider);
+    m_tree.Reserve(m_colliders.size());
     Queue(collider);
 }
 
@@ -270,8 +272,8 @@ void Physics::Update(Collider& collider) {
 // whose fattened bounds meet them.
 void Physics::Link(Collider& collider, const Bounds& fat) {
     Unlink(collider);
-    // A long collider (a ground slab, a hazard's approach trigger) meets many more neighbours
-    // than the others, which were sized when they joined.
+    // A collider that grew long after it joined (a hazard's approach trigger stretched) is
+    // sized again.
     const glm::vec3 extent = fat.Size();
     if (std::max(extent.x, extent.z) > LongExtent && collider.m_near.capacity() < LongNearReserve) {
         collider.m_near.reserve(LongNearReserve);

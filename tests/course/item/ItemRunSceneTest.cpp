@@ -18,7 +18,6 @@
 #include "run/MainManager.h"
 #include "run/camera/CameraManager.h"
 #include "run/character/CharacterManager.h"
-#include "run/dev/DevelopmentRun.h"
 #include "run/state/RunStateManager.h"
 #include "support/GameHarness.h"
 #include "support/RunStart.h"
@@ -54,7 +53,6 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(StepToPlay(m_game.Engine()));
-        m_game.World().FindObjectOfType<DevelopmentRun>()->SetPlaceAnimals(false);
         m_listener = std::make_unique<Listener>();
     }
     void TearDown() override { m_listener.reset(); }

@@ -15,9 +15,9 @@
 #include "pools/SpawnPool.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
-#include "run/dev/DevelopmentRun.h"
 #include "support/GameHarness.h"
 #include "support/RunStart.h"
+#include "support/WaitingAnimal.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -43,7 +43,6 @@ protected:
         ASSERT_TRUE(StepToPlay(m_game.Engine()));
         // From here on the run logs nothing worse than information.
         engine::Log::Clear();
-        m_game.World().FindObjectOfType<DevelopmentRun>()->SetPlaceAnimals(false);
         GameGlobalConfig::Instance()->GlobalGode = true;
         Bus().AddEventHandler(MessageType::EffectAdd,
                               EventHandler::Of<MessageType::EffectAdd, &BulletListener::Effect>(&m_heard));
@@ -96,7 +95,7 @@ protected:
 
 TEST_F(BulletRun, ABulletThatReachesAnAnimalShowsItsHitThereOnce) {
     const int shotBefore = ShotAnimals();
-    m_game.World().FindObjectOfType<DevelopmentRun>()->PlaceAnimal(Leader() + glm::vec3(30.0f, 0.0f, 0.0f));
+    PlaceWaitingAnimal(Leader() + glm::vec3(30.0f, 0.0f, 0.0f));
     PrefabElement* bullet = Fire();
     ASSERT_NE(bullet, nullptr);
     for (int i = 0; i < 300 && m_heard.Hits.empty(); ++i) {

@@ -14,9 +14,9 @@
 #include "frame/config/GameGlobalConfig.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
-#include "run/dev/DevelopmentRun.h"
 #include "support/GameHarness.h"
 #include "support/RunStart.h"
+#include "support/WaitingAnimal.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -100,7 +100,6 @@ protected:
         ASSERT_TRUE(StepToPlay(m_game.Engine()));
         // From here on the run logs nothing worse than information.
         engine::Log::Clear();
-        Run()->SetPlaceAnimals(false);
         GameGlobalConfig::Instance()->GlobalGode = true;
         NotificationCenter::GetInstance()->AddEventHandler(
             MessageType::CharacterQueueMinus,
@@ -117,7 +116,6 @@ protected:
         }
     }
 
-    DevelopmentRun* Run() { return m_game.World().FindObjectOfType<DevelopmentRun>(); }
     static CharacterManager& Queue() { return *MainManager::Instance()->Character; }
     static CharacterElement& Member(std::size_t place) {
         return *Queue().ElementCache().GetCharacterElement(Queue().QueueList().at(place));
@@ -131,7 +129,7 @@ protected:
             if (i % 8 == 0) {
                 const glm::vec3 ahead =
                     Queue().Controller.Transform->Position() + glm::vec3(7.0f, 0.0f, 0.0f);
-                Run()->PlaceAnimal({ahead.x, 0.0f, ahead.z});
+                PlaceWaitingAnimal({ahead.x, 0.0f, ahead.z});
             }
             Step();
         }

@@ -13,7 +13,6 @@
 #include "game/flow/RunFlow.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
-#include "run/dev/DevelopmentRun.h"
 #include "run/state/RunStateManager.h"
 #include "support/GameHarness.h"
 #include "support/RunStart.h"
@@ -33,9 +32,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(StepToPlay(m_game.Engine()));
         GameGlobalConfig::Instance()->GlobalGode = true;
-        if (DevelopmentRun* run = m_game.World().FindObjectOfType<DevelopmentRun>()) {
-            run->SetPlaceAnimals(false);
-        }
     }
 
     void Step(int frames = 1) { m_game.Step(frames); }

@@ -9,7 +9,6 @@
 #include "run/MainManager.h"
 #include "run/buff/BuffFixture.h"
 #include "run/character/CharacterManager.h"
-#include "run/dev/DevelopmentRun.h"
 #include "support/GameHarness.h"
 #include "support/RunStart.h"
 
@@ -57,8 +56,6 @@ TEST_P(ShippedBuffs, RunFromTheirStartToTheirEnd) {
     const ShippedBuff& buff = GetParam();
     GameHarness game({.TutorialFinished = true, .FirstScene = SceneType::RunScene});
     ASSERT_TRUE(StepToPlay(game.Engine()));
-    const auto run = [&game]() { return game.World().FindObjectOfType<DevelopmentRun>(); };
-    run()->SetPlaceAnimals(false);
     game.Step(30);
     CharacterManager& queue = *MainManager::Instance()->Character;
     ASSERT_FALSE(queue.QueueList().empty());
