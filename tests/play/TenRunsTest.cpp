@@ -1,12 +1,12 @@
 // A first-time player's whole evening through the real screens: the tutorial from a fresh
 // store, then ten runs in a row on the real course, every button tapped on the screen (the
 // free relive, the share pause, the preview's start, the relive offer, the end-of-run
-// offers, the score screen's replay and home) while the player steers clear of the hazards
-// ahead and towards the pick-ups. A run ends when the course's hazards empty the queue or,
-// at the latest, after its planned seconds, when every runner dies at once. Each run's
-// award is booked from what the run showed, and after the ten runs the stored coins,
-// records and missions are the sums of the bookings, also once the game has started again
-// on the same data folder.
+// offers, the score screen's replay and home) while the player steers a little towards the
+// animals waiting ahead. A run ends when the course's hazards empty the queue or, at the
+// latest, after its planned seconds, when every runner dies at once. Each run's award is
+// booked from what the run showed, and after the ten runs the stored coins, records and
+// missions are the sums of the bookings, also once the game has started again on the same
+// data folder.
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
 #include "data/MissionData.h"
@@ -24,8 +24,8 @@
 #include "run/state/RunStateManager.h"
 #include "support/GameHarness.h"
 #include "support/RunStart.h"
+#include "support/RunSteering.h"
 #include "support/ScreenTaps.h"
-#include "support/ScriptedPlayer.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -152,8 +152,8 @@ protected:
     }
     // A tap waits for the steering finger to be lifted a frame before.
     bool Tap(std::string_view button) {
-        if (m_player->IsDown()) {
-            m_player->Lift();
+        if (m_steering->IsDown()) {
+            m_steering->Lift();
             return false;
         }
         return TapButton(Engine(), button);
@@ -181,7 +181,7 @@ protected:
         m_freshCoins = Records().GlobalCoinNum();
         for (int frame = 0; frame < TutorialCatchFrame + EndFrameLimit && !Shown(L::FirstScoreLayer);
              ++frame) {
-            m_player->Steer();
+            m_steering->Steer();
             Step();
             // The first friend runs free until the shooting ability downs it; the steering
             // player cannot shoot, so the catch comes as the queue posts it.
@@ -226,7 +226,7 @@ protected:
         bool offerAnswered = false;
         int frame = 0;
         for (; frame < deathFrame + EndFrameLimit && !(Flow() && Flow()->HasSettled()); ++frame) {
-            m_player->Steer();
+            m_steering->Steer();
             Step();
             if (frame >= deathFrame && State() == S::Play && !booked.AtScore) {
                 if (frame == deathFrame) {
@@ -297,7 +297,7 @@ protected:
 
     TempDir m_data;
     std::unique_ptr<GameHarness> m_game;
-    std::unique_ptr<ScriptedPlayer> m_player;
+    std::unique_ptr<RunSteering> m_steering;
     int m_freshCoins = 0;
     int m_tutorialCollected = 0;
     int m_tutorialCoins = 0;
@@ -308,7 +308,7 @@ protected:
 
 TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
     m_game = std::make_unique<GameHarness>(GameHarness::Options{.DataDir = m_data.Path(), .Seed = 20261219});
-    m_player = std::make_unique<ScriptedPlayer>(Engine());
+    m_steering = std::make_unique<RunSteering>(Engine());
     PlayTutorial();
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(m_tutorialCoins - m_tutorialCollected, DataBalance::Instance()->Config.FinishTutorialAchieve)
@@ -354,7 +354,8 @@ TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
     // course's rock pool can run dry over an evening (the pool reports it and the course
     // leaves that rock out); nothing else may warn.
     for (const engine::LogLine& line : engine::Log::Lines()) {
-        const bool known = line.Text.starts_with("audio:");
+        const bool known =
+            line.Text.starts_with("audio:");
         EXPECT_TRUE(line.Level < engine::LogLevel::Warning || known) << line.Text;
     }
     const Stored held = Stored::Now();

@@ -10,7 +10,6 @@
 #include "frame/config/GameGlobalConfig.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
-#include "run/state/RunStateManager.h"
 #include "support/RunStart.h"
 
 #include <algorithm>
@@ -74,6 +73,10 @@ constexpr float Behind = 2.0f;
 // The finger stays this far from the screen's sides; nearer, it lifts and starts again.
 constexpr float ScreenInset = 120.0f;
 
+CharacterManager& Queue() {
+    return *MainManager::Instance()->Character;
+}
+
 // Sorts and merges `spans` in place.
 void Merge(std::vector<ScriptedPlayer::Span>& spans) {
     std::sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) { return a.Low < b.Low; });
@@ -128,37 +131,21 @@ ScriptedPlayer::ScriptedPlayer(engine::Engine& engine)
     m_gaps.reserve(64);
 }
 
-void ScriptedPlayer::Steer() {
-    // Looked up, not reached through its instance, which would make one outside a run.
-    const MainManager* main = m_engine.GetWorld().FindObjectOfType<MainManager>();
-    if (!main || !main->Character || !main->Character->Controller.Transform ||
-        RunStateManager::Current().Game->State != RunGameStateType::Play) {
-        Lift();
-        return;
-    }
-    const CharacterManager& queue = *main->Character;
-    const glm::vec3 leader = queue.Controller.Transform->Position();
-    ReadAhead(queue, leader.x);
-    m_targetZ = PickLane(leader.z);
-    Drag(m_targetZ - leader.z);
-}
-
 void ScriptedPlayer::Step() {
-    Steer();
+    const MainManager* main = MainManager::Instance();
+    if (main && main->Character && main->Character->Controller.Transform) {
+        const glm::vec3 leader = Queue().Controller.Transform->Position();
+        ReadAhead(leader.x);
+        m_targetZ = PickLane(leader.z);
+        Drag(m_targetZ - leader.z);
+    }
     StepPlaying(m_engine);
 }
 
-void ScriptedPlayer::Lift() {
-    if (m_fingerDown) {
-        m_device.QueueTouch(0, engine::TouchPhase::Ended, {m_fingerX, FingerY()});
-        m_fingerDown = false;
-    }
-}
-
-void ScriptedPlayer::ReadAhead(const CharacterManager& queue, float leaderX) {
+void ScriptedPlayer::ReadAhead(float leaderX) {
     m_near.clear();
     m_far.clear();
-    const float speed = std::max(queue.Controller.ControllerState.CurXSpeed, 1.0f);
+    const float speed = std::max(Queue().Controller.ControllerState.CurXSpeed, 1.0f);
     m_hasPickUp = false;
     float pickUpAhead = FarAhead;
     m_engine.GetWorld().FindObjectsOfType(m_colliders);
@@ -235,11 +222,6 @@ float ScriptedPlayer::PickLane(float z) {
     return z;
 }
 
-float ScriptedPlayer::FingerY() const {
-    // Low on the screen, clear of the run display's buttons.
-    return static_cast<float>(m_device.ScreenHeight()) * 0.3f;
-}
-
 void ScriptedPlayer::Drag(float dz) {
     // The run moves the leader by -(frame time x pixels) / unit x scale across the course.
     const SettingData* settings = DataManager::Instance()->GetSettingData();
@@ -248,7 +230,7 @@ void ScriptedPlayer::Drag(float dz) {
                                  GameGlobalConfig::Instance()->GlobalInputConfig.XInputScale / unit;
     const float pixels = std::clamp(-dz / metresPerPixel, -MaxFingerStep, MaxFingerStep);
     const float screenWidth = static_cast<float>(m_device.ScreenWidth());
-    const float screenY = FingerY();
+    const float screenY = static_cast<float>(m_device.ScreenHeight()) * 0.3f;
     if (!m_fingerDown) {
         // The thumb comes down on the side it will drag away from.
         m_fingerX = std::abs(pixels) < 1.0f ? screenWidth * 0.5f
@@ -260,7 +242,8 @@ void ScriptedPlayer::Drag(float dz) {
     }
     const float next = m_fingerX + pixels;
     if (next < ScreenInset || next > screenWidth - ScreenInset) {
-        Lift();
+        m_device.QueueTouch(0, engine::TouchPhase::Ended, {m_fingerX, screenY});
+        m_fingerDown = false;
         return;
     }
     m_fingerX = next;

@@ -1,8 +1,8 @@
-// A headless player for run and play tests: before each frame of play it reads where the
-// leader runs, which knock-out colliders and which pick-ups lie ahead, picks the lane to run
-// in (clear of the hazards; inside it, towards the nearest pick-up, else back towards the
-// middle) and drags a finger across the headless screen to steer there, through the engine's
-// input and the run's input manager like a real thumb. Outside play the finger is lifted.
+// A headless player for run-scene tests: before each frame it reads where the leader runs,
+// which knock-out colliders and which pick-ups lie ahead, picks the lane to run in (clear of
+// the hazards; inside it, towards the nearest pick-up, else back towards the middle) and drags
+// a finger across the headless screen to steer there, through the engine's input and the
+// run's input manager like a real thumb.
 #pragma once
 
 #include "engine/Engine.h"
@@ -13,7 +13,6 @@
 namespace engine {
 class Collider;
 }
-class CharacterManager;
 
 class ScriptedPlayer {
 public:
@@ -29,15 +28,9 @@ public:
 
     explicit ScriptedPlayer(engine::Engine& engine);
 
-    // Reads the world and queues this frame's touch without stepping: the steering finger
-    // while the run plays, else the finger lifted. Call before each step.
-    void Steer();
-    // Steers, then steps the engine one frame, closing the pause after a catch as a player
-    // would.
+    // Reads the world and queues this frame's touch, then steps the engine one frame, closing
+    // the pause after a catch as a player would.
     void Step();
-    // Lifts the finger (a frame before a tap elsewhere on the screen).
-    void Lift();
-    bool IsDown() const { return m_fingerDown; }
     // The lane the player steers for, in z.
     float TargetZ() const { return m_targetZ; }
 
@@ -48,10 +41,9 @@ public:
     };
 
 private:
-    void ReadAhead(const CharacterManager& queue, float leaderX);
+    void ReadAhead(float leaderX);
     float PickLane(float z);
     void Drag(float dz);
-    float FingerY() const;
 
     engine::Engine& m_engine;
     engine::HeadlessBackend& m_device;

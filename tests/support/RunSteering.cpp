@@ -1,0 +1,96 @@
+#include "support/RunSteering.h"
+
+#include "engine/Backend.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "run/MainManager.h"
+#include "run/character/CharacterManager.h"
+#include "run/input/InputManager.h"
+#include "run/state/RunStateManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+engine::HeadlessBackend& Device(engine::Engine& engine) {
+    return dynamic_cast<engine::HeadlessBackend&>(engine.Device());
+}
+
+} // namespace
+
+bool RunSteering::Target(float& z) const {
+    const MainManager* main = m_engine.GetWorld().FindObjectOfType<MainManager>();
+    if (!main || !main->Character || !main->Character->Controller.Transform) {
+        return false;
+    }
+    CharacterManager& queue = *main->Character;
+    const glm::vec3 leader = queue.Controller.Transform->Position();
+    const std::vector<int>& members = queue.QueueList();
+    float nearest = LookAhead;
+    bool found = false;
+    for (int no = 0; no < queue.ElementCache().Size(); ++no) {
+        const CharacterElement* element = queue.ElementCache().GetCharacterElement(no);
+        if (!element || !element->Activity ||
+            std::find(members.begin(), members.end(), element->Id) != members.end()) {
+            continue;
+        }
+        const engine::Transform* body = element->ContainerObject.Transform();
+        if (!body) {
+            continue;
+        }
+        const glm::vec3 at = body->Position();
+        const float ahead = at.x - leader.x;
+        if (ahead > 0.5f && ahead < nearest && at.y > -10.0f) {
+            nearest = ahead;
+            z = at.z - leader.z;
+            found = true;
+        }
+    }
+    return found;
+}
+
+void RunSteering::Press(glm::vec2 at) {
+    Device(m_engine).QueueTouch(0, engine::TouchPhase::Began, at);
+    m_down = true;
+    m_at = at;
+}
+
+void RunSteering::Steer() {
+    const MainManager* main = m_engine.GetWorld().FindObjectOfType<MainManager>();
+    float dz = 0.0f;
+    const bool playing =
+        main && main->Input && RunStateManager::Current().Game->State == RunGameStateType::Play;
+    if (!playing || !Target(dz) || std::abs(dz) < 0.1f) {
+        Lift();
+        return;
+    }
+    engine::HeadlessBackend& device = Device(m_engine);
+    const float width = static_cast<float>(device.ScreenWidth());
+    // Low on the screen, clear of the run display's buttons.
+    const glm::vec2 home(width * 0.5f, static_cast<float>(device.ScreenHeight()) * 0.3f);
+    if (!m_down) {
+        Press(home);
+        return;
+    }
+    // The leader moves by -(dt * dx) / unit * scale for a finger moved dx pixels.
+    const InputConfig& config = main->Input->Config();
+    const float drift = std::clamp(dz, -MaxDriftPerFrame, MaxDriftPerFrame);
+    const float dt = std::max(engine::Time::DeltaTime(), 1e-3f);
+    const float dx = -drift * config.XInputUnit / (dt * config.XInputScale);
+    const glm::vec2 next(m_at.x + dx, m_at.y);
+    if (next.x < width * 0.1f || next.x > width * 0.9f) {
+        Lift();
+        return;
+    }
+    device.QueueTouch(0, engine::TouchPhase::Moved, next);
+    m_at = next;
+}
+
+void RunSteering::Lift() {
+    if (m_down) {
+        Device(m_engine).QueueTouch(0, engine::TouchPhase::Ended, m_at);
+        m_down = false;
+    }
+}
