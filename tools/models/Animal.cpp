@@ -53,6 +53,9 @@ void AddEars(json& head, const AnimalLook& look) {
             AddChild(head, Part(Sided("ear", s), "Sphere", look.Fur, {-0.06, 0.18, s * 0.48},
                                 {0.12, 0.18, 0.3}, {s * 25.0, 0.0, 0.0}));
             break;
+        case Ears::None:
+        case Ears::Beak:
+            break;
         }
     }
 }
@@ -60,7 +63,13 @@ void AddEars(json& head, const AnimalLook& look) {
 json BuildHead(const AnimalLook& look) {
     json head = Part("head", "Sphere", look.Fur, {0.42, 0.5, 0.0}, {0.9, 0.9, 0.9});
     AddChild(head, Part("snout", "Sphere", look.Belly, {0.38, -0.14, 0.0}, {0.38, 0.32, 0.46}));
-    AddChild(head, Part("nose", "Sphere", pictures::Ink, {0.56, -0.06, 0.0}, {0.14, 0.11, 0.17}));
+    if (look.EarKind == Ears::Beak) {
+        // Points forward (+x) out of the snout.
+        AddChild(head,
+                 Part("beak", "Cone", look.Trim, {0.56, -0.1, 0.0}, {0.2, 0.3, 0.2}, {0.0, 0.0, -90.0}));
+    } else {
+        AddChild(head, Part("nose", "Sphere", pictures::Ink, {0.56, -0.06, 0.0}, {0.14, 0.11, 0.17}));
+    }
     for (const double s : Sides) {
         json& eye = AddChild(
             head, Part(Sided("eye", s), "Sphere", pictures::Ink, {0.36, 0.1, s * 0.2}, {0.13, 0.17, 0.13}));
@@ -98,6 +107,14 @@ json BuildTail(const AnimalLook& look) {
         AddChild(tail, Part("tip", "Cylinder", look.Fur, {-0.05, -0.1, 0.0}, {0.06, 0.14, 0.06},
                             {0.0, 0.0, -20.0}));
         AddChild(tail, Part("end", "Sphere", look.Fur.Shade(-0.35), {-0.1, -0.26, 0.0}, {0.14, 0.16, 0.14}));
+        break;
+    case Ears::None:
+        AddChild(tail,
+                 Part("tip", "Capsule", look.Fur, {-0.16, -0.04, 0.0}, {0.12, 0.26, 0.12}, {0.0, 0.0, 70.0}));
+        break;
+    case Ears::Beak:
+        AddChild(tail, Part("tip", "Sphere", look.Fur.Shade(-0.2), {-0.08, 0.1, 0.0}, {0.3, 0.12, 0.26},
+                            {0.0, 0.0, -25.0}));
         break;
     }
     return tail;

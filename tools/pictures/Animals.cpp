@@ -45,6 +45,9 @@ void DrawEars(Canvas& canvas, const Frame& f, const AnimalLook& look, const Colo
             canvas.Fill(horn, Horn);
             break;
         }
+        case Ears::None:
+        case Ears::Beak:
+            break;
         }
     }
 }
@@ -62,6 +65,13 @@ void DrawFace(Canvas& canvas, const Frame& f, const AnimalLook& look) {
                 eyeColour);
 }
 
+// A beak over the nose and mouth, pointing down.
+void DrawBeak(Canvas& canvas, const Frame& f, const AnimalLook& look, const Colour& edge) {
+    const Shape beak = Polygon({f.At(0.41f, 0.57f), f.At(0.59f, 0.57f), f.At(0.5f, 0.73f)});
+    canvas.Fill(Grow(beak, f.Len(0.02f)), edge);
+    canvas.Fill(beak, look.Trim);
+}
+
 } // namespace
 
 void DrawHead(Canvas& canvas, const Box& area, const AnimalLook& look) {
@@ -75,6 +85,9 @@ void DrawHead(Canvas& canvas, const Box& area, const AnimalLook& look) {
         canvas.Fill(Ellipse(f.At(0.66f, 0.34f), f.Len(0.08f), f.Len(0.06f)), look.Trim);
     }
     DrawFace(canvas, f, look);
+    if (look.EarKind == Ears::Beak) {
+        DrawBeak(canvas, f, look, look.Trim.Shade(-0.45f));
+    }
 }
 
 void DrawCharacter(Canvas& canvas, const Box& area, const AnimalLook& look) {

@@ -18,6 +18,8 @@ namespace pictures {
 
 namespace {
 
+constexpr int MonkeyType = 40;
+
 void DrawRoundBadge(Canvas& canvas, const Frame& f, const Colour& colour) {
     const Point centre = f.At(0.5f, 0.5f);
     canvas.Fill(Circle(centre, f.Len(0.48f)), Ink);
@@ -69,12 +71,9 @@ void DrawAbility(Canvas& canvas, const Box& area, int buffType) {
     case 4:
         DrawChevrons(canvas, f, false);
         break;
-    case 5: {
-        AnimalLook monkey = LookOfType(1);
-        monkey.EarKind = Ears::Round;
-        DrawHead(canvas, f.Sub(0.18f, 0.12f, 0.82f, 0.8f), monkey);
+    case 5:
+        DrawHead(canvas, f.Sub(0.18f, 0.12f, 0.82f, 0.8f), LookOfType(MonkeyType));
         break;
-    }
     case 6: {
         const Shape drop = Union(Circle(f.At(0.5f, 0.58f), f.Len(0.18f)),
                                  Polygon({f.At(0.34f, 0.52f), f.At(0.5f, 0.2f), f.At(0.66f, 0.52f)}));
