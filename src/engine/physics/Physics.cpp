@@ -21,6 +21,9 @@ constexpr std::size_t NearReserve = 64;
 constexpr std::size_t LongNearReserve = 512;
 // Metres across beyond which a collider is long.
 constexpr float LongExtent = 8.0f;
+// A move this long in one step is a placing (a pooled object put back on the course), not a
+// move: nothing moves this fast, so it sweeps nothing on its way.
+constexpr float PlacingDistance = 50.0f;
 
 constexpr int MaxSweepSamples = 64;
 // Passes over the solid contacts per step, so that a body pushed into a second one by the
@@ -105,11 +108,10 @@ bool Physics::LayersCollide(int a, int b) const {
 }
 
 void Physics::Add(Collider& collider) {
-    // Sized when it joins (pooled copies join at load), so that neither its entry in the
-    // tree nor meeting more neighbours later (a crowded stretch of course) allocates in a
-    // frame. A long collider (a ground slab) meets many more neighbours than the others.
-    const glm::vec3 extent = collider.GetBounds().Size();
-    collider.m_near.reserve(std::max(extent.x, extent.z) > LongExtent ? LongNearReserve : NearReserve);
+    // Sized when it joins (pooled copies join at load), so that neither its first entry in
+    // the tree nor meeting more neighbours later (a crowded stretch of course) allocates in
+    // a frame. A long one is sized again at its first rework, once its shape is loaded.
+    collider.m_near.reserve(NearReserve);
     collider.m_physics = this;
     collider.m_physicsIndex = m_colliders.size();
     m_colliders.push_back(&collider);
@@ -241,6 +243,14 @@ void Physics::Gather() {
 void Physics::Update(Collider& collider) {
     // Reading the shape reads the transform, which then tells of its next change.
     const Shape now = collider.WorldShape();
+    // A long collider (a ground slab) meets many more neighbours than the others. Sized at
+    // its first rework, which for a pooled copy is the step after the scene loads, or when
+    // it grows long later (a hazard's approach trigger stretched).
+    const Bounds bounds = now.GetBounds();
+    const glm::vec3 extent = bounds.Size();
+    if (std::max(extent.x, extent.z) > LongExtent && collider.m_near.capacity() < LongNearReserve) {
+        collider.m_near.reserve(LongNearReserve);
+    }
     collider.m_live = collider.IsLive();
     collider.m_layer = LayerOf(*collider.GetGameObject());
     if (!collider.m_live) {
@@ -249,11 +259,14 @@ void Physics::Update(Collider& collider) {
         return;
     }
     const glm::vec3 center = now.Center();
-    const glm::vec3 moved = collider.m_hasPrevious ? center - collider.m_previousCenter : glm::vec3(0.0f);
+    glm::vec3 moved = collider.m_hasPrevious ? center - collider.m_previousCenter : glm::vec3(0.0f);
+    if (glm::length(moved) > PlacingDistance) {
+        moved = glm::vec3(0.0f);
+    }
     collider.m_previousCenter = center;
     collider.m_hasPrevious = true;
     collider.m_shape = now;
-    collider.m_bounds = now.GetBounds();
+    collider.m_bounds = bounds;
     const Bounds swept = collider.m_bounds.Merged(collider.m_bounds.Translated(-moved));
     if (collider.m_proxy == BoundsTree::None || !Contains(m_tree.FatBounds(collider.m_proxy), swept)) {
         Link(collider, Fattened(swept, moved));
@@ -272,12 +285,6 @@ void Physics::Update(Collider& collider) {
 // whose fattened bounds meet them.
 void Physics::Link(Collider& collider, const Bounds& fat) {
     Unlink(collider);
-    // A collider that grew long after it joined (a hazard's approach trigger stretched) is
-    // sized again.
-    const glm::vec3 extent = fat.Size();
-    if (std::max(extent.x, extent.z) > LongExtent && collider.m_near.capacity() < LongNearReserve) {
-        collider.m_near.reserve(LongNearReserve);
-    }
     collider.m_proxy = m_tree.Insert(fat, &collider);
     m_tree.Query(fat, [&](Collider* other) {
         if (other != &collider) {

@@ -100,7 +100,7 @@ TEST_F(PhysicsHierarchyTest, CollidersBelowAMovedAncestorFollowIt) {
         EXPECT_TRUE(StepAndTake().empty());
         c.MoveIn(grandparent, parent);
         EXPECT_EQ(StepAndTake(), Lines{"Zone.OnTriggerEnter(Runner)"});
-        grandparent->GetTransform().SetPosition({0, 50, 0});
+        grandparent->GetTransform().SetPosition({0, 20, 0});
         EXPECT_TRUE(StepAndTake().empty()) << "the move away starts in the zone";
         EXPECT_EQ(StepAndTake(), Lines{"Zone.OnTriggerExit(Runner)"});
     }

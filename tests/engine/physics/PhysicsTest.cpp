@@ -214,6 +214,24 @@ TEST_F(PhysicsTest, PhysicsFastMoversDoNotPassThroughThinWalls) {
     }
 }
 
+// A pooled object put back on the course far from where it was hidden is placed, not moved:
+// it neither trips the trigger between the two spots nor pairs with what lies along the way.
+TEST_F(PhysicsTest, PhysicsAFarPlacingSweepsNothing) {
+    engine::GameObject* gate = Object("Gate", {0, 0, 0});
+    auto* box = gate->AddComponent<engine::BoxCollider>();
+    box->SetSize({4, 4, 0.1f});
+    box->SetTrigger(true);
+    gate->AddComponent<ContactRecorder>();
+    engine::GameObject* runner = Object("Runner", {0, 0, -30});
+    runner->AddComponent<engine::SphereCollider>()->SetRadius(1.0f);
+    runner->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    Step();
+    enginetest::TakeJournal();
+    runner->GetTransform().SetPosition({0, 0, 30});
+    Step(3);
+    EXPECT_TRUE(enginetest::TakeJournal().empty());
+}
+
 TEST_F(PhysicsTest, PhysicsNoStepsAtTimeScaleZero) {
     engine::GameObject* zone = Object("Zone", {0, 0, 0});
     zone->AddComponent<engine::BoxCollider>()->SetTrigger(true);
