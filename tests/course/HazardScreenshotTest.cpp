@@ -3,27 +3,15 @@
 // the pause after each catch of a new animal closed at once as a player would:
 // a bull in its charge ahead of the queue, the big buff on the head, the queue reaching the
 // UFO that takes it up, and the new island the UFO sets the queue down on. Each frame is saved as
-// hazard-<moment>.png in the test build folder.
+// screenshots/hazard-<moment>.png in the build folder.
 #include "course/item/ItemCollider.h"
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
 #include "data/ThemeData.h"
-#include "engine/Engine.h"
-#include "engine/core/Guard.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PrefStore.h"
 #include "engine/render/Camera.h"
-#include "engine/render/HiddenWindow.h"
-#include "engine/render/Texture.h"
-#include "engine/time/WallClock.h"
-#include "engine/window/WindowBackend.h"
-#include "frame/bus/EventHandler.h"
-#include "frame/bus/NotificationCenter.h"
 #include "frame/bus/NotificationUtil.h"
 #include "frame/config/GameGlobalConfig.h"
-#include "game/GameBoot.h"
 #include "pools/PoolManager.h"
 #include "pools/PrefabElement.h"
 #include "pools/SpawnPool.h"
@@ -31,63 +19,28 @@
 #include "run/character/CharacterManager.h"
 #include "run/state/RunStateManager.h"
 #include "support/RunStart.h"
-#include "support/TempDir.h"
+#include "support/ScreenshotHarness.h"
 #include "support/WaitingAnimal.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 
 namespace {
 
-constexpr int Width = 540;
-constexpr int Height = 960;
-
 class HazardScreenshot : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::unique_ptr<engine::WindowBackend> window =
-            enginetest::OpenHiddenWindow(Width, Height, engine::HeadlessBackend::FrameSeconds);
-        if (!window) {
-            return;
-        }
-        m_window = window.get();
-        {
-            engine::PrefStore store(m_data.Path() / "prefs.db");
-            store.SetInt("HasFinishTutorial", 1);
-        }
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
-        engine::Guard::SetFatal(true);
-        engine::EngineSettings settings;
-        settings.ContentRoot = TAGALONG_CONTENT_DIR;
-        settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
-        settings.DataPath = m_data.Path();
-        settings.Clock = std::make_unique<engine::ManualWallClock>(639'331'920'000'000'000);
-        settings.Seed = 1234;
-        settings.Device = std::move(window);
-        m_engine = std::make_unique<engine::Engine>(std::move(settings));
-        BootGame(*m_engine, SceneType::RunScene);
-    }
     void TearDown() override {
-        // A machine without a sound device is not the game's warning.
-        for (const engine::LogLine& line : engine::Log::Lines()) {
-            if (line.Level >= engine::LogLevel::Warning &&
-                !line.Text.starts_with("audio: no device opened")) {
-                ADD_FAILURE() << "logged: " << line.Text;
-            }
+        for (const std::string& warning : ScreenshotHarness::Warnings()) {
+            ADD_FAILURE() << "logged: " << warning;
         }
-        m_engine.reset();
-        engine::Guard::SetFatal(false);
     }
 
     // Reaches play with god mode on; false without a window or when the run never started.
     bool Play() {
-        if (!m_engine) {
+        if (!m_shots.Ready()) {
             return false;
         }
-        if (!StepToPlay(*m_engine)) {
+        if (!StepToPlay(m_shots.Engine())) {
             ADD_FAILURE() << "the run never started";
             return false;
         }
@@ -101,32 +54,28 @@ protected:
             if (i % 8 == 0) {
                 PlaceWaitingAnimal(Leader() + glm::vec3(7.0f, 0.0f, 0.0f));
             }
-            StepPlaying(*m_engine);
+            StepPlaying(m_shots.Engine());
         }
         ASSERT_EQ(Queue().QueueList().size(), 5u);
     }
 
     static CharacterManager& Queue() { return *MainManager::Instance()->Character; }
     static glm::vec3 Leader() { return Queue().Controller.Transform->Position(); }
-    engine::Camera& Camera() { return *engine::Camera::Main(m_engine->GetWorld()); }
+    engine::Camera& Camera() { return *engine::Camera::Main(m_shots.Game().World()); }
 
     // Whether `world` is drawn inside the frame.
     bool InView(const glm::vec3& world) {
         const glm::vec3 screen = Camera().WorldToScreenPoint(world);
-        return screen.z > 0.0f && screen.x > 0.0f && screen.x < Width && screen.y > 0.0f && screen.y < Height;
+        return screen.z > 0.0f && screen.x > 0.0f && screen.x < ScreenshotHarness::Width && screen.y > 0.0f &&
+               screen.y < ScreenshotHarness::Height;
     }
 
-    void Step(int frames) { StepPlaying(*m_engine, frames); }
+    void Step(int frames) { StepPlaying(m_shots.Engine(), frames); }
 
-    void Shot(const std::string& moment) {
-        std::optional<engine::Texture> shot = m_window->Capture(m_window->Frame().Whole());
-        ASSERT_TRUE(shot.has_value());
-        shot->SavePng(std::filesystem::path(TAGALONG_CHILD_DIR) / ("hazard-" + moment + ".png"));
-    }
+    void Shot(const std::string& moment) { m_shots.Shot("hazard-" + moment); }
 
-    TempDir m_data;
-    engine::WindowBackend* m_window = nullptr;
-    std::unique_ptr<engine::Engine> m_engine;
+    ScreenshotHarness m_shots{
+        {.Game = {.TutorialFinished = true, .FirstScene = SceneType::RunScene}, .Locale = "en_US"}};
 };
 
 TEST_F(HazardScreenshot, ABullChargesAtTheQueue) {
