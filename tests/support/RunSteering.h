@@ -1,6 +1,8 @@
 // A player's steering finger in a run of the booted game: held on an empty point of the
 // screen and moved sideways, a little at a time, so that the leader drifts towards the
-// nearest animal waiting ahead on the course. The play tests steer with it between taps.
+// nearest animal waiting ahead on the course. The play tests steer with it between taps: it
+// catches what the missions count and costs little under the sanitizers, where the dodging
+// ScriptedPlayer reads every collider ahead each frame.
 #pragma once
 
 #include "engine/Engine.h"
