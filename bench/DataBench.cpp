@@ -1,5 +1,6 @@
 // Costs of the player's data: SaveAll of a full profile (every record written, then the
 // frame's commit) and loading all nine records from the store at start-up.
+#include "GameSettings.h"
 #include "data/DataManager.h"
 #include "data/RecordData.h"
 #include "engine/Engine.h"
@@ -20,11 +21,7 @@ struct BootedGame {
 
     BootedGame() {
         engine::Log::SetEcho(false);
-        std::filesystem::remove_all(Data);
-        engine::EngineSettings settings;
-        settings.ContentRoot = TAGALONG_CONTENT_DIR;
-        settings.DataPath = Data;
-        Engine = std::make_unique<engine::Engine>(std::move(settings));
+        Engine = std::make_unique<engine::Engine>(GameSettings(Data));
         BootGame(*Engine);
         while (!TimeManager::Instance()->FirstInitFinish) {
             Engine->Step();

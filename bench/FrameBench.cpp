@@ -1,6 +1,7 @@
 // Costs of the frame's main road: one bus post with a payload to four handlers, the same
 // through a post function, one frame of the booted game in the hub, and frames of the
 // loop with 10,000 and 160,000 behaviours.
+#include "GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/platform/Log.h"
@@ -39,16 +40,8 @@ BENCHMARK(BusPostWithPayloadToFourHandlers);
 // A headless engine on the shipped content with a temporary data folder.
 struct BenchEngine {
     std::filesystem::path Data = std::filesystem::temp_directory_path() / "tagalong-bench";
-    engine::Engine Engine{Settings(Data)};
+    engine::Engine Engine{GameSettings(Data)};
 
-    static engine::EngineSettings Settings(const std::filesystem::path& data) {
-        std::filesystem::remove_all(data);
-        engine::EngineSettings settings;
-        settings.ContentRoot = TAGALONG_CONTENT_DIR;
-        settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
-        settings.DataPath = data;
-        return settings;
-    }
     ~BenchEngine() { std::filesystem::remove_all(Data); }
 };
 

@@ -1,6 +1,7 @@
 // The cost of a frame of the loading screen on the booted game, drawn into a hidden
 // window: a steady frame, and a frame that rolls a new tip (the clock moves four seconds
 // between frames, so every frame picks, sets and lays out a tip).
+#include "GameSettings.h"
 #include "OffscreenWindow.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
@@ -20,14 +21,7 @@ class LoadingScreenGame {
 public:
     explicit LoadingScreenGame(benchmark::State& state) {
         engine::Log::SetEcho(false);
-        std::filesystem::remove_all(m_data);
-        engine::EngineSettings settings;
-        settings.ContentRoot = TAGALONG_CONTENT_DIR;
-        settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
-        settings.DataPath = m_data;
-        auto clock = std::make_unique<engine::ManualWallClock>(639'331'920'000'000'000);
-        m_clock = clock.get();
-        settings.Clock = std::move(clock);
+        engine::EngineSettings settings = FixedRunSettings(m_data, &m_clock);
         if (!AttachOffscreenWindow(settings, state)) {
             return;
         }

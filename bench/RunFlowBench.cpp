@@ -4,10 +4,10 @@
 // headless), and a run frame drawn into a hidden window with the run display on and, for
 // comparison, with it hidden (the start runners on the course, god mode on so the run
 // lasts). The counter "frames" is the frames stepped to the first playable frame.
+#include "GameSettings.h"
 #include "OffscreenWindow.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
-#include "engine/time/WallClock.h"
 #include "frame/config/GameGlobalConfig.h"
 #include "game/GameBoot.h"
 #include "game/flow/RunFlow.h"
@@ -22,23 +22,12 @@ namespace {
 
 const std::filesystem::path DataDir = std::filesystem::temp_directory_path() / "tagalong-run-flow-bench";
 
-engine::EngineSettings Settings() {
-    engine::EngineSettings settings;
-    settings.ContentRoot = TAGALONG_CONTENT_DIR;
-    settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
-    settings.DataPath = DataDir;
-    settings.Clock = std::make_unique<engine::ManualWallClock>(639'331'920'000'000'000);
-    settings.Seed = 1234;
-    return settings;
-}
-
 void BM_StartUpToFirstPlayableRunFrame(benchmark::State& state) {
     engine::Log::SetEcho(false);
     int frames = 0;
     for (auto _ : state) {
-        std::filesystem::remove_all(DataDir);
         const auto start = std::chrono::steady_clock::now();
-        engine::Engine engine(Settings());
+        engine::Engine engine(FixedRunSettings(DataDir));
         BootGame(engine, SceneType::RunScene);
         const bool played = StepToPlay(engine, 3000);
         state.SetIterationTime(
@@ -55,8 +44,7 @@ void BM_StartUpToFirstPlayableRunFrame(benchmark::State& state) {
 
 void RunFrameDrawn(benchmark::State& state, bool display) {
     engine::Log::SetEcho(false);
-    std::filesystem::remove_all(DataDir);
-    engine::EngineSettings settings = Settings();
+    engine::EngineSettings settings = FixedRunSettings(DataDir);
     if (!AttachOffscreenWindow(settings, state)) {
         return;
     }

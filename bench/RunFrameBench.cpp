@@ -5,18 +5,16 @@
 // the frame is timed, not setting the copies out), and drawn at 540 x 960 into a hidden window on the
 // software renderer. The counter "budget_share" is the frame's share of the 16.7 ms of a 60 fps frame; a
 // drawn frame also counts the objects, draw calls and triangles.
+#include "GameSettings.h"
 #include "OffscreenWindow.h"
 #include "engine/Engine.h"
-#include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "engine/time/WallClock.h"
-#include "frame/bus/NotificationUtil.h"
 #include "frame/config/GameGlobalConfig.h"
 #include "game/GameBoot.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
-#include "run/state/RunStateManager.h"
 #include "support/HazardKeeper.h"
+#include "support/RunStart.h"
 #include "support/WaitingAnimal.h"
 
 #include <algorithm>
@@ -36,13 +34,7 @@ public:
 
     RunGame(benchmark::State& state, bool drawn, bool topSpeed) {
         engine::Log::SetEcho(false);
-        std::filesystem::remove_all(m_data);
-        engine::EngineSettings settings;
-        settings.ContentRoot = TAGALONG_CONTENT_DIR;
-        settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
-        settings.DataPath = m_data;
-        settings.Clock = std::make_unique<engine::ManualWallClock>(639'331'920'000'000'000);
-        settings.Seed = 1234;
+        engine::EngineSettings settings = FixedRunSettings(m_data);
         if (drawn && !(m_window = AttachOffscreenWindow(settings, state))) {
             return;
         }
@@ -50,36 +42,30 @@ public:
         BootGame(*m_engine, SceneType::RunScene);
         // Enough animals in the run's pool for a queue of thirty.
         GameGlobalConfig::Instance()->GlobalCharacterConfig.ElementCacheSize = QueueGoal + 2;
-        // The run waits on the mission preview until its start button.
-        for (int i = 0; i < 900 && !Started(); ++i) {
-            m_engine->Step();
-            if (PreviewWaits()) {
-                NotificationUtil::ButtonClick("BackGameButton");
-            }
-        }
-        if (!Started()) {
+        if (!StepToPlay(*m_engine)) {
             state.SkipWithError("the run did not start");
             m_engine.reset();
             return;
         }
+        // The course's hazards would thin the queue while it grows (a drawn frame takes its real
+        // time, so the course comes on faster): god mode until it is whole.
+        GameGlobalConfig::Instance()->GlobalGode = true;
         for (int i = 0; i < 1200 && QueueSize() < QueueGoal; ++i) {
             if (i % 6 == 0) {
                 const glm::vec3 ahead = Leader().Position() + glm::vec3(7.0f, 0.0f, 0.0f);
                 PlaceWaitingAnimal({ahead.x, 0.0f, ahead.z});
             }
-            StepClosingSharePause();
+            StepPlaying(*m_engine);
         }
         // The share pause of the last catch comes and goes before the frames are timed.
-        for (int i = 0; i < 60; ++i) {
-            StepClosingSharePause();
-        }
+        StepPlaying(*m_engine, 60);
         if (QueueSize() < QueueGoal) {
             state.SkipWithError("the queue did not reach thirty animals");
             m_engine.reset();
             return;
         }
+        GameGlobalConfig::Instance()->GlobalGode = topSpeed;
         if (topSpeed) {
-            GameGlobalConfig::Instance()->GlobalGode = true;
             for (int i = 0; i < 6000 && Leader().Position().x < TopSpeedX; ++i) {
                 m_engine->Step();
             }
@@ -100,20 +86,6 @@ public:
     }
 
 private:
-    // Looked up, never made: asking a singleton for its instance during start-up would make one.
-    bool InState(RunGameStateType state) {
-        return m_engine->GetWorld().FindObjectOfType<MainManager>() &&
-               RunStateManager::Current().Game->State == state;
-    }
-    bool Started() { return InState(RunGameStateType::Play) && QueueSize() > 0; }
-    // A player closes the share pause after a catch at once.
-    void StepClosingSharePause() {
-        m_engine->Step();
-        if (InState(RunGameStateType::Pause)) {
-            NotificationUtil::ButtonClick("SharePauseClosedButton");
-        }
-    }
-    bool PreviewWaits() { return InState(RunGameStateType::Prepare) && QueueSize() > 0; }
     const engine::Transform& Leader() { return *MainManager::Instance()->Character->Controller.Transform; }
 
     std::filesystem::path m_data = std::filesystem::temp_directory_path() / "tagalong-run-bench";

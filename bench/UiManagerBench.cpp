@@ -1,6 +1,7 @@
 // The cost of a start-up frame that builds one screen layer, on the booted game in the
 // hub: the layer's construction from its configuration alone, and with the whole frame.
 // The manager's build is started again whenever it has built all twenty.
+#include "GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "game/GameBoot.h"
@@ -14,7 +15,7 @@ namespace {
 
 struct BootedGame {
     std::filesystem::path Data = std::filesystem::temp_directory_path() / "tagalong-ui-bench";
-    engine::Engine Engine{Settings(Data)};
+    engine::Engine Engine{GameSettings(Data)};
 
     BootedGame() {
         engine::Log::SetEcho(false);
@@ -25,15 +26,6 @@ struct BootedGame {
         Engine.Run(10);
     }
     ~BootedGame() { std::filesystem::remove_all(Data); }
-
-    static engine::EngineSettings Settings(const std::filesystem::path& data) {
-        std::filesystem::remove_all(data);
-        engine::EngineSettings settings;
-        settings.ContentRoot = TAGALONG_CONTENT_DIR;
-        settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
-        settings.DataPath = data;
-        return settings;
-    }
 };
 
 // Builds the next layer, starting the build again (untimed) once every layer is built.
