@@ -1,9 +1,10 @@
 // The run's screens as a player meets them, drawn through a hidden window over the real run
 // scene in English and in simplified Chinese and saved as screenshots/<screen>-<language>.png
 // in the build folder: the tutorial's first message, the run display mid-run, the pause, the
-// relive offer counting down, the double-up offer and the score screen with the run's
-// missions. The buttons are tapped where they are drawn; every text fits its box and the
-// game warns of nothing.
+// relive offer counting down, the double-up offer, the score screen with the run's
+// missions and the share pause after a new animal's catch. The buttons are tapped where
+// they are drawn; every text fits its box and the game warns of nothing.
+#include "data/CharacterData.h"
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
 #include "data/MissionData.h"
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "frame/bus/NotificationUtil.h"
 #include "frame/config/GameGlobalConfig.h"
 #include "run/MainManager.h"
@@ -21,6 +23,7 @@
 #include "support/RunStart.h"
 #include "support/ScreenshotHarness.h"
 #include "support/WaitingAnimal.h"
+#include "ui/RunScreenView.h"
 #include "ui/UiLayer.h"
 #include "ui/UiManager.h"
 
@@ -202,6 +205,36 @@ TEST_P(RunScreenshot, TheRunsScreensOverTheRun) {
               std::string::npos);
     ScreenshotHarness::ExpectTextsFit(Root(UiLayerType::ScoreLayer));
     m_shots->ExpectTextsApart(Root(UiLayerType::ScoreLayer));
+}
+
+TEST_P(RunScreenshot, ACatchPausesTheRunForItsShare) {
+    Boot(true);
+    if (!m_shots->Ready()) {
+        return;
+    }
+    ASSERT_TRUE(StepToPlay(m_shots->Engine()));
+    GameGlobalConfig::Instance()->GlobalGode = true;
+    // An animal the player has never had waits ahead of the leader; its catch pauses the run.
+    const engine::Transform& leader = *MainManager::Instance()->Character->Controller.Transform;
+    const glm::vec3 ahead = leader.Position() + glm::vec3(7.0f, 0.0f, 0.0f);
+    PlaceWaitingAnimal({ahead.x, 0.0f, ahead.z});
+    for (int frame = 0; frame < 180 && !Shown(UiLayerType::SharePauseLayer); ++frame) {
+        m_shots->Step();
+    }
+    ASSERT_TRUE(Shown(UiLayerType::SharePauseLayer));
+    m_shots->Step(30);
+    Shot("share-pause");
+    // The poster was redrawn for the caught animal: its head icon is named by its type.
+    const int caught = RunScreenView::Current().LastNewCharacterId;
+    const std::string type =
+        std::to_string(DataManager::Instance()->GetCharacterData()->GetCharacterType(caught));
+    EXPECT_EQ(Part(UiLayerType::SharePauseLayer, "Icon").GetComponent<engine::Sprite>()->SpriteName(),
+              std::string(3 - std::min<std::size_t>(3, type.size()), '0') + type);
+    ScreenshotHarness::ExpectTextsFit(Root(UiLayerType::SharePauseLayer));
+    m_shots->ExpectTextsApart(Root(UiLayerType::SharePauseLayer));
+    m_shots->Tap(Part(UiLayerType::SharePauseLayer, "SharePauseClosedButton"));
+    m_shots->Step();
+    EXPECT_EQ(Game().State, RunGameStateType::Play) << "the close button goes back to the run";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RunScreenshot, testing::ValuesIn(ShotLanguages),

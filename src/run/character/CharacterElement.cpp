@@ -18,6 +18,7 @@
 #include "run/state/RunRecordState.h"
 #include "run/state/RunStateManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/ShareManager.h"
 
 #include <array>
 
@@ -142,6 +143,8 @@ void CharacterElement::AddToManager() {
         Run().Character->SaveCharacter(CharacterId);
         Run().Record->AddSaveCharacterNumber();
         NotificationUtil::CatchNewCharacter(CharacterId);
+        // The share pause's poster shows the newest catch.
+        ShareManager::UpdateCharacterTexture(CharacterTypeId);
     }
     m_inQueue = true;
     Run().Character->ListAddCharacter();
