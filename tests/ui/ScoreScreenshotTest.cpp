@@ -1,8 +1,9 @@
-// The score screen with scored missions, coins and new friends, the mission preview and the
-// tutorial's first score, drawn through a hidden window over the hub on the booted game, in
-// English and in simplified Chinese, and saved as screenshots/<screen>-<language>.png in the
-// build folder. Chosen pixels and the areas of the text colours show that each part drew
-// where the player expects it and that the texts fit their places.
+// The score screen with scored missions, coins and new friends, the mission preview, the
+// tutorial's first score, the special-box offer and the free relive, drawn through a hidden
+// window over the hub on the booted game, in English and in simplified Chinese, and saved as
+// screenshots/<screen>-<language>.png in the build folder. Chosen pixels and the areas of the
+// text colours show that each part drew where the player expects it and that the texts fit
+// their places.
 #include "CanvasPixels.h"
 #include "data/DataManager.h"
 #include "data/MissionData.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -126,6 +128,24 @@ TEST_P(ScoreScreenshot, TheFirstScoreShowsTheFirstFriendAndItsCoins) {
     EXPECT_GT(Count(shot, {0, -30}, {600, 80}, Ink), 60) << "the friend's name";
     ScreenshotHarness::ExpectTextsFit(*root);
     m_shots.ExpectTextsApart(*root);
+}
+
+// The special-box offer and the tutorial's free relive: each card with its texts in place.
+TEST_P(ScoreScreenshot, TheOpenBoxAndFreeReliveCardsReadClearly) {
+    if (!m_shots.Ready()) {
+        return;
+    }
+    for (const auto& [type, name] : {std::pair{UiLayerType::OpenBoxLayer, "open-box"},
+                                     std::pair{UiLayerType::FreeReliveLayer, "free-relive"}}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* root = Show(type);
+        Step(60);
+        Shot(name);
+        ScreenshotHarness::ExpectTextsFit(*root);
+        m_shots.ExpectTextsApart(*root);
+        UiManager::Instance()->HideLayer(type);
+        Step(60);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScoreScreenshot, testing::ValuesIn(ShotLanguages),
