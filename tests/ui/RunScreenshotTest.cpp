@@ -1,9 +1,9 @@
 // The run's screens as a player meets them, drawn through a hidden window over the real run
 // scene in English and in simplified Chinese and saved as screenshots/<screen>-<language>.png
 // in the build folder: the tutorial's first message, the run display mid-run, the pause, the
-// relive offer counting down, the double-up offer, the score screen with the run's
-// missions and the share pause after a new animal's catch. The buttons are tapped where
-// they are drawn; every text fits its box and the game warns of nothing.
+// relive offer counting down, the double-up offer, the score screen with the run's missions
+// (and its share) and the share pause after a new animal's catch. The buttons are tapped
+// where they are drawn; every text fits its box and the game warns of nothing.
 #include "data/CharacterData.h"
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
@@ -28,6 +28,7 @@
 #include "ui/UiManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -205,6 +206,12 @@ TEST_P(RunScreenshot, TheRunsScreensOverTheRun) {
               std::string::npos);
     ScreenshotHarness::ExpectTextsFit(Root(UiLayerType::ScoreLayer));
     m_shots->ExpectTextsApart(Root(UiLayerType::ScoreLayer));
+
+    // The share button shares a picture of the whole score screen.
+    const std::filesystem::path shared = m_shots->Game().DataDir() / "share.png";
+    m_shots->Tap(Part(UiLayerType::ScoreLayer, "ShareButton"));
+    m_shots->Step(2);
+    EXPECT_TRUE(std::filesystem::exists(shared));
 }
 
 TEST_P(RunScreenshot, ACatchPausesTheRunForItsShare) {

@@ -20,6 +20,7 @@
 #include "frame/context/GameContext.h"
 #include "frame/types/AdPoint.h"
 #include "run/state/RunStateManager.h"
+#include "services/AdManager.h"
 #include "services/LocalizationManager.h"
 #include "support/GameHarness.h"
 #include "support/ScreenTaps.h"
@@ -330,6 +331,38 @@ TEST_F(ScoreScreens, TheOfferButtonsTappedAskForTheirAdOrRefuseIt) {
         Ui().HideLayer(c.Offer);
         m_game.Step(60);
     }
+}
+
+TEST_F(ScoreScreens, TheScoreScreensShareButtonAsksToShareTheScore) {
+    struct Heard {
+        int Shares = 0;
+        void OnShare() { ++Shares; }
+    } heard;
+    INotificationCenter& bus = GameContext::Current().Bus();
+    const EventHandler share = EventHandler::Of<&Heard::OnShare>(&heard);
+    bus.AddEventHandler(MessageType::ShareGame, share);
+    Ui().ShowLayer(UiLayerType::ScoreLayer);
+    EXPECT_TRUE(TapButtonWhenShown(m_game.Engine(), "ShareButton"));
+    EXPECT_EQ(heard.Shares, 1);
+    bus.RemoveEventHandler(MessageType::ShareGame, share);
+}
+
+// While an ad plays, its dim screen lies over the offer: a second tap cannot answer it.
+TEST_F(ScoreScreens, WhileAnAdPlaysItsDimTakesEveryTap) {
+    Ui().ShowLayer(UiLayerType::DoubleupLayer);
+    for (int frame = 0; frame < 120 && !ButtonPoint(m_game.Engine(), "WatchAdSkipButton"); ++frame) {
+        m_game.Step();
+    }
+    ASSERT_TRUE(ButtonPoint(m_game.Engine(), "WatchAdSkipButton"));
+    AdManager::WatchAd(AdPoint::Doubleup);
+    m_game.Step();
+    EXPECT_FALSE(ButtonPoint(m_game.Engine(), "WatchAdSkipButton"));
+    EXPECT_FALSE(ButtonPoint(m_game.Engine(), "WatchAdButton"));
+    for (int frame = 0; frame < 300 && AdManager::PlayAd(); ++frame) {
+        m_game.Step();
+    }
+    m_game.Step();
+    EXPECT_TRUE(ButtonPoint(m_game.Engine(), "WatchAdSkipButton")) << "the ad is over";
 }
 
 } // namespace

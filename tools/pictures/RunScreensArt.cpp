@@ -72,6 +72,17 @@ void DrawSteer(Canvas& canvas, const Box& area) {
     Inked(canvas, wheel, White, f.Len(0.04f));
 }
 
+// Three dots joined by two links: the sign players know for sharing.
+void DrawShare(Canvas& canvas, const Box& area) {
+    const Frame f{area};
+    const Point top = f.At(0.72f, 0.24f);
+    const Point middle = f.At(0.28f, 0.5f);
+    const Point bottom = f.At(0.72f, 0.76f);
+    const Shape links = Union(Line(middle, top, f.Len(0.08f)), Line(middle, bottom, f.Len(0.08f)));
+    const Shape dots = Union(Circle(top, f.Len(0.14f)), Union(Circle(middle, f.Len(0.14f)), Circle(bottom, f.Len(0.14f))));
+    Inked(canvas, Union(links, dots), White, f.Len(0.04f));
+}
+
 void Add(Atlas& atlas, const char* name, void (*draw)(Canvas&, const Box&)) {
     atlas.Add(name, Side, Side, [draw](Canvas& canvas) { draw(canvas, canvas.Area()); });
 }
@@ -86,6 +97,7 @@ void AddRunScreenSymbols(Atlas& atlas) {
     Add(atlas, "record", DrawRecord);
     Add(atlas, "flag", DrawFlag);
     Add(atlas, "steer", DrawSteer);
+    Add(atlas, "share", DrawShare);
 }
 
 } // namespace pictures

@@ -6,7 +6,6 @@
 #include "data/MissionData.h"
 #include "data/PopularityData.h"
 #include "data/RecordData.h"
-#include "data/SettingData.h"
 #include "engine/platform/Log.h"
 #include "frame/CustomTimeManager.h"
 #include "frame/GameService.h"
@@ -158,6 +157,10 @@ void GameController::CatchNewCharacter(CatchNewCharacterEventArgs& e) {
 
 engine::Routine GameController::SharePause() {
     co_await engine::WaitForSeconds(RunFlow::SharePauseDelay);
+    // A replay tapped from the pause screen in the wait keeps its routines, this one too.
+    if (m_replaying) {
+        co_return;
+    }
     m_flow.Pause(UiLayerType::SharePauseLayer);
 }
 
@@ -181,15 +184,11 @@ void GameController::CancelSharePoster() {
 // The pause screen's switches.
 
 void GameController::MusicSwitch() {
-    SettingData* settings = Store().GetSettingData();
-    settings->SetOpenMusic(!settings->OpenMusic());
-    settings->Save();
+    RunFlow::SwitchMusic();
 }
 
 void GameController::SoundSwitch() {
-    SettingData* settings = Store().GetSettingData();
-    settings->SetOpenSound(!settings->OpenSound());
-    settings->Save();
+    RunFlow::SwitchSound();
 }
 
 void GameController::HandleSwitch(ButtonClickEventArgs& e) {
@@ -291,6 +290,9 @@ void GameController::StartRelive() {
 
 engine::Routine GameController::DelayGameOver() {
     RunGameState& game = RunFlow::Game();
+    // The run is over from here: a pause or the back key in the frames before the score
+    // would leave the pause screen under it.
+    game.BeforeScore();
     co_await engine::WaitForEndOfFrame();
     if (game.IsRecord) {
         game.IsRecord = false;
@@ -299,7 +301,6 @@ engine::Routine GameController::DelayGameOver() {
     }
     AdStateManager& ads = AdState();
     if (ads.WatchAdRelive) {
-        game.BeforeScore();
         ads.WatchAdRelive = false;
         // The bridge answers every request, also one it cannot show (as a failure).
         AdManager::WatchAd(AdPoint::Resurgence);

@@ -138,7 +138,9 @@ engine::Routine RunFlow::Relive(UiLayerType screen, std::function<void()> afterR
         main->Character->ReliveCharacter();
     }
     float rate = CustomTimeManager::GetFpsRate();
-    while (rate < 1.0f && game.State == RunGameStateType::Play) {
+    // A pause stops it (resume restores full speed); a UFO's theme change does not.
+    while (rate < 1.0f &&
+           (game.State == RunGameStateType::Play || game.State == RunGameStateType::ThemeChange)) {
         rate = std::min(rate * RampFactor, 1.0f);
         CustomTimeManager::SetFpsRate(rate);
         if (rate < 1.0f) {
@@ -194,6 +196,18 @@ engine::Routine RunFlow::ShareCharacter() {
     DataManager::Instance()->GetGameData()->PreSharePoster(GameData::CharacterShareIndex);
     co_await engine::WaitForEndOfFrame();
     GameService::ShareImage(ShareCaption, ShareManager::CaptureCharacterCamera());
+}
+
+void RunFlow::SwitchMusic() {
+    SettingData* settings = DataManager::Instance()->GetSettingData();
+    settings->SetOpenMusic(!settings->OpenMusic());
+    settings->Save();
+}
+
+void RunFlow::SwitchSound() {
+    SettingData* settings = DataManager::Instance()->GetSettingData();
+    settings->SetOpenSound(!settings->OpenSound());
+    settings->Save();
 }
 
 void RunFlow::SetHandle(int state) {

@@ -69,6 +69,9 @@ public:
     static engine::Routine ShareCharacter();
     // Sets the steering sensitivity from a switch state (0 to 2; others are ignored).
     static void SetHandle(int state);
+    // The pause screen's music and sound switches: each inverts its setting and saves it.
+    static void SwitchMusic();
+    static void SwitchSound();
 
 private:
     void EnterPause();

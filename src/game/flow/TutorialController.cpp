@@ -34,6 +34,9 @@ void TutorialController::Start() {
     AddEventHandler(M::GameResume, EventHandler::Of<&C::GameResume>(this));
     AddEventHandler(M::GameHidePauseLayer, EventHandler::Of<&C::GameScore>(this));
     AddEventHandler(M::ToEduGame, EventHandler::Of<&C::ChangeToEduGame>(this));
+    // The pause screen is the run's, switches and all.
+    AddEventHandler(M::MusicSwitch, EventHandler::Of<&C::MusicSwitch>(this));
+    AddEventHandler(M::SoundSwitch, EventHandler::Of<&C::SoundSwitch>(this));
     AddEventHandler(M::HandleSwitch, EventHandler::Of<M::HandleSwitch, &C::HandleSwitch>(this));
     AddEventHandler(M::FinishShowStartAnimator, EventHandler::Of<&C::FinishShowStartAnimator>(this));
     AddEventHandler(M::CatchNewCharacter,
@@ -152,6 +155,10 @@ engine::Routine TutorialController::SharePause() {
     m_sharePausePending = true;
     co_await engine::WaitForSeconds(RunFlow::SharePauseDelay);
     m_sharePausePending = false;
+    // A replay tapped from the pause screen in the wait keeps its routines, this one too.
+    if (m_replaying) {
+        co_return;
+    }
     m_flow.Pause(UiLayerType::SharePauseLayer);
     m_inSharePause = true;
     engine::Log::Info("show layer SharePauseLayer");
@@ -172,6 +179,14 @@ void TutorialController::CancelSharePoster() {
     if (game->HasPreSharePoster()) {
         game->CancelSharePoster();
     }
+}
+
+void TutorialController::MusicSwitch() {
+    RunFlow::SwitchMusic();
+}
+
+void TutorialController::SoundSwitch() {
+    RunFlow::SwitchSound();
 }
 
 void TutorialController::HandleSwitch(ButtonClickEventArgs& e) {

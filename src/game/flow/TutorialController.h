@@ -33,6 +33,8 @@ private:
     void GameResume();
     void GameScore();
     void ChangeToEduGame();
+    void MusicSwitch();
+    void SoundSwitch();
     void HandleSwitch(ButtonClickEventArgs& e);
     void CatchNewCharacter(CatchNewCharacterEventArgs& e);
     void FinishSharePoster();

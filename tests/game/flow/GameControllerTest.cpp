@@ -1,10 +1,11 @@
 // The run scene's flow as a player meets it: the mission preview, the slow motion and the
 // one relive, the settlement of the coins, the end-of-run offers, pause and the back key,
-// the share of a caught character and the mission change.
+// the share of a caught character, the mission change and the pause screen's switches.
 #include "data/DataBalance.h"
 #include "data/GameData.h"
 #include "data/MissionData.h"
 #include "data/MissionElementData.h"
+#include "data/SettingData.h"
 #include "game/SceneManager.h"
 #include "game/StateManager.h"
 #include "game/flow/FlowFixture.h"
@@ -97,6 +98,29 @@ TEST_F(RunEnd, APauseDuringTheRampKeepsTheGameStillAndResumeRestoresFullSpeed) {
     Step(80);
     EXPECT_EQ(Rate(), 1.0f);
     EXPECT_EQ(State(), S::Play);
+}
+
+TEST_F(RunEnd, AUfoTakenDuringTheRampStillBringsTheRunBackToFullSpeed) {
+    EmptyQueue(ReliveMinTime() + 1);
+    Step(20);
+    Press("CoinReliveButton");
+    Step(10);
+    ASSERT_LT(Rate(), 1.0f);
+    Post(MessageType::StartChangeTheme);
+    ASSERT_EQ(State(), S::ThemeChange);
+    ASSERT_TRUE(StepUntil([] { return State() == S::Play; }, 900)) << "the theme change ended";
+    Step(80);
+    EXPECT_EQ(Rate(), 1.0f);
+}
+
+TEST_F(RunEnd, WithoutAReliveOfferTheRunIsOverAtOnceAndTheBackKeyCannotPauseIt) {
+    EmptyQueue(1);
+    EXPECT_EQ(State(), S::BeforeScore);
+    Post(MessageType::OnClickAndroidBackButton);
+    EXPECT_FALSE(Shown(UiLayerType::PauseLayer));
+    ASSERT_TRUE(StepUntil([] { return Shown(UiLayerType::ScoreLayer); }));
+    EXPECT_FALSE(Shown(UiLayerType::PauseLayer));
+    EXPECT_EQ(State(), S::Score);
 }
 
 struct GateCase {
@@ -383,6 +407,18 @@ TEST_F(RunFlowPlay, ACatchPausesTheRunAfterFourTenthsOfASecondUntilTheShareScree
     EXPECT_FALSE(Shown(UiLayerType::SharePauseLayer));
 }
 
+TEST_F(RunFlowPlay, AReplayFromThePauseInTheCatchsWaitBringsNoSharePause) {
+    NotificationUtil::CatchNewCharacter(3);
+    Step(10);
+    Press("PauseButton");
+    Press("ReplayButton");
+    for (int frame = 0; frame < 600 && !Shown(UiLayerType::StartShowMissionLayer); ++frame) {
+        Step();
+        ASSERT_FALSE(Shown(UiLayerType::SharePauseLayer)) << "frame " << frame;
+    }
+    EXPECT_TRUE(Shown(UiLayerType::StartShowMissionLayer)) << "the fresh run waits on its preview";
+}
+
 TEST_F(RunFlowPlay, ACompletedCharacterSharePaysItsRewardOnceAndResumes) {
     NotificationUtil::CatchNewCharacter(3);
     Step(30);
@@ -430,5 +466,30 @@ INSTANTIATE_TEST_SUITE_P(RunFlow, MissionChange,
                          ::testing::Values(MissionChangeCase{"ExactlyThePrice", 0, false},
                                            MissionChangeCase{"OneCoinMore", 1, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The pause screen's switches in the run and, on the same screen, in the tutorial.
+class PauseSwitches : public FlowTest, public ::testing::WithParamInterface<bool> {
+protected:
+    PauseSwitches()
+        : FlowTest(GetParam()
+                       ? GameHarness::Options{}
+                       : GameHarness::Options{.TutorialFinished = true, .FirstScene = SceneType::RunScene}) {}
+};
+
+TEST_P(PauseSwitches, MusicAndSoundEachFlipTheirSetting) {
+    const SettingData& settings = *DataManager::Instance()->GetSettingData();
+    Press("PauseButton");
+    ASSERT_TRUE(Shown(UiLayerType::PauseLayer));
+    const bool music = settings.OpenMusic();
+    const bool sound = settings.OpenSound();
+    Press("MusicButton");
+    EXPECT_EQ(settings.OpenMusic(), !music);
+    EXPECT_EQ(settings.OpenSound(), sound);
+    Press("SoundButton");
+    EXPECT_EQ(settings.OpenSound(), !sound);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunFlow, PauseSwitches, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Tutorial" : "Run"); });
 
 } // namespace
