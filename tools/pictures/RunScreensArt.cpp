@@ -79,7 +79,8 @@ void DrawShare(Canvas& canvas, const Box& area) {
     const Point middle = f.At(0.28f, 0.5f);
     const Point bottom = f.At(0.72f, 0.76f);
     const Shape links = Union(Line(middle, top, f.Len(0.08f)), Line(middle, bottom, f.Len(0.08f)));
-    const Shape dots = Union(Circle(top, f.Len(0.14f)), Union(Circle(middle, f.Len(0.14f)), Circle(bottom, f.Len(0.14f))));
+    const Shape dots =
+        Union(Circle(top, f.Len(0.14f)), Union(Circle(middle, f.Len(0.14f)), Circle(bottom, f.Len(0.14f))));
     Inked(canvas, Union(links, dots), White, f.Len(0.04f));
 }
 
