@@ -205,8 +205,8 @@ int main(int argc, char** argv) {
         settings.Device = MakeDevice(options, window);
         // A counted run of frames repeats itself: every frame is 1/60 s of game time (the
         // device is told so), on a calendar that starts on a fixed date and moves on with
-        // the frames, and the random source has its one fixed seed. A player's game keeps
-        // the real clock.
+        // the frames, and the random source starts from its seed as always. A player's game
+        // keeps the real clock.
         engine::ManualWallClock* countedClock = nullptr;
         if (options.Frames) {
             auto clock = std::make_unique<engine::ManualWallClock>(CountedRunStartTicks);

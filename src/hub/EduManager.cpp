@@ -17,7 +17,6 @@ EduManager::EduManager() {
 
 void EduManager::Start() {
     NeedUpdate = false;
-    IsFocus = true;
     AddEventHandler(MessageType::EduGameStartLoading, EventHandler::Of<&EduManager::StartLoadding>(this));
     const LoadingHooks& hooks = GameContext::Current().Get<LoadingHooks>();
     const bool splashOver = hooks.SplashFinished && hooks.SplashFinished();

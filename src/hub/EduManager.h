@@ -2,7 +2,8 @@
 // game, for the start-up splash to end its animation (EduGameStartLoading), and on later
 // entries not at all; then it loads the hub one step per frame, says the hub has loaded
 // (the splash leaves on it) and posts EduGamePlay, or EduGameTutorial while the tutorial
-// is unfinished. The hub's islands and party island join the loading with the hub itself.
+// is unfinished. The hub has no islands to build yet: loading checks the tutorial in one
+// frame and ends in the next.
 #pragma once
 
 #include "engine/routine/Routine.h"
@@ -21,14 +22,12 @@ public:
 
     EduManager();
     void Start() override;
-    void OnApplicationFocus(bool hasFocus) override { IsFocus = hasFocus; }
 
     // Starts the loading unless the hub runs already.
     void StartLoadding();
 
     // Loading has finished.
     bool NeedUpdate = false;
-    bool IsFocus = true;
 
 private:
     engine::Routine AsynLoading();
