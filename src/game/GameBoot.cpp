@@ -24,6 +24,7 @@
 #include "game/TimeManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/TutorialController.h"
+#include "hub/EduManager.h"
 #include "pools/PoolClasses.h"
 #include "pools/PoolManager.h"
 #include "pools/SpawnPool.h"
@@ -52,6 +53,7 @@
 #include "ui/UiButtonEvent.h"
 #include "ui/UiClasses.h"
 #include "ui/UiManager.h"
+#include "ui/UiStateManager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -68,6 +70,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<StateManager>("StateManager");
     ComponentRegistry::Register<GameController>("GameController");
     ComponentRegistry::Register<TutorialController>("TutorialController");
+    ComponentRegistry::Register<EduManager>("EduManager");
     ComponentRegistry::Register<DataManager>("DataManager");
     ComponentRegistry::Register<LocalizationManager>("LocalizationManager");
     ComponentRegistry::Register<TextureCache>("TextureCache");
@@ -116,6 +119,11 @@ GameContext& AttachGame(engine::Engine& engine) {
     RegisterUiClasses(game.Factory());
     NotificationUtil::SetClickSoundParent([]() { return UiManager::Instance()->UICamera; });
     AppLoadingUiLayer::SetFinishLodingSource([]() { return StateManager::Instance()->FinishLoding; });
+    EduManager::SetLoadingHooks({
+        .SplashFinished =
+            []() { return GameContext::Current().Get<UiStateManager>().HasFinishShowFirstLoading; },
+        .FinishLoading = []() { StateManager::Instance()->FinishLoding = true; },
+    });
     // The island ambience follows the island the run shows now.
     AudioManager::SetThemeSource([]() { return RunStateManager::Current().Theme->CurThemeType; });
     RunScreenView::SetSource(&FillRunScreenView);

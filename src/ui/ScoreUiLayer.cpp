@@ -73,6 +73,9 @@ void ScoreUiLayer::OnShow() {
             offset->Offset({0.0f, static_cast<float>((slots - scored) * MissionRowHeight) + half, 0.0f});
         }
     }
+    // The card comes up with this run's figures: until its first tick it would show the
+    // last run's.
+    Refresh();
     for (const engine::Handle<engine::Tweener>& handle : m_tweenArray) {
         if (engine::Tweener* tween = handle.Get()) {
             tween->PlayForward();
@@ -91,7 +94,13 @@ void ScoreUiLayer::OnHide() {
 }
 
 void ScoreUiLayer::Update() {
-    if (!m_show || !m_saveCharacterPanel) {
+    if (m_show) {
+        Refresh();
+    }
+}
+
+void ScoreUiLayer::Refresh() {
+    if (!m_saveCharacterPanel) {
         return;
     }
     const RecordData& records = *DataManager::Instance()->GetRecordData();

@@ -47,6 +47,8 @@ private:
     void OnShow() override;
     // Every tween back to its beginning, the root's going on back from there.
     void OnHide() override;
+    // The distances, then the rows.
+    void Refresh();
 
     std::vector<engine::Handle<engine::Tweener>> m_tweenArray;
     std::vector<engine::Handle<AutoOffset>> m_offsetArray;
