@@ -63,9 +63,9 @@ json WaterAbove(const CourseLook& look) {
     json water = Object("water_above");
     SetTag(water, "Water");
     AddChild(water, Part("surface", "Plane", look.Water, {0, -0.6, 0}, {WaterLength / PlaneSize, 1.0, 8.0}));
-    // Beside each bank, from the bank's edge out to 40, from under the surface up past the
-    // runners' backs: the water's edge, which a runner steered off the ground, a crab or a
-    // body thrown off the course meets as it goes into the water.
+    // Beside each bank, from the bank's edge out to 40, from under the surface up to the
+    // height the runners run at: the water's edge, which a runner steered off the ground, a
+    // crab or a body thrown off the course meets as it goes into the water.
     for (const double side : {1.0, -1.0}) {
         json strip = Object(side > 0 ? "left" : "right");
         SetTag(strip, "WaterEdge");
