@@ -22,6 +22,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -60,6 +61,10 @@ struct Drag {
     // still protects the head.
     bool WhileProtected;
 };
+
+void PrintTo(const Drag& drag, std::ostream* os) {
+    *os << drag.Name;
+}
 
 class WaterEdge : public ::testing::TestWithParam<Drag> {
 protected:
