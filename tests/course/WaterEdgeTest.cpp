@@ -76,7 +76,8 @@ protected:
     static CharacterManager& Queue() { return *MainManager::Instance()->Character; }
     static RunGameStateType State() { return RunStateManager::Current().Game->State; }
 
-    // One frame of the finger going to and fro across the screen's middle towards the side.
+    // One frame of the finger's strokes towards the side: put down on one side of the
+    // screen's middle, moved across it by the stroke's length, lifted, put down again.
     void StrokeFrame(int frame) {
         const Drag& drag = GetParam();
         const float width = static_cast<float>(Device().ScreenWidth());
