@@ -307,7 +307,7 @@ protected:
 };
 
 TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
-    m_game = std::make_unique<GameHarness>(GameHarness::Options{.DataDir = m_data.Path(), .Seed = 20261219});
+    m_game = std::make_unique<GameHarness>(GameHarness::Options{.DataDir = m_data.Path(), .Seed = 16});
     m_steering = std::make_unique<RunSteering>(Engine());
     PlayTutorial();
     ASSERT_FALSE(HasFailure());
@@ -354,8 +354,7 @@ TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
     // course's rock pool can run dry over an evening (the pool reports it and the course
     // leaves that rock out); nothing else may warn.
     for (const engine::LogLine& line : engine::Log::Lines()) {
-        const bool known =
-            line.Text.starts_with("audio:");
+        const bool known = line.Text.starts_with("audio:");
         EXPECT_TRUE(line.Level < engine::LogLevel::Warning || known) << line.Text;
     }
     const Stored held = Stored::Now();

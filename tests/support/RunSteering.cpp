@@ -44,7 +44,7 @@ bool RunSteering::Target(float& z) const {
         const float ahead = at.x - leader.x;
         if (ahead > 0.5f && ahead < nearest && at.y > -10.0f) {
             nearest = ahead;
-            z = at.z - leader.z;
+            z = std::clamp(at.z, -GroundHalfWidth, GroundHalfWidth) - leader.z;
             found = true;
         }
     }

@@ -15,6 +15,9 @@ public:
     static constexpr float MaxDriftPerFrame = 0.12f;
     // Animals farther ahead than this are not aimed at yet.
     static constexpr float LookAhead = 120.0f;
+    // The ground's half width: for an animal beside the course the finger stops at the
+    // ground's edge, short of the water.
+    static constexpr float GroundHalfWidth = 8.0f;
 
     explicit RunSteering(engine::Engine& engine) : m_engine(engine) {}
 

@@ -69,6 +69,8 @@ private:
     void UpdateCameraParentState();
     void UpdateCameraState();
     void UpdateCamera();
+    // Main's local x moved, if need be, to within reach of the leader's sideways position.
+    float KeepLeaderInView(float localX) const;
     void UpdateEffect();
 
     bool m_hasRig = false;
