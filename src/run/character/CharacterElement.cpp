@@ -272,7 +272,7 @@ void CharacterElement::CharacterDead(bool showTomb, bool showDeadEffect, Charact
     const glm::vec3 position = ModelPosition();
     const glm::quat rotation = ModelRotation();
     if (showTomb) {
-        const PoolManager* pools = PoolManager::Instance();
+        const PoolManager* pools = PoolManager::Find();
         if (SpawnPool* decorate = pools ? pools->GetSpawnPool(ObjectType::Decorate) : nullptr) {
             const float yaw = engine::Transform::ToEuler(rotation).y;
             decorate->Load("tomb", glm::vec3(position.x, 0.0f, position.z),

@@ -90,7 +90,7 @@ void InputManager::SetLeaderTransform(engine::Transform* leader) {
 
 engine::Transform* InputManager::LeaderTransform() const {
     // In the run scene the leader is the queue's; a test may set one of its own.
-    if (const MainManager* main = StoredSingleton<MainManager>().Get(); main && main->Character) {
+    if (const MainManager* main = MainManager::Find(); main && main->Character) {
         return main->Character->Controller.Transform.Get();
     }
     return m_characterControllerTransform.Get();
