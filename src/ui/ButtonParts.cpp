@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/widgets/PartBinder.h"
 #include "ui/AutoCreateDynamicLabel.h"
 
 namespace buttonparts {
@@ -35,6 +36,14 @@ void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
 
 engine::Handle<AutoCreateDynamicLabel> DynamicLabelOn(const engine::GameObject* object) {
     AutoCreateDynamicLabel* creator = object ? object->GetComponent<AutoCreateDynamicLabel>() : nullptr;
+    if (creator) {
+        creator->AutoCreateUiLabel();
+    }
+    return creator;
+}
+
+engine::Handle<AutoCreateDynamicLabel> DynamicLabel(const engine::PartScope& parts, std::string_view path) {
+    AutoCreateDynamicLabel* creator = parts.Require<AutoCreateDynamicLabel>(path);
     if (creator) {
         creator->AutoCreateUiLabel();
     }

@@ -7,10 +7,12 @@
 #include "frame/types/UiStaticLabelTextType.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace engine {
 class GameObject;
-}
+class PartScope;
+} // namespace engine
 class AutoCreateDynamicLabel;
 
 namespace buttonparts {
@@ -21,6 +23,8 @@ engine::GameObject* ChildOf(const engine::GameObject* parent, std::size_t index)
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown);
 // The object's AutoCreateDynamicLabel with its wrapper made; null when it carries none.
 engine::Handle<AutoCreateDynamicLabel> DynamicLabelOn(const engine::GameObject* object);
+// The AutoCreateDynamicLabel of the part at `path`, bound as required, its wrapper made.
+engine::Handle<AutoCreateDynamicLabel> DynamicLabel(const engine::PartScope& parts, std::string_view path);
 // Stores the value in slot 0 of the label and rebuilds its text; nothing when it is gone.
 void ShowValue(const engine::Handle<AutoCreateDynamicLabel>& label, int value);
 void ShowValue(const engine::Handle<AutoCreateDynamicLabel>& label, UiStaticLabelTextType value);

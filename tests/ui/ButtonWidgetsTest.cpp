@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/PartBinder.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/types/UiStaticLabelTextType.h"
 #include "services/LocalizationManager.h"
@@ -72,30 +73,32 @@ TEST_F(ButtonWidgets, SettingsSwitchesRedrawWhenTheirSettingChanges) {
     struct Case {
         const char* Name;
         Set Change;
-        std::function<std::unique_ptr<SwitchButton>(engine::GameObject&)> Make;
+        std::function<std::unique_ptr<SwitchButton>(const engine::PartScope&)> Make;
         bool HasIcon;
         UiStaticLabelTextType OnText;
         UiStaticLabelTextType OffText;
     };
     const Case cases[] = {
         {"MusicButton", [](bool on) { Settings().SetOpenMusic(on); },
-         [](engine::GameObject& o) { return std::make_unique<MusicButton>(o); }, true,
+         [](const engine::PartScope& o) { return std::make_unique<MusicButton>(o); }, true,
          UiStaticLabelTextType::Open, UiStaticLabelTextType::Close},
         {"SoundButton", [](bool on) { Settings().SetOpenSound(on); },
-         [](engine::GameObject& o) { return std::make_unique<SoundButton>(o); }, true,
+         [](const engine::PartScope& o) { return std::make_unique<SoundButton>(o); }, true,
          UiStaticLabelTextType::Open, UiStaticLabelTextType::Close},
         {"QualityButton",
          [](bool on) {
              Settings().SetQualityType(on ? CustomQualityType::HighQuality : CustomQualityType::LowQuality);
          },
-         [](engine::GameObject& o) { return std::make_unique<QualityButton>(o); }, false,
+         [](const engine::PartScope& o) { return std::make_unique<QualityButton>(o); }, false,
          UiStaticLabelTextType::High, UiStaticLabelTextType::Low},
     };
     for (const Case& c : cases) {
         c.Change(true);
         engine::GameObject* object = SwitchObject(c.Name);
         const engine::Sprite* icon = object->GetComponent<engine::Sprite>();
-        const std::unique_ptr<SwitchButton> button = c.Make(*object);
+        const engine::PartBinder parts(object, c.Name);
+        const std::unique_ptr<SwitchButton> button = c.Make(parts);
+        parts.Check();
         EXPECT_EQ(Text(object), Common(c.OnText)) << c.Name << " draws at once";
         if (c.HasIcon) {
             EXPECT_EQ(icon->SpriteName(), "button_big_1") << c.Name;
@@ -125,7 +128,9 @@ TEST_F(ButtonWidgets, SteeringChoiceDisablesTheCurrentSettingsButton) {
         return std::vector<bool>{buttons[0]->IsEnabled(), buttons[1]->IsEnabled(), buttons[2]->IsEnabled()};
     };
     Settings().SetHandleType(HandleType::Low);
-    HandleSwitchComponent handle(*panel);
+    const engine::PartBinder parts(panel, "steering panel");
+    HandleSwitchComponent handle(parts);
+    parts.Check();
     EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true}));
 
     struct Case {
@@ -217,7 +222,9 @@ TEST_F(ButtonWidgets, IslandUnlockButtonIgnoresNoIslandAndFollowsOnlyWhileShown)
 TEST_F(ButtonWidgets, ALanguageRefreshRetextsTheSwitchAndPriceLabels) {
     Settings().SetOpenMusic(true);
     engine::GameObject* music = SwitchObject("MusicButton");
-    MusicButton musicButton(*music);
+    const engine::PartBinder parts(music, "music switch");
+    MusicButton musicButton(parts);
+    parts.Check();
     engine::GameObject* levelUpObject = Object("CharacterLevelUpButton");
     levelUpObject->AddComponent<engine::Button>();
     Object("Max", levelUpObject);
