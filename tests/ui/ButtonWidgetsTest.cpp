@@ -151,7 +151,7 @@ TEST_F(ButtonWidgets, SteeringChoiceDisablesTheCurrentSettingsButton) {
     }
 }
 
-// Child 0 is the maximum-level look; child 1 the price look, its child 1 the price.
+// "Max" is the maximum-level look; "Price" the price look, its "Cost" the price.
 TEST_F(ButtonWidgets, LevelUpButtonIsPressableOnlyBelowTheMaximumWithMoreCoinsThanThePrice) {
     engine::GameObject* object = Object("CharacterLevelUpButton");
     engine::Button* button = object->AddComponent<engine::Button>();
@@ -159,7 +159,9 @@ TEST_F(ButtonWidgets, LevelUpButtonIsPressableOnlyBelowTheMaximumWithMoreCoinsTh
     engine::GameObject* priceState = Object("Price", object);
     Object("Icon", priceState);
     const engine::Label* price = ValueLabel("Cost", priceState, UiDynamicLabelTextType::intText);
-    LevelUpButton levelUp(*object);
+    const engine::PartBinder parts(object, "level-up button");
+    LevelUpButton levelUp(parts);
+    parts.Check();
     EXPECT_FALSE(button->IsEnabled());
     EXPECT_FALSE(maxState->ActiveSelf());
     EXPECT_TRUE(priceState->ActiveSelf());
@@ -190,7 +192,9 @@ TEST_F(ButtonWidgets, IslandUnlockButtonIgnoresNoIslandAndFollowsOnlyWhileShown)
     engine::Button* button = object->AddComponent<engine::Button>();
     Object("Icon", object)->AddComponent<engine::Sprite>();
     const engine::Label* price = ValueLabel("Price", object, UiDynamicLabelTextType::intText);
-    ThemeUnlockButton unlock(*object);
+    const engine::PartBinder parts(object, "unlock button");
+    ThemeUnlockButton unlock(parts);
+    parts.Check();
     EXPECT_TRUE(button->IsEnabled());
     EXPECT_TRUE(unlock.IsShow());
 
@@ -231,13 +235,17 @@ TEST_F(ButtonWidgets, ALanguageRefreshRetextsTheSwitchAndPriceLabels) {
     engine::GameObject* priceState = Object("Price", levelUpObject);
     Object("Icon", priceState);
     engine::Label* levelUpPrice = ValueLabel("Cost", priceState, UiDynamicLabelTextType::intText);
-    LevelUpButton levelUp(*levelUpObject);
+    const engine::PartBinder levelUpParts(levelUpObject, "level-up button");
+    LevelUpButton levelUp(levelUpParts);
+    levelUpParts.Check();
     levelUp.Update(450, false);
     engine::GameObject* unlockObject = Object("ThemeUnlockButton");
     unlockObject->AddComponent<engine::Button>();
     Object("Icon", unlockObject)->AddComponent<engine::Sprite>();
     engine::Label* unlockPrice = ValueLabel("Price", unlockObject, UiDynamicLabelTextType::intText);
-    ThemeUnlockButton unlock(*unlockObject);
+    const engine::PartBinder unlockParts(unlockObject, "unlock button");
+    ThemeUnlockButton unlock(unlockParts);
+    unlockParts.Check();
     unlock.Update(1);
     const std::string unlockText = unlockPrice->Text();
     ASSERT_FALSE(unlockText.empty());
