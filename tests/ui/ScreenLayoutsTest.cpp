@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -130,9 +131,13 @@ TEST(ScreenLayouts, TheNamedPartsSitInTheOrderOfTheirScreens) {
         {"StartShowMissionLayer", "MissionList", 2},
         {"StartShowMissionLayer", "MissionList/MissionItem0/MissionChangeButton/Cost", 1},
     };
+    std::map<std::string, nlohmann::json> trees;
     for (const Placed& p : placed) {
         SCOPED_TRACE(std::string(p.Layer) + "/" + p.Path);
-        nlohmann::json tree = uitest::ShippedLayerTree(p.Layer);
+        if (!trees.contains(p.Layer)) {
+            trees[p.Layer] = uitest::ShippedLayerTree(p.Layer);
+        }
+        nlohmann::json& tree = trees[p.Layer];
         const std::string path = p.Path;
         const std::size_t slash = path.rfind('/');
         nlohmann::json* parent = slash == std::string::npos ? &tree : Node(tree, path.substr(0, slash));
