@@ -75,6 +75,17 @@ std::vector<Pattern> BuildPatterns() {
     };
 }
 
+// Small rocks and a crab over the middle and the near side, the far side left open.
+std::vector<std::vector<Placement>> BuildChaseHazards() {
+    return {
+        {At("rockM", -8, 0.5f), At("rockS", 8, -5), At("rockS", 16, -1)},
+        {At("rockL", 0, -1.5f), At("rockS", -14, 1)},
+        {At("crab", -6, -1), At("rockM", 10, -5)},
+        {At("rockS", -12, -6), At("rockM", 0, -2.5f), At("rockS", 12, 1.2f)},
+        {At("rockL", -10, -4.5f), At("rockL", 10, 0)},
+    };
+}
+
 std::vector<std::vector<Placement>> BuildDecorations() {
     constexpr float Bank = 9.6f;
     constexpr float Edge = 8.6f;
@@ -136,6 +147,11 @@ bool IsSymmetric(const std::vector<Placement>& hazards) {
 const std::vector<Pattern>& NormalPatterns() {
     static const std::vector<Pattern> patterns = BuildPatterns();
     return patterns;
+}
+
+const std::vector<std::vector<Placement>>& ChaseHazards() {
+    static const std::vector<std::vector<Placement>> hazards = BuildChaseHazards();
+    return hazards;
 }
 
 const std::vector<std::vector<Placement>>& BankDecorations() {
