@@ -95,7 +95,7 @@ json MixSet(const std::string& id, const std::vector<Placement>& hazards, std::v
 }
 
 // The set of the chase: one of its hazard arrangements at each placement, its coins along
-// the lane all of them leave free.
+// the lane all of them leave free, never mirrored.
 json ChaseSet() {
     std::vector<Placement> all;
     json obstacles = json::array();
@@ -106,6 +106,7 @@ json ChaseSet() {
     }
     json set = MixSet("0", all, {}, false, Decorations("0"));
     set["GroupsList"][0]["Groups"] = std::move(obstacles);
+    set["FlipState"] = Vec(0, 0, 0);
     return set;
 }
 

@@ -75,14 +75,14 @@ std::vector<Pattern> BuildPatterns() {
     };
 }
 
-// Small rocks and a crab over the middle and the near side, the far side left open.
+// Small rocks and a crab over the middle and the left side; the right side stays open.
 std::vector<std::vector<Placement>> BuildChaseHazards() {
     return {
-        {At("rockM", -8, 0.5f), At("rockS", 8, -5), At("rockS", 16, -1)},
-        {At("rockL", 0, -1.5f), At("rockS", -14, 1)},
-        {At("crab", -6, -1), At("rockM", 10, -5)},
-        {At("rockS", -12, -6), At("rockM", 0, -2.5f), At("rockS", 12, 1.2f)},
-        {At("rockL", -10, -4.5f), At("rockL", 10, 0)},
+        {At("rockM", -8, -0.4f), At("rockS", 8, -5)},
+        {At("rockL", 0, -1), At("rockS", -14, -6.5f)},
+        {At("crab", -6, -1.2f), At("rockM", 10, -5.5f)},
+        {At("rockS", -12, -6), At("rockM", 0, -0.4f), At("rockS", 12, -3)},
+        {At("rockL", -10, -4.5f), At("rockL", 10, -1)},
     };
 }
 
