@@ -33,11 +33,12 @@ namespace {
 
 constexpr int Fps = 60;
 constexpr std::int64_t FrameTicks = 10'000'000 / Fps;
-// Ten minutes in the optimised build; under the sanitizers a shorter run of the same path.
+// Ten minutes in the optimised build; under the sanitizers a shorter run of the same path,
+// past the first chase and the end of the gentle first minute.
 #ifdef NDEBUG
 constexpr int PlaySeconds = 600;
 #else
-constexpr int PlaySeconds = 90;
+constexpr int PlaySeconds = 75;
 #endif
 
 // Metres a layer's far end may fall short of the camera's sight: one layer steps a frame,

@@ -38,8 +38,6 @@ public:
     // Moves the first layer, in layer order, that has a step due at the runner's x; after a
     // frame longer than a phone's, again for each further phone frame it held.
     void CheckLevelLayerUpdate(CheckLevelLayerUpdateEventArgs& e);
-    // Layer steps a report after a frame of this much game time may take.
-    static int StepsFor(float frameSeconds);
 
     // Null when the configuration has no layer of that type (the configuration check
     // requires all eleven); such a layer is left out.
@@ -49,6 +47,8 @@ public:
 
 private:
     void BuildLayers(const LevelConfigLookup& lookup);
+    // Layer steps a report after a frame of this much game time may take.
+    static int StepsFor(float frameSeconds);
     // Whether a layer was due at `x` and took its step.
     bool StepFirstDueLayer(float x);
 
