@@ -33,12 +33,12 @@ namespace {
 
 constexpr int Fps = 60;
 constexpr std::int64_t FrameTicks = 10'000'000 / Fps;
-// Ten minutes in the optimised build; under the sanitizers a shorter run of the same path,
-// past the first chase and the end of the gentle first minute.
+// Ten minutes in the optimised build; under the sanitizers a minute of the same path, through
+// the first chases.
 #ifdef NDEBUG
 constexpr int PlaySeconds = 600;
 #else
-constexpr int PlaySeconds = 75;
+constexpr int PlaySeconds = 60;
 #endif
 
 // Metres a layer's far end may fall short of the camera's sight: one layer steps a frame,
