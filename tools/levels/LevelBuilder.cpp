@@ -11,6 +11,9 @@
 namespace levels {
 namespace {
 
+// The island trees the scene has pools of ("tree_0" ... "tree_3").
+constexpr std::size_t TreeKinds = 4;
+
 json Vec(float x, float y, float z) {
     return json::array({x, y, z});
 }
@@ -41,11 +44,28 @@ std::vector<Placement> CoinLine(float z, float fromX, float toX) {
     return coins;
 }
 
+// The bank's trees named here, each of one arrangement a different kind, rather than left
+// for the load's draw: a drawn "tree" may come out the same for every entry, and its pools
+// would have to hold every tree for each kind.
+std::vector<Placement> NameTrees(std::vector<Placement> bank, const std::string& arrangementId) {
+    std::size_t kind = 0;
+    for (const char c : arrangementId) {
+        kind += static_cast<unsigned char>(c);
+    }
+    for (Placement& p : bank) {
+        if (p.Pool == "tree") {
+            p.Pool = "tree_" + std::to_string(kind++ % TreeKinds);
+        }
+    }
+    return bank;
+}
+
 json Decorations(const std::string& setId) {
     json groups = json::array();
     const auto& decorations = BankDecorations();
     for (std::size_t i = 0; i < decorations.size(); ++i) {
-        groups.push_back(Arrangement(setId + "_bank" + std::to_string(i), "Decorate", decorations[i]));
+        const std::string id = setId + "_bank" + std::to_string(i);
+        groups.push_back(Arrangement(id, "Decorate", NameTrees(decorations[i], id)));
     }
     return groups;
 }
@@ -72,6 +92,22 @@ json MixSet(const std::string& id, const std::vector<Placement>& hazards, std::v
             {"GroupsList",
              json::array({List("Obstacle", obstacles), List("Decorate", std::move(decorations)),
                           List("Item", json::array({Arrangement(id + "_items", "Item", items)}))})}};
+}
+
+// The set of the chase: one of its hazard arrangements at each placement, its coins along
+// the lane all of them leave free, never mirrored.
+json ChaseSet() {
+    std::vector<Placement> all;
+    json obstacles = json::array();
+    for (std::size_t i = 0; i < ChaseHazards().size(); ++i) {
+        const std::vector<Placement>& hazards = ChaseHazards()[i];
+        obstacles.push_back(Arrangement("0_hazards" + std::to_string(i), "Obstacle", hazards));
+        all.insert(all.end(), hazards.begin(), hazards.end());
+    }
+    json set = MixSet("0", all, {}, false, Decorations("0"));
+    set["GroupsList"][0]["Groups"] = std::move(obstacles);
+    set["FlipState"] = Vec(0, 0, 0);
+    return set;
 }
 
 // A set with a cage that must sit in the free lane.
@@ -240,8 +276,8 @@ void ScenicLayers(Records& records) {
 }
 
 void MixObstacleLayer(Records& records) {
-    // The fixed sets: calm, the unfound cage, the found cages by rank, the easter egg.
-    records.Sets.push_back(MixSet("0", {}, {}, false, Decorations("0")));
+    // The fixed sets: the chase, the unfound cage, the found cages by rank, the easter egg.
+    records.Sets.push_back(ChaseSet());
     records.Sets.push_back(CageSet("1000", "characterCageUnfinded", {}));
     records.Sets.push_back(
         CageSet("2000", "characterCageFinded", {{"rockS", -8, 0, -5}, {"rockS", 8, 0, 5}}));
@@ -250,11 +286,12 @@ void MixObstacleLayer(Records& records) {
     records.Sets.push_back(
         CageSet("4000", "characterCageFinded", {{"bull", -12, 0, -4.5f}, {"rockL", 10, 0, 5}}));
     json eggBank = json::array({Arrangement("20000_bank", "Decorate",
-                                            {{"easterEggTree", 0, 0, 10},
-                                             {"grass", -10, 0, 8.6f},
-                                             {"grass", 12, 0, -8.6f},
-                                             {"bush", 16, 0, 9.8f},
-                                             {"tree", -16, 0, -9.6f}})});
+                                            NameTrees({{"easterEggTree", 0, 0, 10},
+                                                       {"grass", -10, 0, 8.6f},
+                                                       {"grass", 12, 0, -8.6f},
+                                                       {"bush", 16, 0, 9.8f},
+                                                       {"tree", -16, 0, -9.6f}},
+                                                      "20000_bank"))});
     records.Sets.push_back(MixSet("20000", {}, {}, true, std::move(eggBank)));
     for (const char* id : {"1000", "2000", "3000", "4000", "20000"}) {
         records.Choice(id, json::array({id}), 0, 0);
@@ -292,11 +329,11 @@ void MixObstacleLayer(Records& records) {
         {"mix_start", {{"mix_gentle", 3}, {"mix_breather", 1}}, gentle},
         {"mix_warm", {{"mix_gentle", 2}, {"mix_easy", 3}, {"mix_breather", 1}}, 70},
         {"mix_rise", {{"mix_easy", 3}, {"mix_medium", 3}, {"mix_breather", 2}}, 90},
-        {"mix_rest", {{"mix_breather", 3}, {"mix_gentle", 1}}, 8},
+        {"mix_rest", {{"mix_breather", 3}, {"mix_gentle", 1}}, RestGroups},
         {"mix_mid", {{"mix_easy", 2}, {"mix_medium", 5}, {"mix_hard", 1}, {"mix_breather", 2}}, 150},
-        {"mix_rest", {}, 8},
+        {"mix_rest", {}, RestGroups},
         {"mix_high", {{"mix_medium", 4}, {"mix_hard", 4}, {"mix_breather", 2}}, 200},
-        {"mix_rest", {}, 8},
+        {"mix_rest", {}, RestGroups},
         {"mix_top", {{"mix_medium", 3}, {"mix_hard", 7}, {"mix_breather", 2}}, 0},
     };
     json stages = json::array();

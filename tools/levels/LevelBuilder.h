@@ -17,6 +17,9 @@ inline constexpr float SpeedUpTo = 2000.0f;
 // The mix-obstacle layer's group step and how long its first, gentle stage lasts.
 inline constexpr float MixGroupStep = 50.0f;
 inline constexpr float GentleSeconds = 60.0f;
+// The groups of each rest stage between the rising mixes: breathers with the odd gentle set,
+// the course's calm stretches.
+inline constexpr int RestGroups = 8;
 
 // Metres run in the first `seconds` of a run.
 float RunDistance(float seconds);

@@ -75,6 +75,17 @@ std::vector<Pattern> BuildPatterns() {
     };
 }
 
+// Small rocks and a crab over the middle and the left side; the right side stays open.
+std::vector<std::vector<Placement>> BuildChaseHazards() {
+    return {
+        {At("rockM", -8, -0.4f), At("rockS", 8, -5)},
+        {At("rockL", 0, -1), At("rockS", -14, -6.5f)},
+        {At("crab", -6, -1.2f), At("rockM", 10, -5.5f)},
+        {At("rockS", -12, -6), At("rockM", 0, -0.4f), At("rockS", 12, -3)},
+        {At("rockL", -10, -4.5f), At("rockL", 10, -1)},
+    };
+}
+
 std::vector<std::vector<Placement>> BuildDecorations() {
     constexpr float Bank = 9.6f;
     constexpr float Edge = 8.6f;
@@ -136,6 +147,11 @@ bool IsSymmetric(const std::vector<Placement>& hazards) {
 const std::vector<Pattern>& NormalPatterns() {
     static const std::vector<Pattern> patterns = BuildPatterns();
     return patterns;
+}
+
+const std::vector<std::vector<Placement>>& ChaseHazards() {
+    static const std::vector<std::vector<Placement>> hazards = BuildChaseHazards();
+    return hazards;
 }
 
 const std::vector<std::vector<Placement>>& BankDecorations() {

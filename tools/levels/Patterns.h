@@ -50,6 +50,11 @@ bool IsSymmetric(const std::vector<Placement>& hazards);
 
 // Every normal pattern, tier by tier.
 const std::vector<Pattern>& NormalPatterns();
+// The hazard arrangements of the set the course places while a runaway animal is out (set
+// "0", also the layer's fallback): one is drawn at each placement, and together they leave
+// one lane free on the right, which the set's coins follow. The set is never mirrored, so
+// that a chase keeps its lane from one placement to the next.
+const std::vector<std::vector<Placement>>& ChaseHazards();
 // The bank decorations the sets draw from ("tree" and "grass" are drawn at load).
 const std::vector<std::vector<Placement>>& BankDecorations();
 

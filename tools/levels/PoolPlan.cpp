@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct Entry {
     Kind How;
     // Copies besides what the level shows (effects: all of them).
     int Extra;
+    // How far behind the runner a copy that returns itself goes back (the game's AIs:
+    // 200 for trees and rocks, 100 for items, tombs and the decorative UFO, 50 for crabs).
+    float Behind = 0.0f;
 };
 
 constexpr Entry Entries[] = {
@@ -34,12 +38,12 @@ constexpr Entry Entries[] = {
     {"ground_right", "Landforms", Kind::Scenery, 1},
     {"water_below", "Landforms", Kind::Scenery, 1},
     {"water_above", "Landforms", Kind::Scenery, 1},
-    {"rockS", "Obstacle", Kind::SelfReturning, 2},
-    {"rockM", "Obstacle", Kind::SelfReturning, 2},
-    {"rockL", "Obstacle", Kind::SelfReturning, 2},
-    {"rockX", "Obstacle", Kind::SelfReturning, 2},
+    {"rockS", "Obstacle", Kind::SelfReturning, 2, 200},
+    {"rockM", "Obstacle", Kind::SelfReturning, 2, 200},
+    {"rockL", "Obstacle", Kind::SelfReturning, 2, 200},
+    {"rockX", "Obstacle", Kind::SelfReturning, 2, 200},
     {"bull", "Obstacle", Kind::Returned, 1},
-    {"crab", "Obstacle", Kind::SelfReturning, 2},
+    {"crab", "Obstacle", Kind::SelfReturning, 2, 50},
     {"chomper", "Obstacle", Kind::Returned, 1},
     {"shark", "Obstacle", Kind::Returned, 1},
     {"magma", "Obstacle", Kind::Returned, 1},
@@ -47,11 +51,11 @@ constexpr Entry Entries[] = {
     {"mammoth", "Obstacle", Kind::Returned, 1},
     {"skeletons", "Obstacle", Kind::Returned, 1},
     {"volcano", "Obstacle", Kind::Scenery, 2},
-    {"bullet", "Obstacle", Kind::SelfReturning, 6},
-    {"tree_0", "Decorate", Kind::SelfReturning, 2},
-    {"tree_1", "Decorate", Kind::SelfReturning, 2},
-    {"tree_2", "Decorate", Kind::SelfReturning, 2},
-    {"tree_3", "Decorate", Kind::SelfReturning, 2},
+    {"bullet", "Obstacle", Kind::SelfReturning, 6, 100},
+    {"tree_0", "Decorate", Kind::SelfReturning, 2, 200},
+    {"tree_1", "Decorate", Kind::SelfReturning, 2, 200},
+    {"tree_2", "Decorate", Kind::SelfReturning, 2, 200},
+    {"tree_3", "Decorate", Kind::SelfReturning, 2, 200},
     {"grass_1", "Decorate", Kind::Scenery, 4},
     {"grass_2", "Decorate", Kind::Scenery, 4},
     {"bush", "Decorate", Kind::Scenery, 2},
@@ -66,15 +70,16 @@ constexpr Entry Entries[] = {
     {"cloud_0", "Decorate", Kind::Scenery, 1},
     {"cloud_1", "Decorate", Kind::Scenery, 1},
     {"weather", "Decorate", Kind::Scenery, 1},
-    {"tomb", "Decorate", Kind::SelfReturning, 1},
-    {"decorateUfo", "Decorate", Kind::SelfReturning, 1},
-    {"easterEggTree", "Decorate", Kind::SelfReturning, 1},
+    {"tomb", "Decorate", Kind::SelfReturning, 1, 100},
+    {"decorateUfo", "Decorate", Kind::SelfReturning, 1, 100},
+    {"easterEggTree", "Decorate", Kind::SelfReturning, 1, 200},
     {"coin", "Item", Kind::Scenery, 12},
-    {"item", "Item", Kind::SelfReturning, 1},
-    {"boxItem", "Item", Kind::SelfReturning, 1},
-    // A runaway animal the leader chases drops one every 0.5 to 0.9 s, and each stays until
-    // it is 100 behind the leader.
-    {"specialItem", "Item", Kind::SelfReturning, 10},
+    {"item", "Item", Kind::SelfReturning, 1, 100},
+    {"boxItem", "Item", Kind::SelfReturning, 1, 100},
+    // A runaway animal drops one every 0.5 to 0.9 s while it runs up to 220 ahead of the
+    // leader, and each stays until it is 100 behind the leader: at 58 m/s, 2 a second for
+    // 320 / 58 s.
+    {"specialItem", "Item", Kind::SelfReturning, 12, 100},
     {"meat", "Item", Kind::Scenery, 1},
     {"egg", "Item", Kind::Scenery, 1},
     {"characterCageFinded", "Item", Kind::Returned, 1},
@@ -121,25 +126,55 @@ std::vector<std::string> Drawn(std::string_view type, const std::string& name) {
     return {name};
 }
 
-// Copies that return themselves may outlive their group a little.
-int WithMargin(int shown, Kind how) {
-    return how == Kind::SelfReturning ? static_cast<int>(std::ceil(shown * 1.15)) : shown;
+float BehindOf(const std::string& key) {
+    for (const Entry& entry : Entries) {
+        if (key == std::string(entry.Type) + "/" + entry.Id) {
+            return entry.Behind;
+        }
+    }
+    return 0.0f;
 }
+
+// Groups of a layer whose copies of a pool may be out at once: a group holds its copies
+// for ShowGroupsNum steps up to ShowNextOffset behind the runner; a copy that returns
+// itself stays until it is `behind` behind the runner, from as far ahead of its centre as
+// it stood.
+int GroupsOut(const json& layer, float farthestAhead, float behind) {
+    const int groups = layer.at("ShowGroupsNum").get<int>();
+    const float step = layer.at("GroupsDistanceVec").at(0).get<float>();
+    const float held = static_cast<float>(groups) * step;
+    const float out =
+        behind > 0.0f ? held - layer.at("ShowNextOffset").get<float>() + farthestAhead + behind : held;
+    return std::max(groups, static_cast<int>(std::ceil(out / step - 1e-4f)));
+}
+
+struct Share {
+    int Most = 0;
+    float FarthestAhead = -std::numeric_limits<float>::infinity();
+};
 
 } // namespace
 
 std::map<std::string, int> MostShown(const json& levelConfig) {
-    std::map<std::string, std::map<std::string, int>> bySet;
+    // Per set: the most copies of each pool one placement shows, and how far ahead of the
+    // group's centre one stands (either way when the set mirrors along x).
+    std::map<std::string, std::map<std::string, Share>> bySet;
     for (const json& set : levelConfig.at("MixGroupsParametesList")) {
-        std::map<std::string, int>& most = bySet[set.at("Id").get<std::string>()];
+        std::map<std::string, Share>& shares = bySet[set.at("Id").get<std::string>()];
+        const bool mirrorsX = set.contains("FlipState") && set.at("FlipState").at(0).get<float>() > 0.0f;
+        std::map<std::string, int> most;
         for (const json& list : set.at("GroupsList")) {
             std::map<std::string, int> listMost;
             for (const json& p : list.at("Groups")) {
                 const auto type = p.at("ObjectsType").get<std::string>();
                 std::map<std::string, int> counts;
-                for (const json& name : p.at("ContainObjects")) {
-                    for (const std::string& pool : Drawn(type, name.get<std::string>())) {
+                for (std::size_t i = 0; i < p.at("ContainObjects").size(); ++i) {
+                    const float x = p.at("ContainObjectPositions").at(i).at(0).get<float>();
+                    for (const std::string& pool :
+                         Drawn(type, p.at("ContainObjects").at(i).get<std::string>())) {
                         ++counts[type + "/" + pool];
+                        Share& share = shares[type + "/" + pool];
+                        share.FarthestAhead = std::max(share.FarthestAhead, mirrorsX ? std::abs(x) : x);
                     }
                 }
                 for (const auto& [pool, count] : counts) {
@@ -149,6 +184,9 @@ std::map<std::string, int> MostShown(const json& levelConfig) {
             for (const auto& [pool, count] : listMost) {
                 most[pool] += count;
             }
+        }
+        for (const auto& [pool, count] : most) {
+            shares[pool].Most = count;
         }
     }
     std::map<std::string, std::vector<std::string>> choices;
@@ -184,15 +222,16 @@ std::map<std::string, int> MostShown(const json& levelConfig) {
                 sets.insert(sets.end(), choices.at(id).begin(), choices.at(id).end());
             }
         }
-        std::map<std::string, int> most;
+        std::map<std::string, Share> layerShares;
         for (const std::string& set : sets) {
-            for (const auto& [pool, count] : bySet.at(set)) {
-                most[pool] = std::max(most[pool], count);
+            for (const auto& [pool, share] : bySet.at(set)) {
+                Share& most = layerShares[pool];
+                most.Most = std::max(most.Most, share.Most);
+                most.FarthestAhead = std::max(most.FarthestAhead, share.FarthestAhead);
             }
         }
-        const int groups = layer.at("ShowGroupsNum").get<int>();
-        for (const auto& [pool, count] : most) {
-            shown[pool] += count * groups;
+        for (const auto& [pool, share] : layerShares) {
+            shown[pool] += share.Most * GroupsOut(layer, share.FarthestAhead, BehindOf(pool));
         }
     }
     return shown;
@@ -203,7 +242,7 @@ json BuildPoolConfig(const json& levelConfig) {
     json entries = json::array();
     for (const Entry& entry : Entries) {
         const auto it = shown.find(std::string(entry.Type) + "/" + entry.Id);
-        const int count = WithMargin(it == shown.end() ? 0 : it->second, entry.How) + entry.Extra;
+        const int count = (it == shown.end() ? 0 : it->second) + entry.Extra;
         const bool returnsItself = entry.How == Kind::SelfReturning || entry.How == Kind::Effect;
         // Scenery may grow as a safety; kinds with an AI keep the size they are built with.
         const bool growable = entry.How == Kind::Scenery || entry.How == Kind::Effect;

@@ -2,13 +2,18 @@
 
 #include "course/level/GroupObjectManager.h"
 #include "course/level/LevelConfig.h"
+#include "course/package/SelfReturnReach.h"
 #include "engine/assets/ContentError.h"
 #include "frame/GlobalStringConst.h"
 #include "pools/PoolConfig.h"
+#include "pools/PrefabTemplate.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -18,7 +23,8 @@ namespace {
 
 // The choice sets with fixed roles on the mix-obstacle layer.
 constexpr std::array<std::string_view, 5> FixedChoiceSets = {"1000", "2000", "3000", "4000", "20000"};
-constexpr std::string_view CalmGroupSet = "0";
+// The set the mix-obstacle layer places while an animal is being saved, and falls back to.
+constexpr std::string_view FallbackGroupSet = "0";
 constexpr std::string_view EasterEggChoiceSet = "20000";
 constexpr std::array<std::string_view, 2> CagePools = {"characterCageFinded", "characterCageUnfinded"};
 constexpr std::array<std::string_view, 4> TreePools = {"tree_0", "tree_1", "tree_2", "tree_3"};
@@ -124,7 +130,7 @@ private:
     }
 
     void RequireFixedRecords() const {
-        if (!m_sets.contains(CalmGroupSet)) {
+        if (!m_sets.contains(FallbackGroupSet)) {
             Fail("group set '0'", "MixGroupsParametesList",
                  "is missing: the mix-obstacle layer falls back to it");
         }
@@ -355,7 +361,7 @@ private:
             }
         }
         if (layer.Type == LevelLayerType::MixObstacle) {
-            add(CalmGroupSet);
+            add(FallbackGroupSet);
             for (const std::string_view id : FixedChoiceSets) {
                 addChoice(id);
             }
@@ -400,53 +406,108 @@ private:
         }
     }
 
-    // The most copies of each pool that one placement of the set can show.
-    static void CountSet(const MixGroupsParameters& set, std::map<std::string, int>& most) {
+    // What one layer may show of a pool: the most one placement of any of its sets holds,
+    // and how far ahead of its group's centre a copy may stand (mirroring included).
+    struct LayerShare {
+        int Most = 0;
+        float FarthestAhead = -std::numeric_limits<float>::infinity();
+    };
+
+    // The most copies of each pool that one placement of the set can show, and where.
+    static void CountSet(const MixGroupsParameters& set, std::map<std::string, LayerShare>& shares) {
+        std::map<std::string, int> most;
         for (const GroupList& list : set.GroupsList) {
             std::map<std::string, int> listMost;
             for (const GroupParameters& p : list.Groups) {
                 std::map<std::string, int> counts;
-                for (const std::string& name : p.ContainObjects) {
+                for (std::size_t i = 0; i < p.ContainObjects.size(); ++i) {
+                    const float x =
+                        i < p.ContainObjectPositions.size() ? p.ContainObjectPositions[i].x : 0.0f;
+                    const float ahead = set.FlipState.x > 0.0f ? std::abs(x) : x;
                     // A drawn name may come out the same for every entry: count it for each pool.
-                    const std::span<const std::string_view> drawn = DrawnPools(p, name);
+                    const std::span<const std::string_view> drawn = DrawnPools(p, p.ContainObjects[i]);
+                    const auto count = [&](const std::string& pool) {
+                        ++counts[pool];
+                        LayerShare& share = shares[pool];
+                        share.FarthestAhead = std::max(share.FarthestAhead, ahead);
+                    };
                     for (const std::string_view pool : drawn) {
-                        ++counts[TypeName(p.ObjectsType) + "/" + std::string(pool)];
+                        count(TypeName(p.ObjectsType) + "/" + std::string(pool));
                     }
                     if (drawn.empty()) {
-                        ++counts[TypeName(p.ObjectsType) + "/" + name];
+                        count(TypeName(p.ObjectsType) + "/" + p.ContainObjects[i]);
                     }
                 }
-                for (const auto& [pool, count] : counts) {
-                    listMost[pool] = std::max(listMost[pool], count);
+                for (const auto& [pool, n] : counts) {
+                    listMost[pool] = std::max(listMost[pool], n);
                 }
             }
-            for (const auto& [pool, count] : listMost) {
-                most[pool] += count;
+            for (const auto& [pool, n] : listMost) {
+                most[pool] += n;
             }
+        }
+        for (const auto& [pool, n] : most) {
+            shares[pool].Most = std::max(shares[pool].Most, n);
         }
     }
 
+    // How far behind the runner a copy of the pool may still be out: none for copies their
+    // group sends back, else the distance at which the copy's kind returns itself.
+    float StaysBehind(const PrefabPoolParameter& pool) const {
+        if (!pool.SelfDestory) {
+            return 0.0f;
+        }
+        const PrefabTemplate prefab = PrefabTemplate::Load(pool.ContainPrefab);
+        const std::string tag = prefab.Tree->value("Tag", std::string());
+        const std::optional<float> distance = SelfReturnDistance(tag);
+        if (!distance) {
+            Fail("pool " + Quoted(pool.Id) + " of the scene", "SelfDestory",
+                 "is set, but copies tagged " + Quoted(tag) +
+                     " never return themselves: the level's copies would never come back");
+        }
+        return *distance;
+    }
+
+    // Groups of the layer whose copies of a pool may be out at once. A group holds its
+    // copies from its placement, ShowGroupsNum steps ahead of the move point, until it moves
+    // on, ShowNextOffset behind the runner; a copy that returns itself stays until it is
+    // `behind` behind the runner, however far ahead of its group's centre it stood.
+    static int GroupsOut(const LevelLayerGlobalConfig& layer, float farthestAhead, float behind) {
+        const float step = layer.GroupsDistanceVec.x;
+        const float held = static_cast<float>(layer.ShowGroupsNum) * step;
+        const float out = behind > 0.0f ? held - layer.ShowNextOffset + farthestAhead + behind : held;
+        return std::max(layer.ShowGroupsNum, static_cast<int>(std::ceil(out / step - 1e-4f)));
+    }
+
     void CheckPoolSizes() const {
+        std::map<std::string, const PrefabPoolParameter*> pools;
+        for (const PrefabPoolParameter& pool : m_pools->AllPrefabPoolParameters) {
+            pools.emplace(TypeName(pool.BelongType) + "/" + pool.Id, &pool);
+        }
+        std::map<std::string, float> behind;
         std::map<std::string, int> shown;
         for (const auto& [layer, sets] : m_placeable) {
-            std::map<std::string, int> most;
+            std::map<std::string, LayerShare> shares;
             for (const MixGroupsParameters* set : sets) {
-                std::map<std::string, int> setMost;
-                CountSet(*set, setMost);
-                for (const auto& [pool, count] : setMost) {
-                    most[pool] = std::max(most[pool], count);
-                }
+                CountSet(*set, shares);
             }
-            for (const auto& [pool, count] : most) {
-                shown[pool] += count * layer->ShowGroupsNum;
+            for (const auto& [key, share] : shares) {
+                const auto pool = pools.find(key);
+                if (pool == pools.end()) {
+                    continue;
+                }
+                if (!behind.contains(key)) {
+                    behind[key] = StaysBehind(*pool->second);
+                }
+                shown[key] += share.Most * GroupsOut(*layer, share.FarthestAhead, behind[key]);
             }
         }
-        for (const PrefabPoolParameter& pool : m_pools->AllPrefabPoolParameters) {
-            const auto it = shown.find(TypeName(pool.BelongType) + "/" + pool.Id);
-            if (it != shown.end() && pool.ContainNumber < it->second) {
+        for (const auto& [key, count] : shown) {
+            const PrefabPoolParameter& pool = *pools.at(key);
+            if (pool.ContainNumber < count) {
                 Fail("pool " + Quoted(pool.Id) + " of the scene", "ContainNumber",
                      "is " + std::to_string(pool.ContainNumber) + " but the layers may show " +
-                         std::to_string(it->second) + " copies at once");
+                         std::to_string(count) + " copies at once");
             }
         }
     }

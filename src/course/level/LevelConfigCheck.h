@@ -1,6 +1,8 @@
 // The rules a level configuration must keep for the layers and group instances to run it:
 // unique ids, keys that resolve, stages the chooser can walk, group sets of one shape per
-// layer, arrangements within their slots, pools that exist and hold enough copies.
+// layer, arrangements within their slots, pools that exist and hold enough copies for what
+// the layers show at once (a copy that returns itself counts until it goes back behind the
+// runner, past its group; the pool's template tag says how far).
 // LevelConfigManager runs it when the scene starts; the content tests run it on the shipped file.
 #pragma once
 

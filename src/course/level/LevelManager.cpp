@@ -5,9 +5,12 @@
 #include "engine/Engine.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "frame/CustomTimeManager.h"
 #include "frame/bus/EventHandler.h"
 #include "frame/context/GameContext.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -90,11 +93,26 @@ void LevelManager::Reset() {
     RemoveEventHandler(MessageType::CheckLevelLayerUpdate, CheckHandler(this));
 }
 
+int LevelManager::StepsFor(float frameSeconds) {
+    const auto steps = static_cast<int>(std::lround(frameSeconds / PhoneFrameSeconds));
+    return std::clamp(steps, 1, MaxStepsPerReport);
+}
+
 void LevelManager::CheckLevelLayerUpdate(CheckLevelLayerUpdateEventArgs& e) {
-    for (std::unique_ptr<LevelLayerManager>& layer : m_layersManagers) {
-        if (layer && layer->CanShowNextMixGroup(e.CurCharacterControllerPositionX)) {
-            layer->ShowNextGroup();
+    const int steps = StepsFor(CustomTimeManager::GetDelateTime());
+    for (int i = 0; i < steps; ++i) {
+        if (!StepFirstDueLayer(e.CurCharacterControllerPositionX)) {
             return;
         }
     }
+}
+
+bool LevelManager::StepFirstDueLayer(float x) {
+    for (std::unique_ptr<LevelLayerManager>& layer : m_layersManagers) {
+        if (layer && layer->CanShowNextMixGroup(x)) {
+            layer->ShowNextGroup();
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,7 +1,9 @@
 #include "course/obstacle/TombAi.h"
 
+#include "course/ai/CourseLeader.h"
 #include "course/package/PackageParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "frame/observers/SingletonLookup.h"
 #include "pools/PoolManager.h"
@@ -28,6 +30,13 @@ void TombAi::ReadParts() {
 }
 
 void TombAi::Update() {
+    if (m_leader.Get() == nullptr) {
+        m_leader = CourseLeaderTransform();
+    }
+    if (IsBehindLeader(Transform(), m_leader.Get(), ReturnDistance)) {
+        ReturnToPool();
+        return;
+    }
     const engine::GameObject* tomb = m_tomb.Get();
     const engine::MeshRenderer* renderer = m_tombRenderer.Get();
     if (tomb == nullptr || renderer == nullptr) {
@@ -37,9 +46,12 @@ void TombAi::Update() {
         m_start = tomb->ActiveInHierarchy() && renderer->IsVisible();
         return;
     }
-    if (renderer->IsVisible()) {
-        return;
+    if (!renderer->IsVisible()) {
+        ReturnToPool();
     }
+}
+
+void TombAi::ReturnToPool() {
     m_start = false;
     PoolManager* pools = PoolManager::Find();
     if (pools == nullptr) {

@@ -4,6 +4,7 @@
 
 #include "course/level/LevelConfigFixture.h"
 #include "engine/assets/ContentError.h"
+#include "support/BareGame.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -128,13 +129,13 @@ TEST(LevelConfigCheck, RefusesEachBrokenRuleNamingTheRecordAndField) {
              p.AllPrefabPoolParameters[1].ContainNumber = 300;
              n["MixGroupsParametesList"][0]["GroupsList"][0]["Groups"][0] =
                  levelconfigtest::Arrangement("Obstacle", json(std::vector<std::string>(27, "rockS")),
-                                        json(std::vector<json>(27, {0, 0, 0})));
+                                              json(std::vector<json>(27, {0, 0, 0})));
          },
          "holds 27 objects; at most 26 fit one Obstacle arrangement"},
         {"effect list",
          [](json& n, P&) {
-             n["MixGroupsParametesList"][3]["GroupsList"][0] =
-                 levelconfigtest::List("Effect", {levelconfigtest::Arrangement("Effect", {"hitEffect"}, {{0, 0, 0}})});
+             n["MixGroupsParametesList"][3]["GroupsList"][0] = levelconfigtest::List(
+                 "Effect", {levelconfigtest::Arrangement("Effect", {"hitEffect"}, {{0, 0, 0}})});
          },
          "group set 'decor' list 0: field 'ObjectType' is Effect; a list holds Landforms, Obstacle, Decorate "
          "or Item"},
@@ -221,6 +222,59 @@ TEST(LevelConfigCheck, RefusesEachBrokenRuleNamingTheRecordAndField) {
             EXPECT_TRUE(message.starts_with("levels.json: ")) << message;
             EXPECT_NE(*c.Message, '\0') << message;
             EXPECT_NE(message.find(c.Message), std::string::npos) << message;
+        }
+    }
+}
+
+// A copy that returns itself stays on the course after its group moves on, until it is as
+// far behind the runner as its kind goes back. The fixture's mix layer keeps ten 30 m groups
+// and moves one 40 behind the runner: its group holds a rock for 300 m of running, and a
+// rock at the group's centre that goes back 200 behind is out for 300 - 40 + 200 m, so
+// sixteen groups may show one each.
+TEST(LevelConfigCheck, CountsCopiesThatReturnThemselvesUntilTheyGoBack) {
+    BareGame game;
+    struct Row {
+        const char* What;
+        const char* Pool;
+        bool SelfDestory;
+        int Count;
+        // The rock's offset along the course in both mix sets, and whether they mirror along x.
+        float RockX;
+        bool MirrorX;
+        const char* Message;
+    };
+    const Row rows[] = {
+        {"held by its group", "rockS", false, 10, 0, false, ""},
+        {"returning itself", "rockS", true, 16, 0, false, ""},
+        {"returning itself, one short", "rockS", true, 15, 0, false,
+         "pool 'rockS' of the scene: field 'ContainNumber' is 15 but the layers may show 16 copies at once"},
+        {"standing ahead of its centre", "rockS", true, 16, 25, false, "may show 17 copies"},
+        {"behind its centre", "rockS", true, 15, -25, false, ""},
+        {"behind its centre in a set that mirrors", "rockS", true, 16, -25, true, "may show 17 copies"},
+        {"a kind that never returns itself", "bush", true, 10, 0, false,
+         "pool 'bush' of the scene: field 'SelfDestory' is set, but copies tagged '' never return "
+         "themselves"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        json node = levelconfigtest::ValidLevelConfig();
+        for (std::size_t set : {0u, 1u}) {
+            Set(node, set)["GroupsList"][0]["Groups"][0]["ContainObjectPositions"][0] = {row.RockX, 0, -4};
+            Set(node, set)["FlipState"] = {row.MirrorX ? 1 : 0, 0, 0};
+        }
+        PoolConfig pools = levelconfigtest::ValidPools();
+        for (PrefabPoolParameter& pool : pools.AllPrefabPoolParameters) {
+            if (pool.Id == row.Pool) {
+                pool.SelfDestory = row.SelfDestory;
+                pool.ContainNumber = row.Count;
+            }
+        }
+        try {
+            LevelConfigCheck::Check(levelconfigtest::LoadLevelConfig(node), "levels.json", &pools);
+            EXPECT_STREQ(row.Message, "") << "passed";
+        } catch (const engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(row.Message), std::string::npos) << e.what();
+            EXPECT_NE(*row.Message, '\0') << e.what();
         }
     }
 }

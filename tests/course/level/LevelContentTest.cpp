@@ -1,5 +1,6 @@
 // The shipped level configuration: the generated file passes every rule against the pools
-// of the run and tutorial scenes, both scenes name it, and the save-group units fit.
+// of the run and tutorial scenes, both scenes name it and hold every pool of the pool plan
+// as the plan sizes it, and the save-group units fit.
 #include "course/level/LevelConfig.h"
 #include "course/level/LevelConfigCheck.h"
 #include "engine/Engine.h"
@@ -7,9 +8,12 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "frame/config/GameGlobalConfig.h"
+#include "levels/LevelBuilder.h"
+#include "levels/PoolPlan.h"
 #include "pools/PoolConfig.h"
 #include "support/BareGame.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -57,6 +61,30 @@ TEST_P(ShippedLevels, PassEveryRuleAgainstTheScenePools) {
         LevelConfigCheck::Check(config, file, &pools);
     } catch (const engine::ContentError& e) {
         ADD_FAILURE() << e.what();
+    }
+}
+
+// The scenes' pools are pasted from `tagalong_levels --pools`; a level change that shows
+// more must be pasted again.
+TEST_P(ShippedLevels, HoldThePoolPlan) {
+    BareGame game;
+    engine::Resources& resources = game.Engine().GetResources();
+    const std::string scenePath = std::string("Scenes/") + GetParam();
+    const nlohmann::json* poolManager =
+        ComponentOf(resources.LoadJson(scenePath).at("Objects"), "PoolManager");
+    ASSERT_NE(poolManager, nullptr);
+    const nlohmann::json& scenePools = poolManager->at("Config").at("AllPrefabPoolParameters");
+    const nlohmann::json plan = levels::BuildPoolConfig(levels::BuildLevelConfig());
+    for (const nlohmann::json& planned : plan.at("AllPrefabPoolParameters")) {
+        SCOPED_TRACE(planned.at("Id").get<std::string>());
+        const auto held = std::find_if(scenePools.begin(), scenePools.end(), [&](const nlohmann::json& pool) {
+            return pool.at("Id") == planned.at("Id") && pool.at("BelongType") == planned.at("BelongType");
+        });
+        ASSERT_NE(held, scenePools.end());
+        EXPECT_GE(held->at("ContainNumber").get<int>(), planned.at("ContainNumber").get<int>());
+        for (const char* field : {"ContainPrefab", "SelfDestory", "AutoEnsureNumber"}) {
+            EXPECT_EQ(held->value(field, nlohmann::json()), planned.at(field)) << field;
+        }
     }
 }
 

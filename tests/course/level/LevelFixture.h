@@ -181,6 +181,7 @@ protected:
     static int Spawned(ObjectType type, std::string_view id) { return PoolOf(type, id).ActivityNumber(); }
 
     engine::World& World() { return m_engine->GetWorld(); }
+    void Step() { m_engine->Step(); }
 
 private:
     static json ShippedDataManagerFields() {

@@ -1,12 +1,15 @@
 // The level manager and its layers: the start fills every layer, each leader report moves at
-// most one layer one step in layer order, the mix-obstacle layer moves a group in five
-// reports, a replay rebuilds the layers, and a full course moves without allocating.
+// most one layer one step in layer order (after a frame longer than a phone's, one step for
+// each phone frame it held), the mix-obstacle layer moves a group in five reports, a replay
+// rebuilds the layers, and a full course moves without allocating.
 #include "course/level/LevelManager.h"
 
 #include "LevelFixture.h"
+#include "engine/time/Time.h"
 #include "frame/bus/NotificationUtil.h"
 #include "support/Allocations.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -108,6 +111,39 @@ TEST_F(LevelManagerTest, TheMixLayerMovesItsOldestGroupInFiveReportsWhateverTheR
     EXPECT_EQ(Run().Level->CurShowGroupArray[2], RunLevelStateType::SaveCharacter);
     EXPECT_EQ(Run().Level->CurShowGroupArray[1], RunLevelStateType::Normal);
     manager.Reset();
+}
+
+// A slow device's frame holds several of a phone's: its report takes as many steps, so the
+// mix-obstacle layer, last in the layer order, keeps up with the runner.
+TEST_F(LevelManagerTest, AReportAfterALongFrameTakesAStepForEachPhoneFrameItHeld) {
+    struct Row {
+        float PhoneFrames;
+        int State;
+        std::vector<float> Centres;
+    };
+    const Row rows[] = {
+        {1.0f, 1, {0.0f, 50.0f}},   {2.0f, 2, {0.0f, 50.0f}},   {4.0f, 4, {100.0f, 50.0f}},
+        {5.0f, 0, {50.0f, 100.0f}}, {7.0f, 2, {50.0f, 100.0f}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.PhoneFrames);
+        Level level(
+            Course(List("Obstacle", {Arrangement("Obstacle", {{"rock", {-5, 0, 1}}, {"rock", {5, 0, -1}}})}),
+                   {Layer("MixObstacle", {Stage("one", 1)}, 2, 50.0f, 5.0f)}));
+        LevelManager manager(level.Config, *level.Lookup);
+        manager.Awake();
+        manager.Init();
+        // The game's frame time is the engine's scaled one times the rate, which is the scale.
+        engine::Time::SetTimeScale(std::sqrt(row.PhoneFrames));
+        Step();
+        Report(100.0f);
+        const LevelLayerManager& layer = *manager.GetLayer(LevelLayerType::MixObstacle);
+        EXPECT_EQ(layer.MixObstacleState(), row.State);
+        EXPECT_EQ(Centres(layer), row.Centres);
+        manager.Reset();
+        PoolManager::Instance()->Reset();
+    }
+    engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(LevelManagerTest, AReplayStopsListeningAndRebuildsEveryLayerFromAFreshChooser) {

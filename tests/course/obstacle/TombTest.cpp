@@ -1,6 +1,6 @@
 // The tomb: its stone rises when it is spawned, it waits until a camera has seen the stone,
 // and once the stone is out of sight again it leaves the shelter for the Decorate pool; a
-// tomb that no camera ever sees stays where it was put.
+// tomb that no camera sees stays where it was put until the runner has left it 100 behind.
 #include "course/CourseFixture.h"
 #include "course/package/TombPackage.h"
 #include "engine/anim/Animator.h"
@@ -87,6 +87,25 @@ TEST_F(TombTest, ATombNeverSeenStaysAndOneSeenLaterStartsThen) {
     RunFrame();
     EXPECT_TRUE(Ai(*tomb).Started());
     EXPECT_TRUE(tomb->State);
+}
+
+TEST_F(TombTest, ATombNoCameraSeesGoesBackOnceTheRunnerIsAHundredPastIt) {
+    LookAway();
+    PrefabElement* tomb = Place({0.0f, 0.0f, 20.0f});
+    ASSERT_NE(tomb, nullptr);
+    struct Step {
+        float LeaderX;
+        bool Kept;
+    };
+    for (const Step step : {Step{60.0f, true}, Step{100.0f, true}, Step{100.5f, false}}) {
+        SCOPED_TRACE(step.LeaderX);
+        PlaceLeader(step.LeaderX);
+        RunFrame();
+        EXPECT_EQ(tomb->State, step.Kept);
+        EXPECT_EQ(m_pools->Shelter.Count(), step.Kept ? 1u : 0u);
+    }
+    EXPECT_FALSE(Ai(*tomb).Started());
+    EXPECT_EQ(Place({200.0f, 0.0f, 20.0f}), tomb) << "the copy is free for the next group";
 }
 
 TEST_F(TombTest, AnotherSpawnWaitsToBeSeenAgain) {

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "frame/bus/EventArgs.h"
 #include "frame/bus/NotificationUtil.h"
+#include "frame/config/GameGlobalConfig.h"
 #include "run/MainManager.h"
 #include "run/buff/BuffFixture.h"
 #include "run/character/CharacterManager.h"
@@ -56,6 +57,8 @@ TEST_P(ShippedBuffs, RunFromTheirStartToTheirEnd) {
     const ShippedBuff& buff = GetParam();
     GameHarness game({.TutorialFinished = true, .FirstScene = SceneType::RunScene});
     ASSERT_TRUE(StepToPlay(game.Engine()));
+    // The untouched queue would meet the course's rocks, and a head that dies ends its buff.
+    GameGlobalConfig::Instance()->GlobalGode = true;
     game.Step(30);
     CharacterManager& queue = *MainManager::Instance()->Character;
     ASSERT_FALSE(queue.QueueList().empty());

@@ -59,7 +59,9 @@ TEST(LevelGenerator, EveryMixSetLeavesALaneAndMirrorsOnlyAsymmetricHazards) {
             }
         }
         EXPECT_GE(levels::FreeLane(hazards).Width(), levels::MinFreeLane);
-        EXPECT_EQ(set.at("FlipState").at(2).get<float>() > 0.0f, !levels::IsSymmetric(hazards));
+        // The chase's lane stays on its side from one placement to the next.
+        const bool mirrors = !levels::IsSymmetric(hazards) && set.at("Id") != "0";
+        EXPECT_EQ(set.at("FlipState").at(2).get<float>() > 0.0f, mirrors);
     }
     EXPECT_GE(sets, 30);
 }
