@@ -48,8 +48,8 @@ constexpr std::int64_t FrameTicks = 10'000'000 / Fps;
 constexpr int EndFrameLimit = Fps * 20;
 // Seconds a relived run plays on before its queue dies again.
 constexpr int ReliveSeconds = 5;
-// The tutorial's course has its hazards in its first fifteen seconds.
-constexpr int TutorialCatchFrame = Fps * 15;
+// The tutorial's freed animal is caught within its first minute and a half.
+constexpr int TutorialFrameLimit = Fps * 90;
 
 enum class ReliveAnswer { Refuse, Coins, Ad };
 enum class OfferAnswer { Skip, Watch };
@@ -173,33 +173,34 @@ protected:
         }
     }
 
-    // The tutorial up to its first score; the player relives for free and closes the share
-    // pause of the first catch.
+    // The tutorial up to its first score, played as a first-time player: the finger follows
+    // the coins and the freed animal, the player relives for free and closes the share pause
+    // of the catch.
     void PlayTutorial() {
         ASSERT_TRUE(StepToPlay(Engine()));
         ASSERT_EQ(StateManager::Instance()->CurSceneType, SceneType::TutorialScene);
         m_freshCoins = Records().GlobalCoinNum();
-        for (int frame = 0; frame < TutorialCatchFrame + EndFrameLimit && !Shown(L::FirstScoreLayer);
-             ++frame) {
-            m_steering->Steer();
+        RunSteering firstTime(Engine(), FirstTimePlayer);
+        for (int frame = 0; frame < TutorialFrameLimit && !Shown(L::FirstScoreLayer); ++frame) {
+            firstTime.Steer();
             Step();
-            // The first friend runs free until the shooting ability downs it; the steering
-            // player cannot shoot, so the catch comes as the queue posts it.
-            if (frame == TutorialCatchFrame) {
-                NotificationUtil::CatchNewCharacter(DataBalance::Instance()->Config.FirstFindCharacter);
+            if (firstTime.IsDown()) {
+                continue;
             }
             if (Shown(L::FreeReliveLayer)) {
-                m_tutorialDeaths += Tap("FreeReliveButton") ? 1 : 0;
+                m_tutorialDeaths += TapButton(Engine(), "FreeReliveButton") ? 1 : 0;
             } else if (Shown(L::SharePauseLayer)) {
                 m_tutorialCollected = Record(RecordDataType::CurCoinNum);
-                Tap("SharePauseClosedButton");
+                TapButton(Engine(), "SharePauseClosedButton");
             }
         }
         ASSERT_TRUE(Shown(L::FirstScoreLayer)) << "the tutorial never reached its score";
+        m_tutorialRewarded = Record(RecordDataType::CurCoinNum);
+        TapWhenShown("BackHomeButton");
+        // The herd runs on behind the first score; the way home keeps what it picked up.
         m_tutorialCoins = Record(RecordDataType::CurCoinNum);
         m_tutorialSeconds = Record(RecordDataType::CurRunTime);
         m_tutorialDistance = Record(RecordDataType::CurDistance);
-        TapWhenShown("BackHomeButton");
     }
 
     // From the hub to a run, started at its mission preview.
@@ -300,6 +301,7 @@ protected:
     std::unique_ptr<RunSteering> m_steering;
     int m_freshCoins = 0;
     int m_tutorialCollected = 0;
+    int m_tutorialRewarded = 0;
     int m_tutorialCoins = 0;
     int m_tutorialSeconds = 0;
     int m_tutorialDistance = 0;
@@ -307,11 +309,11 @@ protected:
 };
 
 TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
-    m_game = std::make_unique<GameHarness>(GameHarness::Options{.DataDir = m_data.Path(), .Seed = 20261219});
+    m_game = std::make_unique<GameHarness>(GameHarness::Options{.DataDir = m_data.Path(), .Seed = 20261222});
     m_steering = std::make_unique<RunSteering>(Engine());
     PlayTutorial();
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(m_tutorialCoins - m_tutorialCollected, DataBalance::Instance()->Config.FinishTutorialAchieve)
+    EXPECT_EQ(m_tutorialRewarded - m_tutorialCollected, DataBalance::Instance()->Config.FinishTutorialAchieve)
         << "the reward joins the coins picked up, undoubled";
     const int startCoins = Records().GlobalCoinNum();
     EXPECT_EQ(startCoins, m_freshCoins + m_tutorialCoins);
@@ -354,8 +356,7 @@ TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
     // course's rock pool can run dry over an evening (the pool reports it and the course
     // leaves that rock out); nothing else may warn.
     for (const engine::LogLine& line : engine::Log::Lines()) {
-        const bool known =
-            line.Text.starts_with("audio:");
+        const bool known = line.Text.starts_with("audio:");
         EXPECT_TRUE(line.Level < engine::LogLevel::Warning || known) << line.Text;
     }
     const Stored held = Stored::Now();

@@ -27,12 +27,17 @@ namespace {
 struct BulletListener {
     std::vector<glm::vec3> HitEffects;
     std::vector<engine::Collider*> Hits;
+    // The catch box as the bullet met it: a hit animal starts to shrink.
+    std::vector<engine::Bounds> HitBoxes;
     void Effect(EffectAddEventArgs& e) {
         if (e.EffectName == "bulletHitEffect") {
             HitEffects.push_back(e.NewEffect->CacheTransform->Position());
         }
     }
-    void Hit(BulletColliderCharacterEventArgs& e) { Hits.push_back(e.Collider); }
+    void Hit(BulletColliderCharacterEventArgs& e) {
+        Hits.push_back(e.Collider);
+        HitBoxes.push_back(e.Collider->GetBounds());
+    }
 };
 
 class BulletRun : public ::testing::Test {
@@ -103,7 +108,7 @@ TEST_F(BulletRun, ABulletThatReachesAnAnimalShowsItsHitThereOnce) {
     }
     ASSERT_FALSE(m_heard.Hits.empty()) << "the bullet reached the animal";
     ASSERT_EQ(m_heard.HitEffects.size(), 1u);
-    const engine::Bounds box = m_heard.Hits.front()->GetBounds();
+    const engine::Bounds box = m_heard.HitBoxes.front();
     EXPECT_LT(
         glm::distance(m_heard.HitEffects.front(), glm::clamp(m_heard.HitEffects.front(), box.Min, box.Max)),
         1e-3f)
