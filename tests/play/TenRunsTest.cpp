@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ constexpr int EndFrameLimit = Fps * 20;
 constexpr int ReliveSeconds = 5;
 // The tutorial's freed animal is caught within its first minute and a half.
 constexpr int TutorialFrameLimit = Fps * 90;
+// The sanitizers' build plays the evening's first five runs, every answer and way out among
+// them, to stay well inside the time limit; the optimised build plays all ten.
+#ifdef NDEBUG
+constexpr std::size_t EveningRuns = 10;
+#else
+constexpr std::size_t EveningRuns = 5;
+#endif
 
 enum class ReliveAnswer { Refuse, Coins, Ad };
 enum class OfferAnswer { Skip, Watch };
@@ -331,12 +339,12 @@ TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
         {12, R::Coins, O::Watch, Way::Replay}, {14, R::Refuse, O::Skip, Way::Replay},
     };
     std::vector<Booked> runs;
-    for (const Plan& plan : plans) {
+    for (const Plan& plan : std::span(plans).first(EveningRuns)) {
         SCOPED_TRACE("run " + std::to_string(runs.size() + 1));
         runs.push_back(PlayRun(plan));
         EXPECT_EQ(Records().GlobalCoinNum() - runs.back().Before, runs.back().Award());
         ASSERT_FALSE(HasFailure());
-        if (runs.size() < std::size(plans)) {
+        if (runs.size() < EveningRuns) {
             LeaveRun(plan);
             ASSERT_FALSE(HasFailure());
         }
@@ -362,7 +370,7 @@ TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
     const Stored held = Stored::Now();
     booked.Active = held.Active;
     EXPECT_EQ(held, booked);
-    EXPECT_FALSE(booked.Finished.empty()) << "ten runs score some missions";
+    EXPECT_FALSE(booked.Finished.empty()) << "the evening scores some missions";
     EXPECT_GE(booked.Relives, 3) << "the relives of the plans were offered";
 
     m_game.reset();
