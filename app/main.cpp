@@ -28,6 +28,11 @@ namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 
+// One frame of the game's own pace.
+constexpr double FrameSeconds = 1.0 / 60.0;
+// The date a counted run of frames starts on: 2026-01-01 12:00 local, in ticks.
+constexpr std::int64_t CountedRunStartTicks = 639'028'656'000'000'000;
+
 void OnSignal(int signal) {
     g_stop = signal;
 }
@@ -40,7 +45,8 @@ Options:
   --headless         run without a window, even when there is a display
   --screenshot PATH  save the last frame as a PNG file at PATH (drawn off-screen
                      when there is no window)
-  --frames N         run N frames as fast as possible, then quit
+  --frames N         run N frames as fast as possible, then quit; each frame is
+                     1/60 s of game time from a fixed date, so a run repeats exactly
   --data-dir PATH    keep the player's progress in PATH
   --content PATH     read the game's content from PATH
   --scene NAME       development aid: after start-up open the scene NAME (EduScene,
@@ -157,6 +163,9 @@ std::unique_ptr<engine::Backend> MakeDevice(const Options& options, engine::Wind
         return std::make_unique<engine::HeadlessBackend>();
     }
     engine::WindowSettings settings;
+    if (options.Frames) {
+        settings.FixedFrameSeconds = FrameSeconds;
+    }
     if (!display) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         settings.Hidden = true;
@@ -194,6 +203,16 @@ int main(int argc, char** argv) {
         settings.DataPath = engine::PersistentDataPath();
         engine::WindowBackend* window = nullptr;
         settings.Device = MakeDevice(options, window);
+        // A counted run of frames repeats itself: every frame is 1/60 s of game time (the
+        // device is told so), on a calendar that starts on a fixed date and moves on with
+        // the frames, and the random source starts from its seed as always. A player's game
+        // keeps the real clock.
+        engine::ManualWallClock* countedClock = nullptr;
+        if (options.Frames) {
+            auto clock = std::make_unique<engine::ManualWallClock>(CountedRunStartTicks);
+            countedClock = clock.get();
+            settings.Clock = std::move(clock);
+        }
         const bool vsynced = window && window->VSynced();
         engine::Engine engine(std::move(settings));
         BootGame(engine, options.FirstScene);
@@ -204,6 +223,10 @@ int main(int argc, char** argv) {
         auto next = std::chrono::steady_clock::now();
         for (std::uint64_t frame = 0;
              !g_stop && !engine.QuitRequested() && (!options.Frames || frame < *options.Frames); ++frame) {
+            if (countedClock) {
+                countedClock->Set(CountedRunStartTicks +
+                                  static_cast<std::int64_t>(frame) * engine::WallClock::TicksPerSecond / 60);
+            }
             engine.Step();
             if (paced) {
                 next += std::chrono::microseconds(16667);

@@ -1,6 +1,7 @@
 #include "data/DataClasses.h"
 
 #include "data/CharacterData.h"
+#include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/MissionData.h"
 #include "data/MissionIntArrayDataGoal.h"
@@ -13,6 +14,7 @@
 #include "data/SettingData.h"
 #include "data/ThemeData.h"
 #include "data/VersionData.h"
+#include "engine/core/ComponentRegistry.h"
 #include "frame/ClassFactory.h"
 
 void RegisterDataClasses(ClassFactory& factory) {
@@ -32,4 +34,6 @@ void RegisterDataClasses(ClassFactory& factory) {
 
     factory.MissionGoals.Register<MissionIntDataGoal>(0);
     factory.MissionGoals.Register<MissionIntArrayDataGoal>(1);
+
+    engine::ComponentRegistry::Register<DataManager>("DataManager");
 }

@@ -1,7 +1,8 @@
 // Starts the game on an engine: attaches a fresh game (its own bus, configuration and
-// state), lets each subsystem register its classes in the class factory's tables and its
-// component types, and opens the start-up scene. Called by main and by the tests that
-// boot the game; the engine frees the game with itself.
+// state), calls each layer's one registration entry (its classes in the class factory's
+// tables, its component types, the methods its clips call), fills the hooks that join
+// the layers, and opens the start-up scene. Called by main and by the tests that boot
+// the game; the engine frees the game with itself.
 #pragma once
 
 #include "frame/types/SceneType.h"
@@ -15,8 +16,7 @@ class Engine;
 
 inline constexpr const char* StartUpSceneName = "AppLoaddingScene";
 
-void RegisterGameComponents();
-// Attaches a fresh game with every subsystem's registrations, opening no scene.
+// Attaches a fresh game with every layer's registrations, opening no scene.
 // An engine runs one game: a second one on it is a programming error.
 GameContext& AttachGame(engine::Engine& engine);
 // Checks the storage key (a wrong one throws engine::SettingError), then AttachGame and

@@ -27,7 +27,7 @@ void FillRunScreenView(RunScreenView& view) {
     view.HasRecordCache = game.HasRecordCache;
     view.SaveCharacterList = &run.Character->GetCharacterSaveList();
     // The gauge rides beside the head only during play, when the queue has a leader.
-    const MainManager* main = StoredSingleton<MainManager>().Get();
+    const MainManager* main = MainManager::Find();
     if (view.IsPlay && main && main->Character && main->Character->Controller.Transform.Get()) {
         view.HeadScreenPosition = main->Character->GetHeadCharacterScreenPosition();
     }

@@ -82,7 +82,7 @@ void PoolManager::Reset() {
 
 PrefabElement* PoolManager::SpawnEffect(std::string_view effectName, const glm::vec3& position,
                                         const glm::quat& rotation, engine::Transform* parent) {
-    const PoolManager* manager = StoredSingleton<PoolManager>().Get();
+    const PoolManager* manager = PoolManager::Find();
     SpawnPool* effects = manager ? manager->GetSpawnPool(ObjectType::Effect) : nullptr;
     if (effects == nullptr || effects->GetPrefabPool(effectName) == nullptr) {
         engine::Log::Error("no Effect pool named '" + std::string(effectName) + "'; the effect is not shown");

@@ -2,7 +2,8 @@
 // object pools one per frame and builds the eight run managers step by step, then posts
 // GamePlay and ticks them every frame in a fixed order; it resets them for a replay, lets
 // them go when the player leaves, runs the frame-stepped part of a theme change and pauses
-// a running game when the application loses focus. Reached as MainManager::Instance().
+// a running game when the application loses focus. The scene holds it; reached as
+// MainManager::Find(), which is null in the other scenes.
 #pragma once
 
 #include "engine/routine/Routine.h"

@@ -35,7 +35,7 @@ void SetRunManagerRefs(MainManager& main) {
 }
 
 const CameraManager* RunCamera() {
-    const MainManager* main = StoredSingleton<MainManager>().Get();
+    const MainManager* main = MainManager::Find();
     return main ? main->Camera : nullptr;
 }
 
@@ -49,6 +49,35 @@ void CameraUpdateTheme(MainManager& main) {
     if (main.Camera) {
         main.Camera->UpdateTheme();
     }
+}
+
+void RegisterRunComponents() {
+    engine::ComponentRegistry::Register<MainManager>("MainManager");
+    engine::ComponentRegistry::Register<CharacterControllerBoxCollider>("CharacterControllerBoxCollider");
+    engine::ComponentRegistry::Register<CharacterCollider>("CharacterCollider");
+    engine::ComponentRegistry::Register<ThemeChangeController>("ThemeChangeController");
+    engine::RegisterMethod<ThemeChangeController>("ChangeTheme", &ThemeChangeController::ChangeTheme);
+    engine::RegisterMethod<ThemeChangeController>("FinishChangeTheme",
+                                                  &ThemeChangeController::FinishChangeTheme);
+    engine::RegisterMethod<ThemeChangeController>("ShowUfoLandEffect",
+                                                  &ThemeChangeController::ShowUfoLandEffect);
+    engine::StateBehaviourRegistry::Register<CharacterAddAnimator>("CharacterAddAnimator");
+    engine::StateBehaviourRegistry::Register<CharacterCloneAnimator>("CharacterCloneAnimator");
+    engine::StateBehaviourRegistry::Register<CharacterAnimatorStateCallBack>(
+        "CharacterAnimatorStateCallBack");
+    engine::ComponentRegistry::Register<BuffAnimatorEvent>("BuffAnimatorEvent");
+    engine::RegisterMethod<BuffAnimatorEvent>("SendBuffStartAnimatorFinish",
+                                              &BuffAnimatorEvent::SendBuffStartAnimatorFinish);
+    engine::RegisterMethod<BuffAnimatorEvent>("SendBuffEndAnimatorFinish",
+                                              &BuffAnimatorEvent::SendBuffEndAnimatorFinish);
+    engine::RegisterMethod<BuffAnimatorEvent>("SendRockBuffStartSpeedUp",
+                                              &BuffAnimatorEvent::SendRockBuffStartSpeedUp);
+    engine::ComponentRegistry::Register<AddCoinBuffAnimatorController>("AddCoinBuffAnimatorController");
+    engine::RegisterMethod<AddCoinBuffAnimatorController>("AddCoin", &AddCoinBuffAnimatorController::AddCoin);
+    engine::ComponentRegistry::Register<MonkeyBuffAnimatorController>("MonkeyBuffAnimatorController");
+    engine::RegisterMethod<MonkeyBuffAnimatorController>("MonkeyLand",
+                                                         &MonkeyBuffAnimatorController::MonkeyLand);
+    engine::ComponentRegistry::Register<MonkeyBuffBodyCollider>("MonkeyBuffBodyCollider");
 }
 
 } // namespace
@@ -77,29 +106,5 @@ void RegisterRunClasses(ClassFactory& factory) {
     MainManager::ThemeChangeSteps& steps = MainManager::ThemeChangeTable();
     steps.CharacterUpdateTheme = &CharacterUpdateTheme;
     steps.CameraUpdateTheme = &CameraUpdateTheme;
-}
-
-void RegisterRunComponents() {
-    engine::ComponentRegistry::Register<MainManager>("MainManager");
-    engine::ComponentRegistry::Register<CharacterControllerBoxCollider>("CharacterControllerBoxCollider");
-    engine::ComponentRegistry::Register<CharacterCollider>("CharacterCollider");
-    engine::ComponentRegistry::Register<ThemeChangeController>("ThemeChangeController");
-    ThemeChangeController::RegisterMethods();
-    engine::StateBehaviourRegistry::Register<CharacterAddAnimator>("CharacterAddAnimator");
-    engine::StateBehaviourRegistry::Register<CharacterCloneAnimator>("CharacterCloneAnimator");
-    engine::StateBehaviourRegistry::Register<CharacterAnimatorStateCallBack>(
-        "CharacterAnimatorStateCallBack");
-    engine::ComponentRegistry::Register<BuffAnimatorEvent>("BuffAnimatorEvent");
-    engine::RegisterMethod<BuffAnimatorEvent>("SendBuffStartAnimatorFinish",
-                                              &BuffAnimatorEvent::SendBuffStartAnimatorFinish);
-    engine::RegisterMethod<BuffAnimatorEvent>("SendBuffEndAnimatorFinish",
-                                              &BuffAnimatorEvent::SendBuffEndAnimatorFinish);
-    engine::RegisterMethod<BuffAnimatorEvent>("SendRockBuffStartSpeedUp",
-                                              &BuffAnimatorEvent::SendRockBuffStartSpeedUp);
-    engine::ComponentRegistry::Register<AddCoinBuffAnimatorController>("AddCoinBuffAnimatorController");
-    engine::RegisterMethod<AddCoinBuffAnimatorController>("AddCoin", &AddCoinBuffAnimatorController::AddCoin);
-    engine::ComponentRegistry::Register<MonkeyBuffAnimatorController>("MonkeyBuffAnimatorController");
-    engine::RegisterMethod<MonkeyBuffAnimatorController>("MonkeyLand",
-                                                         &MonkeyBuffAnimatorController::MonkeyLand);
-    engine::ComponentRegistry::Register<MonkeyBuffBodyCollider>("MonkeyBuffBodyCollider");
+    RegisterRunComponents();
 }

@@ -1,8 +1,9 @@
 // The run's classes the class factory makes (the run states, the run managers of this
-// layer) and the run's scene components. Both registered at boot.
+// layer, the buffs), the run's scene components, state behaviours and the methods their
+// clips call by name, and the run driver's hooks. The run's registration entry, called at
+// boot.
 #pragma once
 
 class ClassFactory;
 
 void RegisterRunClasses(ClassFactory& factory);
-void RegisterRunComponents();

@@ -1,7 +1,7 @@
 #include "ui/AdCountDownPanel.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/widgets/PartBinder.h"
 #include "services/AdManager.h"
 #include "ui/AutoCreateDynamicLabel.h"
 #include "ui/ButtonParts.h"
@@ -9,13 +9,10 @@
 #include <cmath>
 
 void AdCountDownPanel::Awake() {
-    engine::GameObject* screen = buttonparts::ChildOf(GetGameObject(), 0);
-    m_screen = screen;
-    m_secondsLabel = buttonparts::DynamicLabelOn(screen ? screen->FindChild("Seconds") : nullptr);
-    if (!m_secondsLabel) {
-        engine::Log::Error("AdCountDownPanel: the picture has no \"Seconds\" dynamic label; the count-down "
-                           "shows no number");
-    }
+    const engine::PartBinder parts(GetGameObject(), "the ad count-down");
+    m_screen = parts.Require<engine::GameObject>("Picture");
+    m_secondsLabel = buttonparts::DynamicLabel(parts, "Picture/Seconds");
+    parts.Check();
 }
 
 void AdCountDownPanel::LateUpdate() {

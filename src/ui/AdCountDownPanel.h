@@ -1,7 +1,7 @@
 // The picture of the local ad stand-in: while its ad runs, a dim screen over every layer
 // with a card showing the "Ad" title and the whole seconds left. A scene component on the
 // always-active count-down root below the UI root; it reads the ad client every frame
-// after the ad bridge has ticked it, and switches its child 0 (the picture) on and off.
+// after the ad bridge has ticked it, and switches its picture ("Picture") on and off.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -14,8 +14,8 @@ class AutoCreateDynamicLabel;
 
 class AdCountDownPanel final : public engine::Behaviour {
 public:
-    // The seconds label is the child named "Seconds" of the picture, a dynamic label with
-    // one int slot. The picture is active in the content, so that its labels start and
+    // Binds the picture and its seconds label ("Picture/Seconds", a dynamic label with one
+    // int slot). The picture is active in the content, so that its labels start and
     // join the language refreshes; the first LateUpdate hides it.
     void Awake() override;
     void LateUpdate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/widgets/PartBinder.h"
 #include "ui/AutoCreateDynamicLabel.h"
 
 namespace buttonparts {
@@ -19,22 +20,14 @@ void ShowSlot0(const engine::Handle<AutoCreateDynamicLabel>& label, Value value)
 
 } // namespace
 
-engine::GameObject* ChildOf(const engine::GameObject* parent, std::size_t index) {
-    if (!parent) {
-        return nullptr;
-    }
-    const auto& children = parent->GetTransform().Children();
-    return index < children.size() ? children[index]->GetGameObject() : nullptr;
-}
-
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {
         live->SetActive(shown);
     }
 }
 
-engine::Handle<AutoCreateDynamicLabel> DynamicLabelOn(const engine::GameObject* object) {
-    AutoCreateDynamicLabel* creator = object ? object->GetComponent<AutoCreateDynamicLabel>() : nullptr;
+engine::Handle<AutoCreateDynamicLabel> DynamicLabel(const engine::PartScope& parts, std::string_view path) {
+    AutoCreateDynamicLabel* creator = parts.Require<AutoCreateDynamicLabel>(path);
     if (creator) {
         creator->AutoCreateUiLabel();
     }

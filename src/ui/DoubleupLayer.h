@@ -10,7 +10,7 @@ class AutoCreateDynamicLabel;
 
 class DoubleupLayer final : public TweenedUiLayer {
 public:
-    // The amount is the dynamic label of the root's child 3.
+    // Binds the amount, the dynamic label "Amount".
     explicit DoubleupLayer(const UiLayerConfig& config);
 
 private:

@@ -12,7 +12,7 @@ class AutoCreateDynamicLabel;
 
 class FirstScoreUiLayer final : public TweenedUiLayer {
 public:
-    // The reward is the dynamic label of the root's child 4, the character child 5.
+    // Binds the reward (the dynamic label "Reward") and the character ("Character").
     explicit FirstScoreUiLayer(const UiLayerConfig& config);
     ~FirstScoreUiLayer() override;
 

@@ -6,11 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/widgets/PartBinder.h"
 #include "frame/CustomTimeManager.h"
 #include "frame/Util.h"
 #include "frame/config/GameGlobalConfig.h"
 #include "pools/TextureCache.h"
-#include "ui/ButtonParts.h"
 #include "ui/RunScreenView.h"
 
 #include <algorithm>
@@ -51,14 +51,14 @@ float GameAbilityPanel::MoveFill(float fill, float target, float seconds) {
     return std::max(fill - MinusSpeed * seconds, target);
 }
 
+void GameAbilityPanel::BindParts(const engine::PartScope& parts) {
+    m_abilityRTransform = parts.Require<engine::Transform>("Ability");
+    m_process = parts.Require<engine::Sprite>("Ability/AbilityProcess");
+    m_abilityIconSprite = parts.Require<engine::RawImage>("Ability/AbilityIcon");
+}
+
 void GameAbilityPanel::Init() {
     UguiPanel::Init();
-    engine::GameObject* ability = buttonparts::ChildOf(m_baseObject, 0);
-    m_abilityRTransform = ability ? &ability->GetTransform() : nullptr;
-    engine::GameObject* process = ability ? ability->FindChild("AbilityProcess") : nullptr;
-    m_process = process ? process->GetComponent<engine::Sprite>() : nullptr;
-    engine::GameObject* icon = ability ? ability->FindChild("AbilityIcon") : nullptr;
-    m_abilityIconSprite = icon ? icon->GetComponent<engine::RawImage>() : nullptr;
     if (engine::Sprite* fill = m_process.Get()) {
         fill->SetFillAmount(0.0f);
     }

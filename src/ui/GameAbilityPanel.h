@@ -1,6 +1,7 @@
-// The ability gauge of the run display (child 3 of the game layer): the head's ability
-// picture, or the island's while a character is to be shot, with a fill that follows the
-// ability's progress and rides beside the queue's head. Out of play it waits off screen.
+// The ability gauge of the run display ("Ability", with its picture "AbilityIcon" and its
+// fill "AbilityProcess"): the head's ability picture, or the island's while a character is to be shot, with a
+// fill that follows the ability's progress and rides beside the queue's head. Out of play it waits off
+// screen.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -26,6 +27,7 @@ public:
     // `fill` moved towards `target` by `seconds` at the gauge's speeds, never past it.
     static float MoveFill(float fill, float target, float seconds);
 
+    void BindParts(const engine::PartScope& parts) override;
     void Init() override;
     void OnUpdate() override;
 

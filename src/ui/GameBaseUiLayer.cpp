@@ -2,12 +2,8 @@
 
 #include "data/DataManager.h"
 #include "data/RecordData.h"
-#include "engine/core/GameObject.h"
 #include "ui/AutoCreateDynamicLabel.h"
-#include "ui/ButtonParts.h"
 #include "ui/UiDynamicLabel.h"
-
-#include <stdexcept>
 
 namespace {
 
@@ -18,15 +14,10 @@ RecordData& Records() {
 } // namespace
 
 GameBaseUiLayer::GameBaseUiLayer(const UiLayerConfig& config) : ToggledUiLayer(config) {
-    const engine::GameObject* root = GetGameObject();
-    const engine::GameObject* coin = buttonparts::ChildOf(root, 1);
-    engine::Label* coinLabel = coin ? coin->GetComponent<engine::Label>() : nullptr;
-    const engine::GameObject* distance = buttonparts::ChildOf(root, 2);
-    auto* distanceCreator = distance ? distance->GetComponent<AutoCreateDynamicLabel>() : nullptr;
-    if (!coinLabel || !distanceCreator) {
-        throw std::invalid_argument("GameBaseUiLayer: " + config.LayerPath +
-                                    " needs the coin label (child 1) and the distance label (child 2)");
-    }
+    const engine::PartBinder parts = BindParts();
+    engine::Label* coinLabel = parts.Require<engine::Label>("CoinLabel");
+    auto* distanceCreator = parts.Require<AutoCreateDynamicLabel>("DistanceLabel");
+    parts.Check();
     m_coinLabel = std::make_unique<AutoChangeNumberLabel>(coinLabel, CoinMaxLength);
     m_scoreLabel = &distanceCreator->AutoCreateUiLabel();
 }

@@ -1,5 +1,5 @@
 // The run's base display (layer 18): the player's coins rolling towards the real count
-// (the label of child 1) and the metres run (the label of child 2). The run and tutorial
+// (the label "CoinLabel") and the metres run ("DistanceLabel"). The run and tutorial
 // controllers show it at the start of play and after a relive; every show starts afresh.
 #pragma once
 
@@ -14,8 +14,8 @@ class GameBaseUiLayer final : public ToggledUiLayer {
 public:
     static constexpr int CoinMaxLength = 10;
 
-    // The root must hold the coin label (child 1) and the distance label (child 2, an
-    // AutoCreateDynamicLabel with one number slot).
+    // Binds the coin label and the distance label (an AutoCreateDynamicLabel with one
+    // number slot).
     explicit GameBaseUiLayer(const UiLayerConfig& config);
     ~GameBaseUiLayer() override;
 

@@ -3,8 +3,8 @@
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/widgets/PartBinder.h"
 #include "services/LocalizationManager.h"
-#include "ui/ButtonParts.h"
 #include "ui/RunScreenView.h"
 
 namespace {
@@ -44,10 +44,12 @@ int GameMessagePanel::ChooseMessage(const RunScreenView& run, bool tutorialFinis
     return current;
 }
 
+void GameMessagePanel::BindParts(const engine::PartScope& parts) {
+    m_label = parts.Require<engine::Label>("MessageBubble/MessageText");
+}
+
 void GameMessagePanel::Init() {
     UguiPanel::Init();
-    const engine::GameObject* text = buttonparts::ChildOf(buttonparts::ChildOf(m_baseObject, 0), 0);
-    m_label = text ? text->GetComponent<engine::Label>() : nullptr;
     m_showLanguageType = LanguageType::English;
     m_curMessageIndex = -1;
 }

@@ -1,7 +1,6 @@
-// The tutorial's messages on the run display (child 2 of the game layer; its text is the
-// label of child 0 of child 0). While shown it picks the tutorial message for the distance
-// run and the head's ability, and after the tutorial cheers a queue of five or more; the
-// text changes only when the message does.
+// The tutorial's messages on the run display (its text the label "MessageBubble/MessageText"). While shown it
+// picks the tutorial message for the distance run and the head's ability, and after the tutorial cheers a
+// queue of five or more; the text changes only when the message does.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -21,6 +20,7 @@ public:
     // The message of a run at this point, or `current` when none is due.
     static int ChooseMessage(const RunScreenView& run, bool tutorialFinished, int current);
 
+    void BindParts(const engine::PartScope& parts) override;
     void Init() override;
     void OnUpdate() override;
     // Shown, with the font of the language when it changed since the last show.

@@ -1,17 +1,21 @@
 #include "ui/GameRecordPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/widgets/PartBinder.h"
 #include "frame/types/LanguageType.h"
 #include "services/LocalizationManager.h"
 #include "ui/ButtonParts.h"
 #include "ui/RunScreenView.h"
 
+void GameRecordPanel::BindParts(const engine::PartScope& parts) {
+    m_buttonBgObj = parts.Require<engine::GameObject>("RecordButtonBg");
+    m_buttonObj = parts.Require<engine::GameObject>("RecordButton");
+    m_tipObjCn = parts.Require<engine::GameObject>("RecordTipCn");
+    m_tipObjEn = parts.Require<engine::GameObject>("RecordTipEn");
+}
+
 void GameRecordPanel::Init() {
     UguiPanel::Init();
-    m_buttonBgObj = buttonparts::ChildOf(m_baseObject, 0);
-    m_buttonObj = buttonparts::ChildOf(m_baseObject, 1);
-    m_tipObjCn = buttonparts::ChildOf(m_baseObject, 2);
-    m_tipObjEn = buttonparts::ChildOf(m_baseObject, 3);
     m_isRecord = false;
     Draw();
 }

@@ -1,7 +1,7 @@
-// The screen-recording switch of the run display (child 1 of the game layer): the button
-// (child 1) on its background (child 0) while not recording; while recording, the
-// recording tip of the language instead (child 2 for simplified Chinese, child 3 for the
-// others). The game layer shows the panel while a run that may be recorded plays.
+// The screen-recording switch of the run display: the button ("RecordButton") on its
+// background ("RecordButtonBg") while not recording; while recording, the recording tip of
+// the language instead ("RecordTipCn" for simplified Chinese, "RecordTipEn" for the others). The game layer
+// shows the panel while a run that may be recorded plays.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -9,6 +9,7 @@
 
 class GameRecordPanel final : public UguiPanel {
 public:
+    void BindParts(const engine::PartScope& parts) override;
     // Not recording: button and background shown, both tips hidden.
     void Init() override;
     // Redraws when the run starts or stops recording.

@@ -4,24 +4,22 @@
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "frame/GlobalIntConst.h"
-#include "ui/ButtonParts.h"
 #include "ui/RunScreenView.h"
-
-#include <stdexcept>
 
 namespace {
 
 // The tutorial shows the steering hint up to this distance.
 constexpr int SteerDistance = 60;
 
+// The panel on the object of `place`, its parts bound there.
 template <class Panel>
-Panel* MakePanel(const engine::GameObject* root, std::size_t index, const std::string& layerPath) {
-    engine::GameObject* object = buttonparts::ChildOf(root, index);
+Panel* AddPanel(const engine::PartScope& place) {
+    engine::GameObject* object = place.Object();
     if (!object) {
-        throw std::invalid_argument("GameUiLayer: " + layerPath + " has no child " + std::to_string(index));
+        return nullptr;
     }
     auto* panel = object->AddComponent<Panel>();
-    panel->Init();
+    panel->BindParts(place);
     return panel;
 }
 
@@ -53,13 +51,17 @@ GameUiLayer::TutorialHint GameUiLayer::ChooseHint(const RunScreenView& run, bool
 }
 
 GameUiLayer::GameUiLayer(const UiLayerConfig& config) : UiLayer(config) {
-    const engine::GameObject* root = GetGameObject();
-    m_pauseButtonPanel = MakePanel<GamePauseButtonPanel>(root, 0, config.LayerPath);
-    m_recordPanel = MakePanel<GameRecordPanel>(root, 1, config.LayerPath);
-    m_messagePanel = MakePanel<GameMessagePanel>(root, 2, config.LayerPath);
-    m_abilityPanel = MakePanel<GameAbilityPanel>(root, 3, config.LayerPath);
-    const engine::GameObject* hint = buttonparts::ChildOf(root, 4);
-    m_hintAnimator = hint ? hint->GetComponent<engine::Animator>() : nullptr;
+    engine::PartBinder parts = BindParts();
+    m_pauseButtonPanel = AddPanel<GamePauseButtonPanel>(parts.At("GamePauseButtonPanel"));
+    m_recordPanel = AddPanel<GameRecordPanel>(parts.At("GameRecordPanel"));
+    m_messagePanel = AddPanel<GameMessagePanel>(parts.At("GameMessagePanel"));
+    m_abilityPanel = AddPanel<GameAbilityPanel>(parts.At("GameAbilityPanel"));
+    m_hintAnimator = parts.Optional<engine::Animator>("TutorialHint");
+    parts.Check();
+    m_pauseButtonPanel->Init();
+    m_recordPanel->Init();
+    m_messagePanel->Init();
+    m_abilityPanel->Init();
 }
 
 void GameUiLayer::Show() {

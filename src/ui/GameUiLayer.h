@@ -1,6 +1,7 @@
 // The run display (layer 7): the pause button, the recording switch, the tutorial's
-// messages and the ability gauge (children 0 to 3, panels made and set up with the layer),
-// and the tutorial's hint animation (child 4, its animator's "state": 0 none, 1 the steering
+// messages and the ability gauge ("GamePauseButtonPanel", "GameRecordPanel",
+// "GameMessagePanel", "GameAbilityPanel": panels made and set up with the layer), and the
+// tutorial's hint animation ("TutorialHint", its animator's "state": 0 none, 1 the steering
 // hint, 2 the tap hint). Every frame it is shown it ticks the panels and shows each one
 // the run wants.
 #pragma once
@@ -24,7 +25,7 @@ public:
     };
     static TutorialHint ChooseHint(const RunScreenView& run, bool tutorialFinished);
 
-    // The root must hold the four panels' objects and the hint animator, in that order.
+    // Binds the four panels' objects and, where the layout has it, the hint animator.
     explicit GameUiLayer(const UiLayerConfig& config);
 
     // Switches the root on, also when already shown.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/PartBinder.h"
 #include "frame/GlobalLongConst.h"
 #include "frame/context/GameContext.h"
 #include "services/AdManager.h"
@@ -11,13 +12,13 @@
 
 #include <cstdint>
 
-using buttonparts::ChildOf;
 using buttonparts::SetShown;
 
-GiftButton::GiftButton(engine::GameObject& buttonObject)
-    : m_baseButton(buttonObject.GetComponent<engine::Button>()), m_baseObject(&buttonObject),
-      m_unlockState(ChildOf(&buttonObject, 0)), m_lockState(ChildOf(&buttonObject, 1)),
-      m_timeCountDownLabel(buttonparts::DynamicLabelOn(ChildOf(m_lockState.Get(), 1))) {
+GiftButton::GiftButton(const engine::PartScope& button)
+    : m_baseButton(button.Require<engine::Button>("")), m_baseObject(button.Object()),
+      m_unlockState(button.Require<engine::GameObject>("Unlocked")),
+      m_lockState(button.Require<engine::GameObject>("Locked")),
+      m_timeCountDownLabel(buttonparts::DynamicLabel(button, "Locked/Time")) {
     SetShown(m_baseObject, false);
     if (engine::Button* button = m_baseButton.Get()) {
         button->SetEnabled(true);

@@ -1,6 +1,6 @@
 // The hub's timed gift button: shown in the whole-hub view while a gift ad is ready and
-// the welfare offer is closed; child 0 is the unlocked look, child 1 the locked look with
-// the minutes and seconds to the next gift on the dynamic label of its child 1.
+// the welfare offer is closed; "Unlocked" is the unlocked look, "Locked" the locked look
+// with the minutes and seconds to the next gift on the dynamic label "Locked/Time".
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -9,13 +9,14 @@
 namespace engine {
 class Button;
 class GameObject;
+class PartScope;
 } // namespace engine
 class AutoCreateDynamicLabel;
 
 class GiftButton {
 public:
     // Hidden, enabled, the unlocked look shown.
-    explicit GiftButton(engine::GameObject& buttonObject);
+    explicit GiftButton(const engine::PartScope& button);
     // Follows the ad state, the gift clock and the hub view `hubState` (the hub screen
     // hands in the hub's state, which this layer cannot read itself).
     void Update(EduState hubState);

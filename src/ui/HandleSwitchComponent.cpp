@@ -2,14 +2,15 @@
 
 #include "data/DataManager.h"
 #include "data/SettingData.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/PartBinder.h"
 
-HandleSwitchComponent::HandleSwitchComponent(engine::GameObject& panel) {
-    const auto& children = panel.GetTransform().Children();
-    for (std::size_t i = 0; i < m_handleButtonList.size() && i < children.size(); ++i) {
-        m_handleButtonList[i] = children[i]->GetGameObject()->GetComponent<engine::Button>();
+#include <vector>
+
+HandleSwitchComponent::HandleSwitchComponent(const engine::PartScope& panel) {
+    const std::vector<engine::PartScope> rows = panel.Rows("", static_cast<int>(m_handleButtonList.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        m_handleButtonList[i] = rows[i].Require<engine::Button>("");
     }
     m_showHandleType = CurrentHandleType();
     Draw();

@@ -1,6 +1,6 @@
-// The steering choice of the pause screen: three buttons (children 0, 1 and 2 of its
-// panel, for Low, Middle and High), the one of the current setting disabled. It follows
-// the settings record every tick; a stored value outside the three reads as Middle.
+// The steering choice of the pause screen: three buttons (the rows of its panel, in the
+// order Low, Middle, High: they share the name "HandleChangeButton"), the one of the current setting
+// disabled. It follows the settings record every tick; a stored value outside the three reads as Middle.
 #pragma once
 
 #include "data/HandleType.h"
@@ -10,12 +10,13 @@
 
 namespace engine {
 class Button;
-class GameObject;
+class PartScope;
 } // namespace engine
 
 class HandleSwitchComponent {
 public:
-    explicit HandleSwitchComponent(engine::GameObject& panel);
+    // Binds the three buttons of the panel's place.
+    explicit HandleSwitchComponent(const engine::PartScope& panel);
     void Update();
     HandleType ShownHandleType() const { return m_showHandleType; }
 

@@ -1,13 +1,14 @@
 #include "ui/LeftButtonGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/widgets/PartBinder.h"
 #include "ui/ButtonParts.h"
 
-using buttonparts::ChildOf;
 using buttonparts::SetShown;
 
-LeftButtonGroup::LeftButtonGroup(engine::GameObject& groupObject)
-    : m_partyButtonObj(ChildOf(&groupObject, 0)), m_shareButtonObj(ChildOf(&groupObject, 1)) {
+LeftButtonGroup::LeftButtonGroup(const engine::PartScope& group)
+    : m_partyButtonObj(group.Require<engine::GameObject>("PartyButton")),
+      m_shareButtonObj(group.Require<engine::GameObject>("ShareButton")) {
     SetShown(m_partyButtonObj, true);
     SetShown(m_shareButtonObj, false);
 }

@@ -1,5 +1,5 @@
-// The left button group of the hub screen's bottom bar: the party button (child 0) in the
-// whole-hub and island views, the share button (child 1) in the character views. The hub
+// The left button group of the hub screen's bottom bar: the party button ("PartyButton")
+// in the whole-hub and island views, the share button ("ShareButton") in the character views. The hub
 // screen builds it and ticks it with the hub view.
 #pragma once
 
@@ -8,14 +8,15 @@
 
 namespace engine {
 class GameObject;
-}
+class PartScope;
+} // namespace engine
 
 class LeftButtonGroup {
 public:
     enum class ShowType { ShowParty, ShowShare };
 
     // The party button shown, the share button hidden.
-    explicit LeftButtonGroup(engine::GameObject& groupObject);
+    explicit LeftButtonGroup(const engine::PartScope& group);
     // Picks the button of the hub view `hubState`; the other views keep the one shown.
     void Update(EduState hubState);
     ShowType Shown() const { return m_showType; }

@@ -4,16 +4,17 @@
 #include "data/RecordData.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/PartBinder.h"
 #include "ui/AutoCreateDynamicLabel.h"
 #include "ui/ButtonParts.h"
 
-using buttonparts::ChildOf;
 using buttonparts::SetShown;
 
-LevelUpButton::LevelUpButton(engine::GameObject& buttonObject)
-    : m_button(buttonObject.GetComponent<engine::Button>()), m_maxLevelState(ChildOf(&buttonObject, 0)),
-      m_notMaxLevelState(ChildOf(&buttonObject, 1)),
-      m_levelUpPriceLabel(buttonparts::DynamicLabelOn(ChildOf(m_notMaxLevelState.Get(), 1))) {
+LevelUpButton::LevelUpButton(const engine::PartScope& button)
+    : m_button(button.Require<engine::Button>("")),
+      m_maxLevelState(button.Require<engine::GameObject>("Max")),
+      m_notMaxLevelState(button.Require<engine::GameObject>("Price")),
+      m_levelUpPriceLabel(buttonparts::DynamicLabel(button, "Price/Cost")) {
     SetShown(m_maxLevelState, false);
     SetShown(m_notMaxLevelState, true);
     if (engine::Button* button = m_button.Get()) {

@@ -1,7 +1,6 @@
-// A level-up button (the character detail, the vending machine): its child 0 shows at
-// the maximum level, child 1 otherwise with the price in slot 0 of the dynamic label of
-// its child 1. The
-// button can be pressed only below the maximum and while the coins exceed the price.
+// A level-up button (the character detail, the vending machine): its look "Max" shows at
+// the maximum level, "Price" otherwise with the price in slot 0 of the dynamic label
+// "Price/Cost". The button can be pressed only below the maximum and while the coins exceed the price.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -9,13 +8,14 @@
 namespace engine {
 class Button;
 class GameObject;
+class PartScope;
 } // namespace engine
 class AutoCreateDynamicLabel;
 
 class LevelUpButton {
 public:
     // The maximum-level look hidden, the other shown, the button disabled.
-    explicit LevelUpButton(engine::GameObject& buttonObject);
+    explicit LevelUpButton(const engine::PartScope& button);
     void Update(int price, bool maxLevel);
     bool IsEnabled() const { return m_buttonIsEnable; }
 

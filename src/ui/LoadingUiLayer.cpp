@@ -1,19 +1,11 @@
 #include "ui/LoadingUiLayer.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "services/LocalizationManager.h"
 
 LoadingUiLayer::LoadingUiLayer(const UiLayerConfig& config) : ToggledUiLayer(config) {
-    const engine::GameObject* object = GetGameObject();
-    const engine::Transform* text =
-        object && object->GetTransform().ChildCount() > 0 ? object->GetTransform().GetChild(0) : nullptr;
-    engine::Label* label = text ? text->GetGameObject()->GetComponent<engine::Label>() : nullptr;
-    if (!label) {
-        engine::Log::Error("LoadingUiLayer: " + config.LayerPath + " has no tip text (a Label on child 0)");
-        return;
-    }
+    const engine::PartBinder parts = BindParts();
+    engine::Label* label = parts.Require<engine::Label>("TipText");
+    parts.Check();
     m_tipLabel = std::make_unique<TipLabel>(label);
     WarmTips();
 }
@@ -35,13 +27,11 @@ void LoadingUiLayer::Show() {
         return;
     }
     ToggledUiLayer::Show();
-    if (m_tipLabel) {
-        m_tipLabel->FirstShow();
-    }
+    m_tipLabel->FirstShow();
 }
 
 void LoadingUiLayer::Update() {
-    if (m_show && m_tipLabel) {
+    if (m_show) {
         m_tipLabel->Update();
     }
 }

@@ -1,6 +1,6 @@
 // The loading screen (layer 1) that covers the switches between the hub, the run and
-// the tutorial; shown and hidden by the scene controllers. While it shows, the text of its
-// first child rolls through the tips of the text bank.
+// the tutorial; shown and hidden by the scene controllers. While it shows, its text
+// ("TipText") rolls through the tips of the text bank.
 #pragma once
 
 #include "ui/TipLabel.h"
@@ -10,7 +10,7 @@
 
 class LoadingUiLayer final : public ToggledUiLayer {
 public:
-    // Wraps the label of the root's child 0; a root without one logs and shows no tip.
+    // Binds the tip text and wraps its label.
     explicit LoadingUiLayer(const UiLayerConfig& config);
     ~LoadingUiLayer() override;
 
@@ -19,7 +19,6 @@ public:
     // While shown, a new tip every four seconds.
     void Update() override;
 
-    // The tip wrapper, or null when the root has no tip text.
     TipLabel* Tip() const { return m_tipLabel.get(); }
 
 private:

@@ -5,8 +5,8 @@
 #include "data/MissionData.h"
 #include "data/RecordData.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/PartBinder.h"
 #include "services/LocalizationManager.h"
 #include "ui/AutoCreateDynamicLabel.h"
 #include "ui/ButtonParts.h"
@@ -25,28 +25,21 @@ UiDynamicLabel* TextOf(const engine::Handle<AutoCreateDynamicLabel>& label) {
 
 } // namespace
 
-MissionItem::MissionItem(engine::GameObject& row, int index)
-    : m_gameObject(&row), m_hasGoalLabelObj(row.FindChild("DescribeLabel1")),
-      m_noGoalLabelObj(row.FindChild("DescribeLabel2")) {
-    m_hasGoalDescribeLabel = buttonparts::DynamicLabelOn(m_hasGoalLabelObj.Get());
-    m_noGoalDescribeLabel = buttonparts::DynamicLabelOn(m_noGoalLabelObj.Get());
-    engine::GameObject* button = row.FindChild("MissionChangeButton");
-    if (!m_hasGoalDescribeLabel || !m_noGoalDescribeLabel || !button) {
-        engine::Log::Error("MissionItem: row '" + row.Name() +
-                           "' lacks DescribeLabel1, DescribeLabel2 or MissionChangeButton");
-    }
-    if (button) {
-        m_changeButton = button->GetComponent<engine::Button>();
-        m_changeCostLabel = buttonparts::DynamicLabelOn(buttonparts::ChildOf(button, 1));
-        if (UiButtonEvent* press = button->GetComponent<UiButtonEvent>()) {
-            press->HasState = true;
-            press->StateArgs = index;
-        }
+MissionItem::MissionItem(const engine::PartScope& row, int index)
+    : m_gameObject(row.Object()), m_hasGoalLabelObj(row.Require<engine::GameObject>("DescribeLabel1")),
+      m_noGoalLabelObj(row.Require<engine::GameObject>("DescribeLabel2")),
+      m_hasGoalDescribeLabel(buttonparts::DynamicLabel(row, "DescribeLabel1")),
+      m_noGoalDescribeLabel(buttonparts::DynamicLabel(row, "DescribeLabel2")),
+      m_changeCostLabel(buttonparts::DynamicLabel(row, "MissionChangeButton/Cost")),
+      m_changeButton(row.Require<engine::Button>("MissionChangeButton")) {
+    if (UiButtonEvent* press = row.Require<UiButtonEvent>("MissionChangeButton")) {
+        press->HasState = true;
+        press->StateArgs = index;
     }
     buttonparts::ShowValue(m_changeCostLabel, DataBalance::Instance()->Config.MissionChangePrice);
     buttonparts::SetShown(m_hasGoalLabelObj, false);
     buttonparts::SetShown(m_noGoalLabelObj, true);
-    row.SetActive(false);
+    buttonparts::SetShown(m_gameObject, false);
     if (engine::Button* change = m_changeButton.Get()) {
         change->SetEnabled(true);
     }

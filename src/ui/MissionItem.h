@@ -10,15 +10,16 @@
 namespace engine {
 class Button;
 class GameObject;
+class PartScope;
 } // namespace engine
 class AutoCreateDynamicLabel;
 
 class MissionItem final : public LanguageChangeListener {
 public:
-    // Finds "DescribeLabel1", "DescribeLabel2" and "MissionChangeButton" (whose press
-    // posts the row index) under the row; the row hidden, the text-only label shown, the
-    // button enabled and its child 1 showing the change price.
-    MissionItem(engine::GameObject& row, int index);
+    // Binds "DescribeLabel1", "DescribeLabel2" and "MissionChangeButton" (whose press
+    // posts the row index) with its price label "Cost" under the row's place; the row
+    // hidden, the text-only label shown, the button enabled and showing the change price.
+    MissionItem(const engine::PartScope& row, int index);
 
     // A negative id hides the row. A new id re-texts it; the progress follows the mission;
     // the button can be pressed while the coins reach the change price.

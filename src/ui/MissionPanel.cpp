@@ -2,24 +2,17 @@
 
 #include "data/DataManager.h"
 #include "data/MissionData.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
+#include "engine/widgets/PartBinder.h"
 #include "frame/config/GameGlobalConfig.h"
 
-#include <algorithm>
-
-MissionPanel::MissionPanel(engine::Transform& listTransform) : m_baseTransform(&listTransform) {
-    const int wanted = GameGlobalConfig::Instance()->GlobalMissionConfig.MaxActivityNumber;
-    const int rows = std::min(wanted, listTransform.ChildCount());
-    if (rows < wanted) {
-        engine::Log::Error("MissionPanel: '" + listTransform.GetGameObject()->Name() + "' has " +
-                           std::to_string(rows) + " rows for " + std::to_string(wanted) + " missions");
-    }
-    m_missionItemArray.reserve(static_cast<std::size_t>(rows));
-    for (int i = 0; i < rows; ++i) {
-        m_missionItemArray.push_back(
-            std::make_unique<MissionItem>(*listTransform.GetChild(i)->GetGameObject(), i));
+MissionPanel::MissionPanel(const engine::PartScope& list)
+    : m_baseTransform(list.Require<engine::Transform>("")) {
+    const int slots = GameGlobalConfig::Instance()->GlobalMissionConfig.MaxActivityNumber;
+    const std::vector<engine::PartScope> rows = list.Rows("", slots);
+    m_missionItemArray.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        m_missionItemArray.push_back(std::make_unique<MissionItem>(rows[i], static_cast<int>(i)));
     }
 }
 

@@ -1,5 +1,5 @@
-// The list of the active missions, one MissionItem per active slot over the children of
-// the list object: the mission screen, the preview before a run and the score screen
+// The list of the active missions, one MissionItem per active slot over the rows of the
+// list object: the mission screen, the preview before a run and the score screen
 // tick it while they show.
 #pragma once
 
@@ -9,14 +9,14 @@
 #include <vector>
 
 namespace engine {
+class PartScope;
 class Transform;
-}
+} // namespace engine
 
 class MissionPanel {
 public:
-    // One row over each of the first MaxActivityNumber children; a list with fewer
-    // children logs and keeps the rows it has.
-    explicit MissionPanel(engine::Transform& listTransform);
+    // Binds a row over each of the list's first MaxActivityNumber children.
+    explicit MissionPanel(const engine::PartScope& list);
 
     // Row i shows the mission of active slot i, hidden past the last one.
     void Update();

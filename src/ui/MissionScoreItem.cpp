@@ -3,21 +3,17 @@
 #include "data/DataManager.h"
 #include "data/MissionData.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/widgets/PartBinder.h"
 #include "services/LocalizationManager.h"
 #include "ui/AutoCreateDynamicLabel.h"
 #include "ui/ButtonParts.h"
 #include "ui/RunScreenView.h"
 
-MissionScoreItem::MissionScoreItem(engine::GameObject& row)
-    : m_gameObject(&row), m_describeLabel(buttonparts::DynamicLabelOn(row.FindChild("MissionDescribeLabel"))),
-      m_achieveLabel(buttonparts::DynamicLabelOn(row.FindChild("MissionAddIconLabel"))),
-      m_achieveEffectLabel(buttonparts::DynamicLabelOn(row.FindChild("AddEffect/MissionAddIconLabel"))) {
-    if (!m_describeLabel || !m_achieveLabel || !m_achieveEffectLabel) {
-        engine::Log::Error("MissionScoreItem: row '" + row.Name() +
-                           "' lacks MissionDescribeLabel or a MissionAddIconLabel");
-    }
-    row.SetActive(false);
+MissionScoreItem::MissionScoreItem(const engine::PartScope& row)
+    : m_gameObject(row.Object()), m_describeLabel(buttonparts::DynamicLabel(row, "MissionDescribeLabel")),
+      m_achieveLabel(buttonparts::DynamicLabel(row, "MissionAddIconLabel")),
+      m_achieveEffectLabel(buttonparts::DynamicLabel(row, "AddEffect/MissionAddIconLabel")) {
+    buttonparts::SetShown(m_gameObject, false);
 }
 
 void MissionScoreItem::Update(int id) {

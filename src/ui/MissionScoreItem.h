@@ -8,14 +8,15 @@
 
 namespace engine {
 class GameObject;
-}
+class PartScope;
+} // namespace engine
 class AutoCreateDynamicLabel;
 
 class MissionScoreItem final : public LanguageChangeListener {
 public:
-    // Finds "MissionDescribeLabel", "MissionAddIconLabel" and "AddEffect/MissionAddIconLabel";
-    // the row starts hidden.
-    explicit MissionScoreItem(engine::GameObject& row);
+    // Binds "MissionDescribeLabel", "MissionAddIconLabel" and "AddEffect/MissionAddIconLabel"
+    // under the row's place; the row starts hidden.
+    explicit MissionScoreItem(const engine::PartScope& row);
 
     // Shown while the id is a mission. A new mission shows its text and its reward:
     // doubled, doubled again when the run's coins are doubled, and nothing when a forced

@@ -2,24 +2,15 @@
 
 #include "data/DataManager.h"
 #include "data/MissionData.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
+#include "engine/widgets/PartBinder.h"
 #include "frame/config/GameGlobalConfig.h"
 
-#include <algorithm>
-
-MissionScorePanel::MissionScorePanel(engine::GameObject& panel) {
-    const int wanted = GameGlobalConfig::Instance()->GlobalMissionConfig.MaxActivityNumber;
-    const int rows = std::min(wanted, panel.GetTransform().ChildCount());
-    if (rows < wanted) {
-        engine::Log::Error("MissionScorePanel: '" + panel.Name() + "' has " + std::to_string(rows) +
-                           " rows for " + std::to_string(wanted) + " missions");
-    }
-    m_items.reserve(static_cast<std::size_t>(rows));
-    for (int i = 0; i < rows; ++i) {
-        m_items.push_back(
-            std::make_unique<MissionScoreItem>(*panel.GetTransform().GetChild(i)->GetGameObject()));
+MissionScorePanel::MissionScorePanel(const engine::PartScope& panel) {
+    const int slots = GameGlobalConfig::Instance()->GlobalMissionConfig.MaxActivityNumber;
+    const std::vector<engine::PartScope> rows = panel.Rows("", slots);
+    m_items.reserve(rows.size());
+    for (const engine::PartScope& row : rows) {
+        m_items.push_back(std::make_unique<MissionScoreItem>(row));
     }
 }
 

@@ -1,5 +1,5 @@
 // The missions scored in the run, on the score screen: one MissionScoreItem per mission
-// slot over the panel's children, row i showing the i-th scored mission.
+// slot over the rows of the panel, row i showing the i-th scored mission.
 #pragma once
 
 #include "ui/MissionScoreItem.h"
@@ -8,13 +8,13 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
+class PartScope;
 }
 
 class MissionScorePanel {
 public:
-    // One row over each of the first MaxActivityNumber children; fewer children log.
-    explicit MissionScorePanel(engine::GameObject& panel);
+    // Binds a row over each of the panel's first MaxActivityNumber children.
+    explicit MissionScorePanel(const engine::PartScope& panel);
 
     void Update();
 

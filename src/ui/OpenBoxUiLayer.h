@@ -10,8 +10,7 @@ class AutoCreateDynamicLabel;
 
 class OpenBoxUiLayer final : public TweenedUiLayer {
 public:
-    // The coins are the label of child 0 of the root's child 4, the popularity that of
-    // child 0 of child 5.
+    // Binds the coins ("CoinItem/Amount") and the popularity ("PopularityItem/Amount").
     explicit OpenBoxUiLayer(const UiLayerConfig& config);
 
 private:

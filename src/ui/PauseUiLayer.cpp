@@ -1,23 +1,15 @@
 #include "ui/PauseUiLayer.h"
 
-#include "engine/core/GameObject.h"
-#include "ui/ButtonParts.h"
-
-#include <stdexcept>
-
 PauseUiLayer::PauseUiLayer(const UiLayerConfig& config) : TweenedUiLayer(config) {
-    engine::GameObject* root = GetGameObject();
-    engine::GameObject* handle = buttonparts::ChildOf(root, 4);
-    if (!handle) {
-        throw std::invalid_argument("PauseUiLayer: " + config.LayerPath + " has no steering panel (child 4)");
+    const engine::PartBinder parts = BindParts();
+    m_handleSwitchComponent = std::make_unique<HandleSwitchComponent>(parts.At("HandleSwitch"));
+    if (parts.Optional<engine::GameObject>("MusicButton")) {
+        m_musicButton = std::make_unique<MusicButton>(parts.At("MusicButton"));
     }
-    m_handleSwitchComponent = std::make_unique<HandleSwitchComponent>(*handle);
-    if (engine::GameObject* music = root->FindChild("MusicButton")) {
-        m_musicButton = std::make_unique<MusicButton>(*music);
+    if (parts.Optional<engine::GameObject>("SoundButton")) {
+        m_soundButton = std::make_unique<SoundButton>(parts.At("SoundButton"));
     }
-    if (engine::GameObject* sound = root->FindChild("SoundButton")) {
-        m_soundButton = std::make_unique<SoundButton>(*sound);
-    }
+    parts.Check();
 }
 
 PauseUiLayer::~PauseUiLayer() = default;

@@ -1,5 +1,6 @@
 // The pause screen (layer 8): resume, replay and home buttons, the music and sound
-// switches ("MusicButton", "SoundButton") and the steering choice (child 4). The run and
+// switches ("MusicButton", "SoundButton", where the layout has them) and the steering
+// choice ("HandleSwitch"). The run and
 // tutorial controllers show it at a pause and hide it at the resume.
 #pragma once
 
@@ -11,7 +12,7 @@
 
 class PauseUiLayer final : public TweenedUiLayer {
 public:
-    // The root must hold the steering panel as child 4.
+    // Binds the steering panel and the switches the layout has.
     explicit PauseUiLayer(const UiLayerConfig& config);
     ~PauseUiLayer() override;
 

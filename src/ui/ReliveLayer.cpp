@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/RecordData.h"
 #include "engine/core/GameObject.h"
+#include "engine/widgets/PartBinder.h"
 #include "frame/CustomTimeManager.h"
 #include "frame/bus/NotificationUtil.h"
 #include "services/AdManager.h"
@@ -12,30 +13,14 @@
 #include "ui/UiDynamicLabel.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <string_view>
 
 namespace {
 
-UiDynamicLabel& LabelOf(const engine::GameObject* object, const std::string& what,
-                        const std::string& layerPath) {
-    auto* creator = object ? object->GetComponent<AutoCreateDynamicLabel>() : nullptr;
-    if (!creator) {
-        throw std::invalid_argument("ReliveLayer: " + layerPath + " has no label for " + what);
-    }
-    return creator->AutoCreateUiLabel();
-}
-
-engine::GameObject* Offer(const engine::GameObject* root, const char* name, const std::string& layerPath) {
-    engine::GameObject* offer = root->FindChild(name);
-    if (!offer) {
-        throw std::invalid_argument("ReliveLayer: " + layerPath + " has no \"" + name + "\"");
-    }
-    return offer;
-}
-
-// The price label of an offer: the label of child 0 of its child 0 (the coin button).
-const engine::GameObject* PriceLabelOf(const engine::GameObject* offer) {
-    return buttonparts::ChildOf(buttonparts::ChildOf(offer, 0), 0);
+// The label of the part at `path`, its wrapper made; null when the part is not there.
+UiDynamicLabel* LabelOf(const engine::PartScope& parts, std::string_view path) {
+    AutoCreateDynamicLabel* creator = parts.Require<AutoCreateDynamicLabel>(path);
+    return creator ? &creator->AutoCreateUiLabel() : nullptr;
 }
 
 void ShowPrice(UiDynamicLabel& label, int price) {
@@ -50,16 +35,14 @@ int ReliveLayer::ShownSeconds(float secondsLeft) {
 }
 
 ReliveLayer::ReliveLayer(const UiLayerConfig& config) : TweenedUiLayer(config) {
-    const engine::GameObject* root = GetGameObject();
-    engine::GameObject* noAd = Offer(root, "NoAd", config.LayerPath);
-    engine::GameObject* coinMore = Offer(root, "CoinMore", config.LayerPath);
-    m_noAdObj = noAd;
-    m_coinLessObj = Offer(root, "CoinLess", config.LayerPath);
-    m_coinMoreObj = coinMore;
-    m_countDownLabel = &LabelOf(root->FindChild("CountdownLabel"), "the count-down", config.LayerPath);
-    m_coinBuyReliveButtonLabel1 = &LabelOf(PriceLabelOf(noAd), "the price of \"NoAd\"", config.LayerPath);
-    m_coinBuyReliveButtonLabel2 =
-        &LabelOf(PriceLabelOf(coinMore), "the price of \"CoinMore\"", config.LayerPath);
+    const engine::PartBinder parts = BindParts();
+    m_noAdObj = parts.Require<engine::GameObject>("NoAd");
+    m_coinLessObj = parts.Require<engine::GameObject>("CoinLess");
+    m_coinMoreObj = parts.Require<engine::GameObject>("CoinMore");
+    m_countDownLabel = LabelOf(parts, "CountdownLabel");
+    m_coinBuyReliveButtonLabel1 = LabelOf(parts, "NoAd/CoinReliveButton/PriceLabel");
+    m_coinBuyReliveButtonLabel2 = LabelOf(parts, "CoinMore/CoinReliveButton/PriceLabel");
+    parts.Check();
 }
 
 void ReliveLayer::Show() {

@@ -15,7 +15,8 @@ public:
     // The seconds a count-down shows: its whole seconds plus one.
     static int ShownSeconds(float secondsLeft);
 
-    // The root must hold the three offers and the count-down label.
+    // Binds the three offers, the count-down label and the price labels of the two coin
+    // buttons ("NoAd/CoinReliveButton/PriceLabel", "CoinMore/CoinReliveButton/PriceLabel").
     explicit ReliveLayer(const UiLayerConfig& config);
 
     // Shows the offer the coins and the ad allow, or posts the skip when there is none.

@@ -1,22 +1,13 @@
 #include "ui/ScoreNewCharacterPanel.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
+#include "engine/widgets/PartBinder.h"
 #include "ui/RunScreenView.h"
 
-#include <algorithm>
-
-ScoreNewCharacterPanel::ScoreNewCharacterPanel(engine::GameObject& panel) {
-    const int places = std::min(ElementCount, panel.GetTransform().ChildCount());
-    if (places < ElementCount) {
-        engine::Log::Error("ScoreNewCharacterPanel: '" + panel.Name() + "' has " + std::to_string(places) +
-                           " of its five places");
-    }
-    m_saveElementList.reserve(static_cast<std::size_t>(places));
-    for (int i = 0; i < places; ++i) {
-        m_saveElementList.push_back(std::make_unique<ScoreNewCharacterPanelElement>(
-            *panel.GetTransform().GetChild(i)->GetGameObject()));
+ScoreNewCharacterPanel::ScoreNewCharacterPanel(const engine::PartScope& panel) {
+    const std::vector<engine::PartScope> places = panel.Rows("", ElementCount);
+    m_saveElementList.reserve(places.size());
+    for (const engine::PartScope& place : places) {
+        m_saveElementList.push_back(std::make_unique<ScoreNewCharacterPanelElement>(place));
     }
 }
 

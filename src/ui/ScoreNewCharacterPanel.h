@@ -1,5 +1,5 @@
 // The row of the characters found in the run on the score screen: five places over the
-// panel's first five children, filled in the order found; later finds are not shown.
+// panel's first five children (its rows), filled in the order found; later finds are not shown.
 #pragma once
 
 #include "ui/ScoreNewCharacterPanelElement.h"
@@ -8,15 +8,15 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
+class PartScope;
 }
 
 class ScoreNewCharacterPanel {
 public:
     static constexpr int ElementCount = 5;
 
-    // A panel with fewer than five children logs and keeps the places it has.
-    explicit ScoreNewCharacterPanel(engine::GameObject& panel);
+    // Binds the five places under the panel's place.
+    explicit ScoreNewCharacterPanel(const engine::PartScope& panel);
 
     // Place i shows the i-th character found in this run, or stays empty.
     void Update();

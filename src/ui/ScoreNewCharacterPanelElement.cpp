@@ -2,9 +2,8 @@
 
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/time/Random.h"
+#include "engine/widgets/PartBinder.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/Util.h"
 #include "services/LocalizationManager.h"
@@ -18,16 +17,9 @@ constexpr int EmptyHeadTypes = 40;
 
 } // namespace
 
-ScoreNewCharacterPanelElement::ScoreNewCharacterPanelElement(engine::GameObject& element) {
-    if (engine::GameObject* icon = buttonparts::ChildOf(&element, 0)) {
-        m_showCharacterIcon = icon->GetComponent<engine::Sprite>();
-    }
-    m_showCharacterNameLabel = buttonparts::DynamicLabelOn(buttonparts::ChildOf(&element, 1));
-    if (!m_showCharacterIcon || !m_showCharacterNameLabel) {
-        engine::Log::Error("ScoreNewCharacterPanelElement: '" + element.Name() +
-                           "' needs a head sprite on child 0 and a name label on child 1");
-    }
-}
+ScoreNewCharacterPanelElement::ScoreNewCharacterPanelElement(const engine::PartScope& element)
+    : m_showCharacterIcon(element.Require<engine::Sprite>("Head")),
+      m_showCharacterNameLabel(buttonparts::DynamicLabel(element, "Name")) {}
 
 void ScoreNewCharacterPanelElement::Update(int id) {
     if (id == m_showCharacterId) {

@@ -7,15 +7,16 @@
 #include "ui/LanguageChangeListener.h"
 
 namespace engine {
-class GameObject;
+class PartScope;
 class Sprite;
 } // namespace engine
 class AutoCreateDynamicLabel;
 
 class ScoreNewCharacterPanelElement final : public LanguageChangeListener {
 public:
-    // The head is the sprite of child 0, the name the dynamic label of child 1.
-    explicit ScoreNewCharacterPanelElement(engine::GameObject& element);
+    // Binds the head (the sprite "Head") and the name (the dynamic label "Name") under the
+    // element's place.
+    explicit ScoreNewCharacterPanelElement(const engine::PartScope& element);
 
     // A negative id shows a random black head and no name; a character its head and name.
     void Update(int id);

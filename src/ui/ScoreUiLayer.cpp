@@ -4,16 +4,12 @@
 #include "data/MissionData.h"
 #include "data/RecordData.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/config/GameGlobalConfig.h"
 #include "ui/AutoCreateDynamicLabel.h"
 #include "ui/ButtonParts.h"
 
 namespace {
-
-constexpr int ChildCount = 8;
 
 // Slot 0 of the label, rebuilt.
 void ShowDistance(const engine::Handle<AutoCreateDynamicLabel>& label, int distance) {
@@ -27,27 +23,25 @@ void ShowDistance(const engine::Handle<AutoCreateDynamicLabel>& label, int dista
 } // namespace
 
 ScoreUiLayer::ScoreUiLayer(const UiLayerConfig& config) : TweenedUiLayer(config) {
+    const engine::PartBinder parts = BindParts();
+    m_panelBg = parts.Require<engine::Sprite>("Card");
+    m_curScoreLabel = buttonparts::DynamicLabel(parts, "Distance");
+    m_bestScoreLabel = buttonparts::DynamicLabel(parts, "Best");
+    m_saveCharacterPanel = std::make_unique<ScoreNewCharacterPanel>(parts.At("NewCharacters"));
+    m_missionScorePanel = std::make_unique<MissionScorePanel>(parts.At("ScoredMissions"));
+    m_missionPanel = std::make_unique<MissionPanel>(parts.At("ActiveMissions"));
+    engine::GameObject* shareRecord = parts.Require<engine::GameObject>("ShareRecord");
+    engine::GameObject* scoreGame = parts.Require<engine::GameObject>("ScoreGame");
+    parts.Check();
+    m_shareRecord = std::make_unique<ScoreShareRecord>(*shareRecord);
+    m_scoreGame = std::make_unique<ScoreScoreGamePanel>(*scoreGame);
     engine::GameObject* object = GetGameObject();
-    if (!object || object->GetTransform().ChildCount() < ChildCount) {
-        engine::Log::Error("ScoreUiLayer: " + config.LayerPath + " needs " + std::to_string(ChildCount) +
-                           " children");
-        return;
-    }
     std::vector<engine::Tweener*> tweens;
     object->GetComponentsInChildren(tweens, true);
     m_tweenArray.assign(tweens.begin(), tweens.end());
     std::vector<AutoOffset*> offsets;
     object->GetComponentsInChildren(offsets, true);
     m_offsetArray.assign(offsets.begin(), offsets.end());
-    const auto child = [object](std::size_t index) { return buttonparts::ChildOf(object, index); };
-    m_panelBg = child(0)->GetComponent<engine::Sprite>();
-    m_curScoreLabel = buttonparts::DynamicLabelOn(child(1));
-    m_bestScoreLabel = buttonparts::DynamicLabelOn(child(2));
-    m_saveCharacterPanel = std::make_unique<ScoreNewCharacterPanel>(*child(3));
-    m_missionScorePanel = std::make_unique<MissionScorePanel>(*child(4));
-    m_missionPanel = std::make_unique<MissionPanel>(child(5)->GetTransform());
-    m_shareRecord = std::make_unique<ScoreShareRecord>(*child(6));
-    m_scoreGame = std::make_unique<ScoreScoreGamePanel>(*child(7));
 }
 
 ScoreUiLayer::~ScoreUiLayer() = default;
@@ -73,6 +67,9 @@ void ScoreUiLayer::OnShow() {
             offset->Offset({0.0f, static_cast<float>((slots - scored) * MissionRowHeight) + half, 0.0f});
         }
     }
+    // The card comes up with this run's figures: until its first tick it would show the
+    // last run's.
+    Refresh();
     for (const engine::Handle<engine::Tweener>& handle : m_tweenArray) {
         if (engine::Tweener* tween = handle.Get()) {
             tween->PlayForward();
@@ -91,9 +88,12 @@ void ScoreUiLayer::OnHide() {
 }
 
 void ScoreUiLayer::Update() {
-    if (!m_show || !m_saveCharacterPanel) {
-        return;
+    if (m_show) {
+        Refresh();
     }
+}
+
+void ScoreUiLayer::Refresh() {
     const RecordData& records = *DataManager::Instance()->GetRecordData();
     ShowDistance(m_curScoreLabel, records.GetIntValue(RecordDataType::CurDistance));
     ShowDistance(m_bestScoreLabel, records.GetIntValue(RecordDataType::SingleMostDistance));

@@ -28,9 +28,9 @@ public:
     static constexpr int MissionRowHeight = 140;
     static constexpr int CardBaseHeight = 442;
 
-    // Children of the root: 0 the card, 1 the distance, 2 the best distance, 3 the found
-    // characters, 4 the scored missions, 5 the active missions, 6 the recording row, 7 the
-    // rating row. A root missing them logs and shows an empty card.
+    // Binds the card ("Card"), the distance ("Distance") and the best ("Best"), the found
+    // characters ("NewCharacters"), the scored and the active missions ("ScoredMissions",
+    // "ActiveMissions"), the recording row ("ShareRecord") and the rating row ("ScoreGame").
     explicit ScoreUiLayer(const UiLayerConfig& config);
     ~ScoreUiLayer() override;
 
@@ -47,6 +47,8 @@ private:
     void OnShow() override;
     // Every tween back to its beginning, the root's going on back from there.
     void OnHide() override;
+    // The distances, then the rows.
+    void Refresh();
 
     std::vector<engine::Handle<engine::Tweener>> m_tweenArray;
     std::vector<engine::Handle<AutoOffset>> m_offsetArray;

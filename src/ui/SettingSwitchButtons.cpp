@@ -12,7 +12,7 @@ const SettingData& Settings() {
 
 } // namespace
 
-MusicButton::MusicButton(engine::GameObject& buttonObject) : OnOffSwitchButton(buttonObject) {
+MusicButton::MusicButton(const engine::PartScope& button) : OnOffSwitchButton(button) {
     Draw();
 }
 
@@ -20,7 +20,7 @@ bool MusicButton::Watched() const {
     return Settings().OpenMusic();
 }
 
-SoundButton::SoundButton(engine::GameObject& buttonObject) : OnOffSwitchButton(buttonObject) {
+SoundButton::SoundButton(const engine::PartScope& button) : OnOffSwitchButton(button) {
     Draw();
 }
 
@@ -28,7 +28,7 @@ bool SoundButton::Watched() const {
     return Settings().OpenSound();
 }
 
-QualityButton::QualityButton(engine::GameObject& buttonObject) : SwitchButton(buttonObject) {
+QualityButton::QualityButton(const engine::PartScope& button) : SwitchButton(button) {
     Draw(Settings().QualityType());
 }
 

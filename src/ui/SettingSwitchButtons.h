@@ -8,7 +8,7 @@
 
 class MusicButton final : public OnOffSwitchButton {
 public:
-    explicit MusicButton(engine::GameObject& buttonObject);
+    explicit MusicButton(const engine::PartScope& button);
 
 private:
     bool Watched() const override;
@@ -16,7 +16,7 @@ private:
 
 class SoundButton final : public OnOffSwitchButton {
 public:
-    explicit SoundButton(engine::GameObject& buttonObject);
+    explicit SoundButton(const engine::PartScope& button);
 
 private:
     bool Watched() const override;
@@ -24,7 +24,7 @@ private:
 
 class QualityButton final : public SwitchButton {
 public:
-    explicit QualityButton(engine::GameObject& buttonObject);
+    explicit QualityButton(const engine::PartScope& button);
     void Update() override;
     CustomQualityType ShownState() const { return m_curState; }
 

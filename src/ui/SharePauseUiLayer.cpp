@@ -3,25 +3,24 @@
 #include "data/DataBalance.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/widgets/PartBinder.h"
+#include "engine/widgets/Sprite.h"
 #include "frame/context/GameContext.h"
 #include "services/LocalizationManager.h"
 #include "services/ShareManager.h"
 #include "ui/AutoCreateDynamicLabel.h"
-#include "ui/ButtonParts.h"
 #include "ui/RunScreenView.h"
 #include "ui/UiDynamicLabel.h"
 
-#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
-UiDynamicLabel& LabelOf(const engine::GameObject* object, const char* what, const std::string& layerPath) {
-    auto* creator = object ? object->GetComponent<AutoCreateDynamicLabel>() : nullptr;
-    if (!creator) {
-        throw std::invalid_argument(std::string("SharePauseUiLayer: ") + layerPath + " has no " + what);
-    }
-    return creator->AutoCreateUiLabel();
+// The label of the part at `path`, its wrapper made; null when the part is not there.
+UiDynamicLabel* LabelOf(const engine::PartScope& parts, std::string_view path) {
+    AutoCreateDynamicLabel* creator = parts.Require<AutoCreateDynamicLabel>(path);
+    return creator ? &creator->AutoCreateUiLabel() : nullptr;
 }
 
 template <class Value>
@@ -33,23 +32,20 @@ void ShowValue(UiDynamicLabel& label, const Value& value) {
 } // namespace
 
 SharePauseUiLayer::SharePauseUiLayer(const UiLayerConfig& config) : UiLayer(config) {
-    const engine::GameObject* root = GetGameObject();
-    for (const auto& component : root->Components()) {
+    const engine::PartBinder parts = BindParts();
+    m_characterNameLabel = LabelOf(parts, "Poster/NameLabel");
+    m_characterDesLabel = LabelOf(parts, "Poster/DescribeLabel");
+    m_shareAchieveLabel = LabelOf(parts, "Poster/ShareReward/RewardLabel");
+    auto* picture = parts.Require<engine::Sprite>("Poster");
+    auto* icon = parts.Require<engine::Sprite>("Poster/Icon");
+    if (picture && !picture->GetAtlas()) {
+        parts.Fault("Poster", "has a sprite without an atlas");
+    }
+    parts.Check();
+    for (const auto& component : GetGameObject()->Components()) {
         if (auto* tween = dynamic_cast<engine::Tweener*>(component.get())) {
             m_tweenArray.emplace_back(tween);
         }
-    }
-    const engine::GameObject* poster = buttonparts::ChildOf(root, 0);
-    m_characterNameLabel = &LabelOf(buttonparts::ChildOf(poster, 2), "name label", config.LayerPath);
-    m_characterDesLabel = &LabelOf(buttonparts::ChildOf(poster, 3), "description label", config.LayerPath);
-    m_shareAchieveLabel = &LabelOf(buttonparts::ChildOf(buttonparts::ChildOf(poster, 11), 1),
-                                   "share reward label", config.LayerPath);
-    auto* picture = poster->GetComponent<engine::Sprite>();
-    const engine::GameObject* iconObject = buttonparts::ChildOf(poster, 5);
-    auto* icon = iconObject ? iconObject->GetComponent<engine::Sprite>() : nullptr;
-    if (!picture || !picture->GetAtlas() || !icon) {
-        throw std::invalid_argument("SharePauseUiLayer: " + config.LayerPath +
-                                    " needs the poster sprite (child 0) and its head icon (child 5)");
     }
     m_texture = std::make_unique<UiPosterTexture>(picture->GetAtlas(), icon);
     ShareManager::SetCharacterTexture(

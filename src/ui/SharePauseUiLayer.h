@@ -1,5 +1,5 @@
-// The share pause (layer 14) when a new character is caught: its poster (the sprite of
-// child 0, redrawn for the character's type through the share service), name and
+// The share pause (layer 14) when a new character is caught: its poster (the sprite
+// "Poster" with the head "Icon", redrawn for the character's type through the share service), name and
 // description, and the coins a share earns; buttons to share it or close the pause. Every
 // tween on the root plays in and out together.
 #pragma once
@@ -16,8 +16,8 @@ class UiDynamicLabel;
 
 class SharePauseUiLayer final : public UiLayer {
 public:
-    // The root's child 0 must be the poster with its labels (children 2, 3 and child 1 of
-    // child 11) and the head icon (child 5); lends the poster to the share service.
+    // Binds the poster with its labels ("NameLabel", "DescribeLabel",
+    // "ShareReward/RewardLabel") and its head icon; lends the poster to the share service.
     explicit SharePauseUiLayer(const UiLayerConfig& config);
     ~SharePauseUiLayer() override;
 

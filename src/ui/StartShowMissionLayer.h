@@ -10,7 +10,7 @@
 
 class StartShowMissionLayer final : public TweenedUiLayer {
 public:
-    // The mission list over the root's child 2; a root without it logs and shows no list.
+    // Binds the mission list over "MissionList".
     explicit StartShowMissionLayer(const UiLayerConfig& config);
     ~StartShowMissionLayer() override;
 

@@ -1,20 +1,20 @@
 #include "ui/SwitchButton.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/widgets/PartBinder.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/GlobalStringConst.h"
 #include "ui/AutoCreateDynamicLabel.h"
 #include "ui/ButtonParts.h"
 
-SwitchButton::SwitchButton(engine::GameObject& buttonObject)
-    : m_buttonShowLabel(buttonparts::DynamicLabelOn(buttonparts::ChildOf(&buttonObject, 0))) {}
+SwitchButton::SwitchButton(const engine::PartScope& button)
+    : m_buttonShowLabel(buttonparts::DynamicLabel(button, "Label")) {}
 
 void SwitchButton::ShowText(UiStaticLabelTextType text) {
     buttonparts::ShowValue(m_buttonShowLabel, text);
 }
 
-OnOffSwitchButton::OnOffSwitchButton(engine::GameObject& buttonObject)
-    : SwitchButton(buttonObject), m_iconSprite(buttonObject.GetComponent<engine::Sprite>()) {}
+OnOffSwitchButton::OnOffSwitchButton(const engine::PartScope& button)
+    : SwitchButton(button), m_iconSprite(button.Require<engine::Sprite>("")) {}
 
 void OnOffSwitchButton::Draw() {
     m_curState = Watched();

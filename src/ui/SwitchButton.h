@@ -1,12 +1,13 @@
 // The base of the settings switches: a plain object over a button object that redraws
-// the button's label (the dynamic label of child 0, its slot 0 a common text) whenever the
-// watched setting changes. OnOffSwitchButton adds the on/off icon of music and sound.
+// the button's label (the dynamic label "Label", its slot 0 a common text) whenever the
+// watched setting changes. OnOffSwitchButton adds the on/off icon of music and sound (the
+// button's own sprite).
 #pragma once
 
 #include "engine/core/Handle.h"
 
 namespace engine {
-class GameObject;
+class PartScope;
 class Sprite;
 } // namespace engine
 class AutoCreateDynamicLabel;
@@ -14,7 +15,8 @@ enum class UiStaticLabelTextType;
 
 class SwitchButton {
 public:
-    explicit SwitchButton(engine::GameObject& buttonObject);
+    // Binds the label under the button's place.
+    explicit SwitchButton(const engine::PartScope& button);
     virtual ~SwitchButton() = default;
     SwitchButton(const SwitchButton&) = delete;
     SwitchButton& operator=(const SwitchButton&) = delete;
@@ -35,7 +37,7 @@ public:
     bool ShownState() const { return m_curState; }
 
 protected:
-    explicit OnOffSwitchButton(engine::GameObject& buttonObject);
+    explicit OnOffSwitchButton(const engine::PartScope& button);
     // Reads the state and draws it; the subclass's constructor calls it.
     void Draw();
     virtual bool Watched() const = 0;

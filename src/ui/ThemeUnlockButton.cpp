@@ -6,16 +6,15 @@
 #include "data/ThemeData.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/PartBinder.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/AutoCreateDynamicLabel.h"
 #include "ui/ButtonParts.h"
 
-ThemeUnlockButton::ThemeUnlockButton(engine::GameObject& buttonObject)
-    : m_baseObject(&buttonObject), m_button(buttonObject.GetComponent<engine::Button>()),
-      m_unlockPriceLabel(buttonparts::DynamicLabelOn(buttonparts::ChildOf(&buttonObject, 1))) {
-    if (const engine::GameObject* icon = buttonparts::ChildOf(&buttonObject, 0)) {
-        m_unlockIcon = icon->GetComponent<engine::Sprite>();
-    }
+ThemeUnlockButton::ThemeUnlockButton(const engine::PartScope& button)
+    : m_baseObject(button.Object()), m_button(button.Require<engine::Button>("")),
+      m_unlockIcon(button.Require<engine::Sprite>("Icon")),
+      m_unlockPriceLabel(buttonparts::DynamicLabel(button, "Price")) {
     if (engine::Button* button = m_button.Get()) {
         button->SetEnabled(true);
     }

@@ -1,5 +1,5 @@
-// The island unlock button of the hub screen: the unlock icon (child 0) and the price
-// (slot 0 of the dynamic label of child 1). Pressable while the coins cover the price, the popularity
+// The island unlock button of the hub screen: the unlock icon ("Icon") and the price
+// (slot 0 of the dynamic label "Price"). Pressable while the coins cover the price, the popularity
 // level reaches the island's need and the island's rank is open.
 #pragma once
 
@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class PartScope;
 class Sprite;
 } // namespace engine
 class AutoCreateDynamicLabel;
@@ -15,7 +16,7 @@ class AutoCreateDynamicLabel;
 class ThemeUnlockButton {
 public:
     // Shown and enabled.
-    explicit ThemeUnlockButton(engine::GameObject& buttonObject);
+    explicit ThemeUnlockButton(const engine::PartScope& button);
     // Nothing for a negative island or while hidden.
     void Update(int themeId);
     void Show();

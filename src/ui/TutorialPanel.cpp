@@ -1,27 +1,22 @@
 #include "ui/TutorialPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/widgets/PartBinder.h"
 #include "services/LocalizationManager.h"
 #include "ui/AutoCreateDynamicLabel.h"
 
-#include <stdexcept>
-
-TutorialPanel::TutorialPanel(engine::GameObject* pointer) {
-    engine::Transform& root = pointer->GetTransform();
-    if (root.ChildCount() < 2) {
-        throw std::invalid_argument("TutorialPanel: " + pointer->Name() + " needs the hand and the message");
+TutorialPanel::TutorialPanel(const engine::PartScope& pointer)
+    : m_animatorTransform(pointer.Require<engine::Transform>("Hand")),
+      m_messageLabelObj(pointer.Require<engine::GameObject>("Message")) {
+    if (auto* creator = pointer.Require<AutoCreateDynamicLabel>("Message")) {
+        m_messageLabel = &creator->AutoCreateUiLabel();
     }
-    m_animatorTransform = root.GetChild(0);
-    engine::GameObject* message = root.GetChild(1)->GetGameObject();
-    m_messageLabelObj = message;
-    auto* creator = message->GetComponent<AutoCreateDynamicLabel>();
-    if (!creator) {
-        throw std::invalid_argument("TutorialPanel: the message of " + pointer->Name() +
-                                    " has no AutoCreateDynamicLabel");
+    if (engine::Transform* hand = m_animatorTransform.Get()) {
+        hand->SetLocalPosition(ParkedPosition);
     }
-    m_messageLabel = &creator->AutoCreateUiLabel();
-    m_animatorTransform->SetLocalPosition(ParkedPosition);
-    message->SetActive(false);
+    if (engine::GameObject* message = m_messageLabelObj.Get()) {
+        message->SetActive(false);
+    }
 }
 
 void TutorialPanel::Show(int index) {

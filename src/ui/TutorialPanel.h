@@ -1,4 +1,4 @@
-// The hub tutorial's pointer: an animated hand (child 0) and a message (child 1, a label
+// The hub tutorial's pointer: an animated hand ("Hand") and a message ("Message", a label
 // object with an AutoCreateDynamicLabel) that the main hub screen places over the start
 // character or the select button. Hidden, the hand is parked off screen and the message off.
 #pragma once
@@ -10,7 +10,8 @@
 
 namespace engine {
 class GameObject;
-}
+class PartScope;
+} // namespace engine
 class UiDynamicLabel;
 
 class TutorialPanel {
@@ -18,8 +19,8 @@ public:
     // Where the hand waits while the panel is hidden, in canvas units.
     static constexpr glm::vec3 ParkedPosition{3000.0f, 3000.0f, 0.0f};
 
-    // `pointer` must be live and hold the hand and the message; parks the hand.
-    explicit TutorialPanel(engine::GameObject* pointer);
+    // Binds the hand and the message under the pointer's place; parks the hand.
+    explicit TutorialPanel(const engine::PartScope& pointer);
 
     // Shows the panel when hidden; on every call the message becomes tutorial text `index`.
     void Show(int index);

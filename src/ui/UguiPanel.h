@@ -6,11 +6,14 @@
 
 namespace engine {
 class GameObject;
+class PartScope;
 class Transform;
 } // namespace engine
 
 class UguiPanel : public engine::Behaviour {
 public:
+    // Binds the panel's parts under its object, before Init; the base has none.
+    virtual void BindParts(const engine::PartScope&) {}
     // Takes its object and transform; hidden, the object switched off.
     virtual void Init();
     virtual void OnUpdate() {}

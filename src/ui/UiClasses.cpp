@@ -1,12 +1,22 @@
 #include "ui/UiClasses.h"
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/MethodRegistry.h"
 #include "frame/ClassFactory.h"
+#include "ui/AdCountDownPanel.h"
 #include "ui/AppLoadingUiLayer.h"
+#include "ui/AutoCreateDynamicLabel.h"
+#include "ui/AutoCreateStaticLabel.h"
+#include "ui/AutoOffset.h"
+#include "ui/AutoScale.h"
+#include "ui/BoxColliderAdaptive.h"
 #include "ui/DoubleupLayer.h"
 #include "ui/FirstScoreUiLayer.h"
 #include "ui/FreeReliveLayer.h"
 #include "ui/GameBaseUiLayer.h"
 #include "ui/GameUiLayer.h"
+#include "ui/LayerEventController.h"
+#include "ui/LoaddingUfo.h"
 #include "ui/LoadingUiLayer.h"
 #include "ui/OpenBoxUiLayer.h"
 #include "ui/PauseUiLayer.h"
@@ -15,7 +25,40 @@
 #include "ui/ScoreUiLayer.h"
 #include "ui/SharePauseUiLayer.h"
 #include "ui/StartShowMissionLayer.h"
+#include "ui/SubLayerEventController.h"
+#include "ui/UIEventController.h"
+#include "ui/UguiButtonEvent.h"
+#include "ui/UiButtonEvent.h"
 #include "ui/UiLayer.h"
+#include "ui/UiManager.h"
+
+namespace {
+
+void RegisterUiComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<UiManager>("UiManager");
+    ComponentRegistry::Register<UiButtonEvent>("UiButtonEvent");
+    ComponentRegistry::Register<UguiButtonEvent>("UguiButtonEvent");
+    ComponentRegistry::Register<UIEventController>("UIEventController");
+    ComponentRegistry::Register<LayerEventController>("LayerEventController");
+    ComponentRegistry::Register<SubLayerEventController>("SubLayerEventController");
+    engine::RegisterMethod<UIEventController>("FinishShowFirstLoading",
+                                              &UIEventController::FinishShowFirstLoading);
+    engine::RegisterMethod<UIEventController>("FinishShowPartyScore",
+                                              &UIEventController::FinishShowPartyScore);
+    engine::RegisterMethod<UIEventController>("HideLayerObj", &UIEventController::HideLayerObj);
+    engine::RegisterMethod<LayerEventController>("HideLayerObj", &LayerEventController::HideLayerObj);
+    engine::RegisterMethod<SubLayerEventController>("HideLayerObj", &SubLayerEventController::HideLayerObj);
+    ComponentRegistry::Register<AdCountDownPanel>("AdCountDownPanel");
+    ComponentRegistry::Register<AutoCreateDynamicLabel>("AutoCreateDynamicLabel");
+    ComponentRegistry::Register<AutoCreateStaticLabel>("AutoCreateStaticLabel");
+    ComponentRegistry::Register<AutoOffset>("AutoOffset");
+    ComponentRegistry::Register<AutoScale>("AutoScale");
+    ComponentRegistry::Register<BoxColliderAdaptive>("BoxColliderAdaptive");
+    ComponentRegistry::Register<LoaddingUfo>("LoaddingUfo");
+}
+
+} // namespace
 
 void RegisterUiClasses(ClassFactory& factory) {
     factory.UiLayers.Register<AppLoadingUiLayer>(static_cast<int>(UiLayerType::AppLoadingLayer));
@@ -33,4 +76,5 @@ void RegisterUiClasses(ClassFactory& factory) {
     factory.UiLayers.Register<FirstScoreUiLayer>(static_cast<int>(UiLayerType::FirstScoreLayer));
     factory.UiLayers.Register<StartShowMissionLayer>(static_cast<int>(UiLayerType::StartShowMissionLayer));
     factory.UiLayers.RegisterFallback<EmptyUiLayer>();
+    RegisterUiComponents();
 }

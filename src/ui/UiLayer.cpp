@@ -21,6 +21,12 @@ engine::GameObject* UiLayer::GetGameObject() const {
     return transform ? transform->GetGameObject() : nullptr;
 }
 
+engine::PartBinder UiLayer::BindParts() const {
+    const std::string layout = "'" + m_config.LayerPath + "'";
+    return engine::PartBinder(GetGameObject(),
+                              m_config.Source.empty() ? layout : m_config.Source + ": " + layout);
+}
+
 void UiLayer::OnHideObject(HideLayerObjEventArgs& args) {
     if (m_show || args.Type != m_config.Type) {
         return;

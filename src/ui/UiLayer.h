@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/widgets/PartBinder.h"
 #include "frame/bus/EventArgs.h"
 #include "ui/UiLayerConfig.h"
 
@@ -38,6 +39,10 @@ public:
     void OnHideObject(HideLayerObjEventArgs& args);
 
 protected:
+    // The binder of the layer's parts under its root, naming the layout in its failure;
+    // the screen binds every part it uses, then checks once.
+    engine::PartBinder BindParts() const;
+
     bool m_show = false;
     UiLayerConfig m_config;
     engine::Handle<engine::Transform> m_transform;

@@ -47,6 +47,8 @@ struct UiLayerConfig {
     // The root itself, found from LayerPath when the layer is built.
     engine::Transform* LayerTransform = nullptr;
     bool IsPopLayer = false;
+    // Where the entry was read, for the layout's content errors; set with LayerTransform.
+    std::string Source;
 };
 
 struct UiConifg {

@@ -49,6 +49,7 @@ bool UiManager::FirstInitUi() {
         return true;
     }
     UiLayerConfig config = Config.LayerList[static_cast<std::size_t>(m_initStep)];
+    config.Source = m_configSource + ".LayerList[" + std::to_string(m_initStep) + "]";
     if (engine::GameObject* root = GetGameObject()->FindChild(config.LayerPath)) {
         config.LayerTransform = &root->GetTransform();
     } else {

@@ -1,21 +1,25 @@
 // The game binary as a player starts it: broken content stops it with a message that
 // names the file and the field, a damaged store is moved aside, progress carries over,
-// a screenshot drawn off-screen is saved with nothing leaked at exit, a bad command line
-// is refused, and a signal ends the game the way a quit does.
+// a screenshot drawn off-screen is saved with nothing leaked at exit, the same count of
+// frames draws the same picture every time, a bad command line is refused, and a signal
+// ends the game the way a quit does.
 #include "engine/platform/PrefStore.h"
 #include "engine/render/Texture.h"
 #include "support/GameProcess.h"
 #include "support/StartUpFrames.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <poll.h>
+#include <set>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -150,6 +154,52 @@ TEST(GameBinary, ScreenshotDrawnOffscreenIsSavedAndTheGameExitsCleanly) {
     ASSERT_NE(image, nullptr) << run.Output;
     EXPECT_EQ(image->Width(), 540);
     EXPECT_EQ(image->Height(), 960);
+}
+
+// Frame 900 of a fresh start is well into the tutorial's run: the course, the queue and the
+// run's screens are on the picture, and none of it may follow the machine's speed or date.
+// The two games run side by side; under the sanitizers a shorter count shows the same.
+#ifdef NDEBUG
+constexpr const char* CountedFrames = "900";
+#else
+constexpr const char* CountedFrames = "300";
+#endif
+
+TEST(GameBinary, ACountOfFramesDrawsTheSamePictureOnEveryRun) {
+    TempDir first;
+    TempDir second;
+    const auto play = [](const fs::path& folder) {
+        return RunGame(
+            {"--frames", CountedFrames, "--screenshot", folder / "shot.png", "--data-dir", folder / "data"},
+            {"LP_NUM_THREADS=2"});
+    };
+    std::future<GameRun> other = std::async(std::launch::async, play, second.Path());
+    const GameRun runs[] = {play(first.Path()), other.get()};
+    for (const GameRun& run : runs) {
+        if (run.Output.find("no GL 3.3 core context") != std::string::npos) {
+            GTEST_SKIP() << run.Output;
+        }
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        ASSERT_NE(run.Output.find("scene 'TutorialScene' loaded"), std::string::npos) << run.Output;
+    }
+    EXPECT_EQ(runs[0].Output, runs[1].Output) << "the two games logged the same frames";
+    const std::shared_ptr<engine::Texture> shots[] = {engine::Texture::Load(first.Path() / "shot.png"),
+                                                      engine::Texture::Load(second.Path() / "shot.png")};
+    ASSERT_NE(shots[0], nullptr);
+    ASSERT_NE(shots[1], nullptr);
+    ASSERT_EQ(shots[0]->Width(), shots[1]->Width());
+    ASSERT_EQ(shots[0]->Height(), shots[1]->Height());
+    const std::vector<std::uint8_t>& a = shots[0]->Pixels();
+    const std::vector<std::uint8_t>& b = shots[1]->Pixels();
+    std::size_t differing = 0;
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < a.size(); i += 4) {
+        differing += std::equal(a.begin() + i, a.begin() + i + 4, b.begin() + i) ? 0 : 1;
+        colours.insert(static_cast<std::uint32_t>(a[i]) << 16 | static_cast<std::uint32_t>(a[i + 1]) << 8 |
+                       a[i + 2]);
+    }
+    EXPECT_EQ(differing, 0u) << "pixels that differ between the two pictures";
+    EXPECT_GT(colours.size(), 1000u) << "the picture shows the lit course, not a flat screen";
 }
 
 TEST(GameBinary, HelpDescribesTheOptionsAndBadOptionsAreRefused) {

@@ -31,9 +31,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <ostream>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -51,24 +51,26 @@ constexpr int EndFrameLimit = Fps * 20;
 constexpr int ReliveSeconds = 5;
 // The tutorial's freed animal is caught within its first minute and a half.
 constexpr int TutorialFrameLimit = Fps * 90;
-// The sanitizers' build plays the evening's first five runs, every answer and way out among
-// them, to stay well inside the time limit; the optimised build plays all ten.
+// The sanitizers' build plays a shorter evening of the marked runs, every answer and way
+// out among them, to stay well inside the time limit; the optimised build plays all ten.
 #ifdef NDEBUG
-constexpr std::size_t EveningRuns = 10;
+constexpr bool ShortEvening = false;
 #else
-constexpr std::size_t EveningRuns = 5;
+constexpr bool ShortEvening = true;
 #endif
 
 enum class ReliveAnswer { Refuse, Coins, Ad };
 enum class OfferAnswer { Skip, Watch };
 enum class Way { Replay, Home };
 
-// How a run goes: its seconds of play before the queue dies, and the player's answers.
+// How a run goes: its seconds of play before the queue dies, the player's answers, and
+// whether the shorter evening plays it.
 struct Plan {
     int Seconds;
     ReliveAnswer Relive;
     OfferAnswer Offer;
     Way Leave;
+    bool Short = false;
 };
 
 // What one run showed and awarded, read at its end.
@@ -317,7 +319,7 @@ protected:
 };
 
 TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
-    m_game = std::make_unique<GameHarness>(GameHarness::Options{.DataDir = m_data.Path(), .Seed = 20261222});
+    m_game = std::make_unique<GameHarness>(GameHarness::Options{.DataDir = m_data.Path(), .Seed = 21});
     m_steering = std::make_unique<RunSteering>(Engine());
     PlayTutorial();
     ASSERT_FALSE(HasFailure());
@@ -332,19 +334,22 @@ TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
     using O = OfferAnswer;
     // A relive is offered after more than ten seconds of play.
     const Plan plans[] = {
-        {12, R::Refuse, O::Skip, Way::Replay}, {13, R::Coins, O::Watch, Way::Replay},
-        {13, R::Ad, O::Watch, Way::Home},      {14, R::Refuse, O::Watch, Way::Replay},
-        {12, R::Ad, O::Skip, Way::Replay},     {13, R::Coins, O::Skip, Way::Home},
-        {8, R::Refuse, O::Watch, Way::Home},   {12, R::Ad, O::Watch, Way::Replay},
-        {12, R::Coins, O::Watch, Way::Replay}, {14, R::Refuse, O::Skip, Way::Replay},
+        {12, R::Refuse, O::Skip, Way::Replay, true}, {13, R::Coins, O::Watch, Way::Replay, true},
+        {13, R::Ad, O::Watch, Way::Home, true},      {14, R::Refuse, O::Watch, Way::Replay},
+        {12, R::Ad, O::Skip, Way::Replay, true},     {13, R::Coins, O::Skip, Way::Home, true},
+        {8, R::Refuse, O::Watch, Way::Home},         {12, R::Ad, O::Watch, Way::Replay},
+        {12, R::Coins, O::Watch, Way::Replay},       {14, R::Refuse, O::Skip, Way::Replay},
     };
+    std::vector<Plan> evening;
+    std::copy_if(std::begin(plans), std::end(plans), std::back_inserter(evening),
+                 [](const Plan& plan) { return plan.Short || !ShortEvening; });
     std::vector<Booked> runs;
-    for (const Plan& plan : std::span(plans).first(EveningRuns)) {
+    for (const Plan& plan : evening) {
         SCOPED_TRACE("run " + std::to_string(runs.size() + 1));
         runs.push_back(PlayRun(plan));
         EXPECT_EQ(Records().GlobalCoinNum() - runs.back().Before, runs.back().Award());
         ASSERT_FALSE(HasFailure());
-        if (runs.size() < EveningRuns) {
+        if (runs.size() < evening.size()) {
             LeaveRun(plan);
             ASSERT_FALSE(HasFailure());
         }

@@ -1,9 +1,9 @@
 // A player's steering finger in a run of the booted game: held on an empty point of the
 // screen and moved sideways, a little at a time, so that the leader drifts towards the
 // nearest animal waiting ahead on the course (or, for a player who follows the coins, the
-// nearest coin when no animal is in sight), within a band of the course. The play tests steer with it between
-// taps: it catches what the missions count and costs little under the sanitizers, where the dodging
-// ScriptedPlayer reads every collider ahead each frame.
+// nearest coin when no animal is in sight), never off the ground. The play tests steer with
+// it between taps: it catches what the missions count and costs little under the
+// sanitizers, where the dodging ScriptedPlayer reads every collider ahead each frame.
 #pragma once
 
 #include "engine/Engine.h"
@@ -20,8 +20,9 @@ struct SteeringStyle {
     float LookAhead = 120.0f;
     bool FollowCoins = false;
     float MaxDriftPerFrame = 0.12f;
-    // The leader is kept this far from the middle at most, whatever runs beyond.
-    float KeepWithin = 1000.0f;
+    // The finger stops with the leader this far from the middle, short of the water, for
+    // whatever runs beyond (the ground's half width).
+    float KeepWithin = 8.0f;
 };
 
 // A first-time player: sees what the screen shows ahead, follows the coins the tutorial lays

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/PartBinder.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/types/UiStaticLabelTextType.h"
 #include "services/LocalizationManager.h"
@@ -72,30 +73,32 @@ TEST_F(ButtonWidgets, SettingsSwitchesRedrawWhenTheirSettingChanges) {
     struct Case {
         const char* Name;
         Set Change;
-        std::function<std::unique_ptr<SwitchButton>(engine::GameObject&)> Make;
+        std::function<std::unique_ptr<SwitchButton>(const engine::PartScope&)> Make;
         bool HasIcon;
         UiStaticLabelTextType OnText;
         UiStaticLabelTextType OffText;
     };
     const Case cases[] = {
         {"MusicButton", [](bool on) { Settings().SetOpenMusic(on); },
-         [](engine::GameObject& o) { return std::make_unique<MusicButton>(o); }, true,
+         [](const engine::PartScope& o) { return std::make_unique<MusicButton>(o); }, true,
          UiStaticLabelTextType::Open, UiStaticLabelTextType::Close},
         {"SoundButton", [](bool on) { Settings().SetOpenSound(on); },
-         [](engine::GameObject& o) { return std::make_unique<SoundButton>(o); }, true,
+         [](const engine::PartScope& o) { return std::make_unique<SoundButton>(o); }, true,
          UiStaticLabelTextType::Open, UiStaticLabelTextType::Close},
         {"QualityButton",
          [](bool on) {
              Settings().SetQualityType(on ? CustomQualityType::HighQuality : CustomQualityType::LowQuality);
          },
-         [](engine::GameObject& o) { return std::make_unique<QualityButton>(o); }, false,
+         [](const engine::PartScope& o) { return std::make_unique<QualityButton>(o); }, false,
          UiStaticLabelTextType::High, UiStaticLabelTextType::Low},
     };
     for (const Case& c : cases) {
         c.Change(true);
         engine::GameObject* object = SwitchObject(c.Name);
         const engine::Sprite* icon = object->GetComponent<engine::Sprite>();
-        const std::unique_ptr<SwitchButton> button = c.Make(*object);
+        const engine::PartBinder parts(object, c.Name);
+        const std::unique_ptr<SwitchButton> button = c.Make(parts);
+        parts.Check();
         EXPECT_EQ(Text(object), Common(c.OnText)) << c.Name << " draws at once";
         if (c.HasIcon) {
             EXPECT_EQ(icon->SpriteName(), "button_big_1") << c.Name;
@@ -125,7 +128,9 @@ TEST_F(ButtonWidgets, SteeringChoiceDisablesTheCurrentSettingsButton) {
         return std::vector<bool>{buttons[0]->IsEnabled(), buttons[1]->IsEnabled(), buttons[2]->IsEnabled()};
     };
     Settings().SetHandleType(HandleType::Low);
-    HandleSwitchComponent handle(*panel);
+    const engine::PartBinder parts(panel, "steering panel");
+    HandleSwitchComponent handle(parts);
+    parts.Check();
     EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true}));
 
     struct Case {
@@ -146,7 +151,7 @@ TEST_F(ButtonWidgets, SteeringChoiceDisablesTheCurrentSettingsButton) {
     }
 }
 
-// Child 0 is the maximum-level look; child 1 the price look, its child 1 the price.
+// "Max" is the maximum-level look; "Price" the price look, its "Cost" the price.
 TEST_F(ButtonWidgets, LevelUpButtonIsPressableOnlyBelowTheMaximumWithMoreCoinsThanThePrice) {
     engine::GameObject* object = Object("CharacterLevelUpButton");
     engine::Button* button = object->AddComponent<engine::Button>();
@@ -154,7 +159,9 @@ TEST_F(ButtonWidgets, LevelUpButtonIsPressableOnlyBelowTheMaximumWithMoreCoinsTh
     engine::GameObject* priceState = Object("Price", object);
     Object("Icon", priceState);
     const engine::Label* price = ValueLabel("Cost", priceState, UiDynamicLabelTextType::intText);
-    LevelUpButton levelUp(*object);
+    const engine::PartBinder parts(object, "level-up button");
+    LevelUpButton levelUp(parts);
+    parts.Check();
     EXPECT_FALSE(button->IsEnabled());
     EXPECT_FALSE(maxState->ActiveSelf());
     EXPECT_TRUE(priceState->ActiveSelf());
@@ -185,7 +192,9 @@ TEST_F(ButtonWidgets, IslandUnlockButtonIgnoresNoIslandAndFollowsOnlyWhileShown)
     engine::Button* button = object->AddComponent<engine::Button>();
     Object("Icon", object)->AddComponent<engine::Sprite>();
     const engine::Label* price = ValueLabel("Price", object, UiDynamicLabelTextType::intText);
-    ThemeUnlockButton unlock(*object);
+    const engine::PartBinder parts(object, "unlock button");
+    ThemeUnlockButton unlock(parts);
+    parts.Check();
     EXPECT_TRUE(button->IsEnabled());
     EXPECT_TRUE(unlock.IsShow());
 
@@ -217,20 +226,26 @@ TEST_F(ButtonWidgets, IslandUnlockButtonIgnoresNoIslandAndFollowsOnlyWhileShown)
 TEST_F(ButtonWidgets, ALanguageRefreshRetextsTheSwitchAndPriceLabels) {
     Settings().SetOpenMusic(true);
     engine::GameObject* music = SwitchObject("MusicButton");
-    MusicButton musicButton(*music);
+    const engine::PartBinder parts(music, "music switch");
+    MusicButton musicButton(parts);
+    parts.Check();
     engine::GameObject* levelUpObject = Object("CharacterLevelUpButton");
     levelUpObject->AddComponent<engine::Button>();
     Object("Max", levelUpObject);
     engine::GameObject* priceState = Object("Price", levelUpObject);
     Object("Icon", priceState);
     engine::Label* levelUpPrice = ValueLabel("Cost", priceState, UiDynamicLabelTextType::intText);
-    LevelUpButton levelUp(*levelUpObject);
+    const engine::PartBinder levelUpParts(levelUpObject, "level-up button");
+    LevelUpButton levelUp(levelUpParts);
+    levelUpParts.Check();
     levelUp.Update(450, false);
     engine::GameObject* unlockObject = Object("ThemeUnlockButton");
     unlockObject->AddComponent<engine::Button>();
     Object("Icon", unlockObject)->AddComponent<engine::Sprite>();
     engine::Label* unlockPrice = ValueLabel("Price", unlockObject, UiDynamicLabelTextType::intText);
-    ThemeUnlockButton unlock(*unlockObject);
+    const engine::PartBinder unlockParts(unlockObject, "unlock button");
+    ThemeUnlockButton unlock(unlockParts);
+    unlockParts.Check();
     unlock.Update(1);
     const std::string unlockText = unlockPrice->Text();
     ASSERT_FALSE(unlockText.empty());

@@ -12,6 +12,7 @@
 #include "engine/widgets/BoxCollider2D.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/PartBinder.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/UiRoot.h"
 #include "frame/CustomTimeManager.h"
@@ -94,7 +95,9 @@ protected:
 TEST_F(HubButtons, GiftButtonShowsInTheWholeHubWithAGiftAdAndCountsDownWhileLocked) {
     engine::GameObject* object = GiftObject();
     const engine::Button* button = object->GetComponent<engine::Button>();
-    GiftButton gift(*object);
+    const engine::PartBinder parts(object, "gift button");
+    GiftButton gift(parts);
+    parts.Check();
     EXPECT_FALSE(object->ActiveSelf());
     EXPECT_TRUE(button->IsEnabled());
     EXPECT_TRUE(Shown(object, 0));
@@ -157,7 +160,9 @@ TEST_F(HubButtons, ATapOnTheGiftButtonSoundsTheClickAndAsksForTheGiftAd) {
     bus.AddEventHandler(MessageType::SoundChange, sound);
     bus.AddEventHandler(MessageType::WatchAd, watch);
     engine::GameObject* object = GiftObject();
-    GiftButton gift(*object);
+    const engine::PartBinder parts(object, "gift button");
+    GiftButton gift(parts);
+    parts.Check();
     GiftIn(0);
     gift.Update(EduState::Level0);
     m_game.Step();
@@ -191,7 +196,9 @@ TEST_F(HubButtons, LeftGroupShowsThePartyButtonOverTheHubAndTheShareButtonOverAC
     engine::GameObject* group = Object("LeftButtonGroup");
     Object("PartyButton", group);
     Object("ShareButton", group);
-    LeftButtonGroup left(*group);
+    const engine::PartBinder parts(group, "left button group");
+    LeftButtonGroup left(parts);
+    parts.Check();
     using Show = LeftButtonGroup::ShowType;
     EXPECT_EQ(left.Shown(), Show::ShowParty);
     EXPECT_TRUE(Shown(group, 0));

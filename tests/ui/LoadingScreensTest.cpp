@@ -5,6 +5,7 @@
 #include "WidgetGame.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
+#include "engine/widgets/PartBinder.h"
 #include "frame/CustomTimeManager.h"
 #include "frame/GlobalIntConst.h"
 #include "frame/GlobalLongConst.h"
@@ -167,7 +168,9 @@ protected:
         creator->Config.StaticLabelTextKeyArray = {"Null", "Null"};
         creator->Config.DynamicLabelTextTypeArray = {UiDynamicLabelTextType::stringText};
         m_message = label;
-        m_panel = std::make_unique<TutorialPanel>(m_pointer);
+        const engine::PartBinder parts(m_pointer, "tutorial pointer");
+        m_panel = std::make_unique<TutorialPanel>(parts);
+        parts.Check();
     }
 
     WidgetGame m_game;

@@ -8,6 +8,7 @@
 #include "engine/render/HiddenWindow.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Atlas.h"
+#include "engine/widgets/PartBinder.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/GlobalLongConst.h"
 #include "ui/AppLoadingUiLayer.h"
@@ -158,7 +159,9 @@ TEST_P(LoadingScreenshot, TheTutorialPointerShowsItsMessage) {
     creator->Config.DynamicLabelTextTypeArray = {UiDynamicLabelTextType::stringText};
     engine::GameObject* bubble = sprite("Bubble", message->GetGameObject(), "bubble", {880, 260}, 4);
     bubble->GetComponent<engine::Sprite>()->SetType(engine::SpriteType::Sliced);
-    TutorialPanel panel(pointer);
+    const engine::PartBinder parts(pointer, "tutorial pointer");
+    TutorialPanel panel(parts);
+    parts.Check();
     m_game->Step();
     UiLabelList::Current().UpdateLanguage();
     panel.Show(6);

@@ -14,6 +14,7 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/PartBinder.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/Util.h"
 #include "frame/bus/NotificationCenter.h"
@@ -232,7 +233,9 @@ TEST_F(ScoreScreens, AScoredMissionPaysDoubleTwiceMoreWithTheDoublingAndNothingA
             m_game.World(), uitest::ShippedLayerTree("ScoreLayer"), "AppLoaddingScene",
             Root(UiLayerType::ScoreLayer)->GetTransform().Parent());
         m_game.Step();
-        MissionScoreItem row(*copy->FindChild("ScoredMissions/MissionScoreItem0"));
+        const engine::PartBinder parts(copy->FindChild("ScoredMissions/MissionScoreItem0"), "score row");
+        MissionScoreItem row(parts);
+        parts.Check();
         row.Update(QuickMission);
         EXPECT_EQ(TextOf(copy, "ScoredMissions/MissionScoreItem0/MissionAddIconLabel"),
                   "+" + std::to_string(achieve * c.Factor));

@@ -7,10 +7,11 @@
 #include "engine/widgets/BoxCollider2D.h"
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/UiRoot.h"
-#include "game/GameBoot.h"
+#include "frame/ClassFactory.h"
 #include "ui/AutoOffset.h"
 #include "ui/AutoScale.h"
 #include "ui/BoxColliderAdaptive.h"
+#include "ui/UiClasses.h"
 
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -112,7 +113,8 @@ TEST_F(LayoutTest, OffsetsAreTakenFromTheStartingPositionEvenBeforeTheObjectWake
 }
 
 TEST_F(LayoutTest, SceneFilesNameTheComponentsAndBadSizesAreContentErrors) {
-    RegisterGameComponents();
+    ClassFactory factory;
+    RegisterUiClasses(factory);
     struct Case {
         const char* Type;
         nlohmann::json Fields;

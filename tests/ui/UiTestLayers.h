@@ -1,12 +1,15 @@
-// Screen manager fixtures: a game without a scene, a screen manager on an object with a
-// UI root and one root per configured layer, and stand-ins for the screens of later
+// Screen manager fixtures: a game without a scene but with the English text bank, a screen
+// manager on an object with a UI root and one root per configured layer (the loading
+// screen's with its tip text), and stand-ins for the screens of later
 // work: a tweened screen (its root stays on until its hide animation ends) and a pop-up
 // that turns itself away inside its own Show, as an offer with nothing to offer does.
 #pragma once
 
+#include "WidgetGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/widgets/Label.h"
 #include "frame/ClassFactory.h"
 #include "support/BareGame.h"
 #include "ui/UiLayer.h"
@@ -71,14 +74,21 @@ protected:
         factory.UiLayers.Register<TweenedTestLayer>(static_cast<int>(UiLayerType::MissionLayer));
         factory.UiLayers.Register<SkippingTestLayer>(static_cast<int>(UiLayerType::VendingMachineLayer));
         engine::World& world = m_game.Engine().GetWorld();
+        auto* localization =
+            world.CreateGameObject("LocalizationManager")->AddComponent<LocalizationManager>();
+        localization->Load(engine::FieldReader(widgettest::ShippedLocalizationFields(), "AppLoaddingScene"));
+        localization->FirstInit(LanguageType::English);
         engine::GameObject* object = world.CreateGameObject("UiManager");
         m_manager = object->AddComponent<UiManager>();
         engine::GameObject* root = world.CreateGameObject("UI Root", &object->GetTransform());
         world.CreateGameObject("Camera", &root->GetTransform())->SetTag("UICamera");
         for (const LayerRow& row : Layers) {
             const std::string name = "Layer" + std::to_string(static_cast<int>(row.Type));
-            world.CreateGameObject(name, &root->GetTransform())
-                ->SetActive(row.Type == UiLayerType::AppLoadingLayer);
+            engine::GameObject* layer = world.CreateGameObject(name, &root->GetTransform());
+            layer->SetActive(row.Type == UiLayerType::AppLoadingLayer);
+            if (row.Type == UiLayerType::LoadingLayer) {
+                world.CreateGameObject("TipText", &layer->GetTransform())->AddComponent<engine::Label>();
+            }
             UiLayerConfig config;
             config.Type = row.Type;
             config.LayerPath = "UI Root/" + name;

@@ -1,7 +1,7 @@
 // The ground slab, the banks on both sides, the deep water and the water surface beside
-// the banks, whose edge strips are what a runner off the ground falls into. Every landform's origin is the
-// middle of its stretch at the ground's height (the water templates carry their depth in their children), so
-// the layers place all of them at y 0.
+// the banks, whose edge strips are what a runner off the ground goes into. Every landform's
+// origin is the middle of its stretch at the ground's height (the water templates carry
+// their depth in their children), so the layers place all of them at y 0.
 #include "models/Course.h"
 #include "models/CourseLook.h"
 #include "models/CourseParts.h"
@@ -63,12 +63,13 @@ json WaterAbove(const CourseLook& look) {
     json water = Object("water_above");
     SetTag(water, "Water");
     AddChild(water, Part("surface", "Plane", look.Water, {0, -0.6, 0}, {WaterLength / PlaneSize, 1.0, 8.0}));
-    // Beside each bank, from the bank's edge out to 40, just under the surface: the water's
-    // edge, where a runner or a crab off the ground splashes in.
+    // Beside each bank, from the bank's edge out to 40, from under the surface up to the
+    // height the runners run at: the water's edge, which a runner steered off the ground, a
+    // crab or a body thrown off the course meets as it goes into the water.
     for (const double side : {1.0, -1.0}) {
         json strip = Object(side > 0 ? "left" : "right");
         SetTag(strip, "WaterEdge");
-        AddComponent(strip, BoxCollider({0, -1.2, side * 25.5}, {WaterLength, 2.0, 29.0}, true));
+        AddComponent(strip, BoxCollider({0, -0.6, side * 25.5}, {WaterLength, 3.2, 29.0}, true));
         AddChild(water, std::move(strip));
     }
     return water;

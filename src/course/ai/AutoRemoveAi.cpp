@@ -19,7 +19,7 @@ void AutoRemoveAi::Update() {
     if (!IsBehindLeader(Transform(), m_characterControllerTransform.Get(), RemoveDistance)) {
         return;
     }
-    if (const PoolManager* pools = StoredSingleton<PoolManager>().Get()) {
+    if (const PoolManager* pools = PoolManager::Find()) {
         if (SpawnPool* pool = pools->GetSpawnPool(m_objType)) {
             pool->Unload(m_element);
         }

@@ -16,7 +16,7 @@ struct CourseLeaderSlot {
 } // namespace
 
 engine::Transform* CourseLeaderTransform() {
-    if (const MainManager* main = StoredSingleton<MainManager>().Get(); main && main->Character) {
+    if (const MainManager* main = MainManager::Find(); main && main->Character) {
         return main->Character->Controller.Transform.Get();
     }
     return GameContext::Current().Get<CourseLeaderSlot>().Leader.Get();

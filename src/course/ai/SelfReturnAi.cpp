@@ -29,7 +29,7 @@ void SelfReturnAi::Update() {
     if (!m_rule.ReturnDistance || !IsBehindLeader(marker, leader, *m_rule.ReturnDistance)) {
         return;
     }
-    PoolManager* pools = StoredSingleton<PoolManager>().Get();
+    PoolManager* pools = PoolManager::Find();
     if (pools == nullptr) {
         return;
     }

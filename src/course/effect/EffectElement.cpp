@@ -14,7 +14,7 @@ void EffectElement::InitEffect(PrefabElement* element, float keepTime) {
 
 void EffectElement::Reset() {
     if (Element != nullptr) {
-        const PoolManager* pools = StoredSingleton<PoolManager>().Get();
+        const PoolManager* pools = PoolManager::Find();
         if (SpawnPool* pool = pools ? pools->GetSpawnPool(ObjectType::Effect) : nullptr) {
             pool->Unload(Element, m_serial);
         }

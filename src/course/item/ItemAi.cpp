@@ -18,7 +18,7 @@ constexpr int UfoComeDown = -1;
 constexpr int UfoIdle = 0;
 
 engine::Transform* ReferUfo() {
-    const MainManager* main = MainManager::Instance();
+    const MainManager* main = MainManager::Find();
     return main && main->Camera ? main->Camera->ReferUfo.Get() : nullptr;
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 template <class T>
-T* Find(const LevelConfigManager::Dictionary<T>& dictionary, std::string_view id) {
+T* FindEntry(const LevelConfigManager::Dictionary<T>& dictionary, std::string_view id) {
     const auto it = dictionary.find(id);
     return it == dictionary.end() ? nullptr : it->second;
 }
@@ -59,20 +59,20 @@ void LevelConfigManager::BuildDictionaries() {
 }
 
 MixGroupsParameters* LevelConfigManager::FindMixGroups(std::string_view id) const {
-    return Find(MixGroupsDic, id);
+    return FindEntry(MixGroupsDic, id);
 }
 
 const MixGroupsRadomGroup* LevelConfigManager::FindMixGroupsRadomGroup(std::string_view id) const {
-    return Find(MixGroupsRadomGroupDic, id);
+    return FindEntry(MixGroupsRadomGroupDic, id);
 }
 
 const LevelLayerElementConfig* LevelConfigManager::FindLevelLayerElementConfig(std::string_view id) const {
-    return Find(LevelLayerElementConfigDic, id);
+    return FindEntry(LevelLayerElementConfigDic, id);
 }
 
 const LevelLayerElementGroupConfig*
 LevelConfigManager::FindLevelLayerElementGroupConfig(std::string_view id) const {
-    return Find(LevelLayerElementGroupConfigDic, id);
+    return FindEntry(LevelLayerElementGroupConfigDic, id);
 }
 
 const LevelLayerGlobalConfig* LevelConfigManager::FindLayerConfig(LevelLayerType type) const {

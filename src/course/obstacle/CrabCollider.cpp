@@ -37,7 +37,7 @@ void CrabCollider::Remove(PrefabElement* element) {
         return;
     }
     LeaveShelter(element);
-    if (PoolManager* pools = StoredSingleton<PoolManager>().Get()) {
+    if (PoolManager* pools = PoolManager::Find()) {
         if (SpawnPool* pool = pools->GetSpawnPool(ObjectType::Obstacle)) {
             pool->Unload(element);
         }

@@ -21,7 +21,7 @@ constexpr std::array KnockingTags = {
     TagType::MonkeyBuffCollider, TagType::ItemBody};
 
 engine::Transform* RunSoundParent() {
-    const MainManager* main = StoredSingleton<MainManager>().Get();
+    const MainManager* main = MainManager::Find();
     return main && main->Camera ? main->Camera->Ui.Get() : nullptr;
 }
 

@@ -41,7 +41,7 @@ void TombAi::Update() {
         return;
     }
     m_start = false;
-    PoolManager* pools = StoredSingleton<PoolManager>().Get();
+    PoolManager* pools = PoolManager::Find();
     if (pools == nullptr) {
         return;
     }

@@ -4,13 +4,13 @@
 #include "pools/PoolManager.h"
 
 void EnterShelter(PrefabElement* element, ObjectType type) {
-    if (PoolManager* pools = StoredSingleton<PoolManager>().Get()) {
+    if (PoolManager* pools = PoolManager::Find()) {
         pools->Shelter.AddTramp(element, type);
     }
 }
 
 void LeaveShelter(PrefabElement* element) {
-    if (PoolManager* pools = StoredSingleton<PoolManager>().Get()) {
+    if (PoolManager* pools = PoolManager::Find()) {
         pools->Shelter.RemoveTramp(element);
     }
 }

@@ -2,6 +2,6 @@
 #pragma once
 
 struct MinMaxRangeAttribute {
-    float minLimit = 0.0f;
-    float maxLimit = 1.0f;
+    float MinLimit = 0.0f;
+    float MaxLimit = 1.0f;
 };

@@ -1,6 +1,7 @@
 // The singleton base of the application-wide services that survive every scene load.
-// Instance finds the live component, or creates it on a hidden object; a second copy
-// that wakes later logs its object's name and destroys itself.
+// Instance finds the live component, or creates it on a hidden object (a service the
+// start-up scene does not hold is made on first use); Find returns the live one or null.
+// A second copy that wakes later logs its object's name and destroys itself.
 #pragma once
 
 #include "engine/Engine.h"
@@ -13,6 +14,8 @@ template <class T>
 class PersistentSingleton : public BookedBehaviour {
 public:
     static T* Instance() { return FindOrCreateSingleton<T>(true); }
+
+    static T* Find() { return FindSingleton<T>(); }
 
     static void ReleaseInstance() { ReleaseSingleton<T>(); }
 

@@ -1,6 +1,7 @@
-// The singleton base of the drivers that live and die with one scene.
-// Instance finds the scene's component or creates it on an ordinary object of the
-// current scene; a second copy destroys itself without a word.
+// The singleton base of the drivers that live and die with one scene, which holds them.
+// Find returns the scene's component or null and never builds one: game code that may
+// run in another scene reaches a driver this way. Instance finds it or creates it on an
+// ordinary object of the current scene. A second copy destroys itself without a word.
 #pragma once
 
 #include "engine/Engine.h"
@@ -12,6 +13,8 @@ template <class T>
 class ScenePersistentSingleton : public BookedBehaviour {
 public:
     static T* Instance() { return FindOrCreateSingleton<T>(false); }
+
+    static T* Find() { return FindSingleton<T>(); }
 
     static void ReleaseInstance() { ReleaseSingleton<T>(); }
 

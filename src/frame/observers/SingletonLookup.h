@@ -1,7 +1,8 @@
-// The Instance lookup the singleton bases share: the stored component while it lives,
-// else a live one found in the open scenes, else a new one on a new object (hidden for
-// the application-wide services, which must also find an earlier hidden copy). The
-// stored component is kept by the running game, one slot per type.
+// The two look-ups the singleton bases share. Find never builds: the stored component
+// while its object lives, else null. Instance builds on first use: the stored component
+// while it lives, else a live one found in the open scenes, else a new one on a new
+// object (hidden for the application-wide services, which must also find an earlier
+// hidden copy). The stored component is kept by the running game, one slot per type.
 #pragma once
 
 #include "engine/Engine.h"
@@ -24,6 +25,13 @@ void ReleaseSingleton() {
     if (GameContext::HasCurrent()) {
         StoredSingleton<T>() = nullptr;
     }
+}
+
+// Every copy stores itself when it wakes (or destroys itself as a duplicate), so the
+// stored one is the only one there is to find.
+template <class T>
+T* FindSingleton() {
+    return StoredSingleton<T>().Get();
 }
 
 template <class T>

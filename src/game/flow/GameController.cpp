@@ -82,7 +82,9 @@ void GameController::Start() {
 // The start of a run.
 
 void GameController::ChangeTheme() {
-    MainManager::Instance()->ChangeTheme();
+    if (MainManager* main = MainManager::Find()) {
+        main->ChangeTheme();
+    }
 }
 
 void GameController::GamePlay() {
@@ -99,7 +101,7 @@ void GameController::FinishShowStartAnimator() {
     m_scored = false;
     m_settlement = Settlement::None;
     m_replaying = false;
-    if (MainManager* main = MainManager::Instance(); main && main->Character) {
+    if (MainManager* main = MainManager::Find(); main && main->Character) {
         main->Character->InitHeadCharacter();
     }
     CustomTimeManager::SetFpsRate(0.0f);
@@ -110,7 +112,7 @@ void GameController::FinishShowStartAnimator() {
 
 void GameController::RealStartGame() {
     CustomTimeManager::SetFpsRate(1.0f);
-    if (MainManager* main = MainManager::Instance(); main && main->Input) {
+    if (MainManager* main = MainManager::Find(); main && main->Input) {
         main->Input->OnFocus();
     }
     RunFlow::MusicForeGround();

@@ -95,7 +95,7 @@ void RunFlow::Resume() {
     game.State = m_interrupted == RunGameStateType::ThemeChange ? RunGameStateType::ThemeChange
                                                                 : RunGameStateType::Play;
     m_interrupted = RunGameStateType::Play;
-    if (MainManager* main = MainManager::Instance(); main && main->Input) {
+    if (MainManager* main = MainManager::Find(); main && main->Input) {
         main->Input->OnFocus();
     }
     MusicForeGround();
@@ -134,7 +134,7 @@ engine::Routine RunFlow::Relive(UiLayerType screen, std::function<void()> afterR
     HideLayer(screen);
     RunGameState& game = Game();
     game.Play();
-    if (MainManager* main = MainManager::Instance(); main && main->Character) {
+    if (MainManager* main = MainManager::Find(); main && main->Character) {
         main->Character->ReliveCharacter();
     }
     float rate = CustomTimeManager::GetFpsRate();
@@ -160,20 +160,24 @@ void RunFlow::ResetForReplay() {
     pools->Reset();
     LevelConfigManager::Instance()->Restart();
     RunStateManager::Current().Reset();
-    MainManager::Instance()->Reset();
+    if (MainManager* main = MainManager::Find()) {
+        main->Reset();
+    }
     MusicForeGround();
 }
 
 void RunFlow::StopRunSound() {
     engine::Transform* under = nullptr;
-    if (MainManager* main = MainManager::Instance(); main && main->Camera) {
+    if (MainManager* main = MainManager::Find(); main && main->Camera) {
         under = main->Camera->Ui.Get();
     }
     NotificationUtil::SoundChange(RunSoundName, AudioChangeType::AudioRemove, under);
 }
 
 void RunFlow::LeaveForHub() {
-    MainManager::Instance()->DestoryManagers();
+    if (MainManager* main = MainManager::Find()) {
+        main->DestoryManagers();
+    }
     StateManager::Instance()->EduState->IsGameFirstIn = false;
     SceneManager::Instance()->ToEduGame();
 }

@@ -49,7 +49,9 @@ void TutorialController::Start() {
 }
 
 void TutorialController::ChangeTheme() {
-    MainManager::Instance()->ChangeTheme();
+    if (MainManager* main = MainManager::Find()) {
+        main->ChangeTheme();
+    }
 }
 
 void TutorialController::GamePlay() {
@@ -65,11 +67,11 @@ void TutorialController::FinishShowStartAnimator() {
     m_reopenSharePause = false;
     m_inSharePause = false;
     m_replaying = false;
-    if (MainManager* main = MainManager::Instance(); main && main->Character) {
+    if (MainManager* main = MainManager::Find(); main && main->Character) {
         main->Character->InitHeadCharacter();
     }
     RunFlow::Game().Play();
-    if (MainManager* main = MainManager::Instance(); main && main->Input) {
+    if (MainManager* main = MainManager::Find(); main && main->Input) {
         main->Input->OnFocus();
     }
     RunFlow::ShowLayer(UiLayerType::GameLayer);

@@ -61,7 +61,7 @@ int RandomInt(int minInclusive, int maxInclusive) {
 }
 
 SpawnPool* ItemPool() {
-    const PoolManager* pools = PoolManager::Instance();
+    const PoolManager* pools = PoolManager::Find();
     SpawnPool* pool = pools ? pools->GetSpawnPool(ObjectType::Item) : nullptr;
     MissingItemPoolNote& note = GameContext::Current().Get<MissingItemPoolNote>();
     if (!pool && !note.Logged) {
@@ -89,7 +89,7 @@ CharacterAi::CharacterAi(engine::Transform& transform, int elementId, int charac
     : m_transform(&transform), m_elementId(elementId), m_characterId(characterId) {}
 
 void CharacterAi::Activity() {
-    MainManager* main = MainManager::Instance();
+    MainManager* main = MainManager::Find();
     CharacterManager* queue = main ? main->Character : nullptr;
     engine::Transform* leader = queue ? queue->Controller.Transform.Get() : nullptr;
     m_controllerState = leader ? &queue->Controller.ControllerState : nullptr;

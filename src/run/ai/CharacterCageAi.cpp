@@ -11,7 +11,7 @@
 namespace {
 
 engine::Transform* Leader() {
-    const MainManager* main = MainManager::Instance();
+    const MainManager* main = MainManager::Find();
     return main && main->Character ? main->Character->Controller.Transform.Get() : nullptr;
 }
 

@@ -33,6 +33,10 @@ constexpr int ShadowChildIndex = 4;
 constexpr float SpeedLineMinSpeed = 60.0f;
 constexpr float SpeedLineSpeedUnit = 25.0f;
 constexpr float SpeedLineBaseStartSpeed = 200.0f;
+// The view follows the leader sideways only in part, and late; it never lets the leader get
+// farther than this from its middle, so the leader stays well inside the narrowest phone
+// screen at the nearest zoom.
+constexpr float MaxLeaderSideGap = 4.0f;
 
 engine::Transform* Child(engine::Transform* parent, int index) {
     return parent ? parent->GetChild(index) : nullptr;
@@ -252,10 +256,24 @@ void CameraManager::UpdateCamera() {
     parent.x = m_state->CurParentPositionX;
     MainParent->SetLocalPosition(parent);
     const float fraction = std::clamp(engine::Time::DeltaTime() * m_state->LocalZOffsetTimeRate, 0.0f, 1.0f);
-    Main->SetLocalPosition(glm::mix(Main->LocalPosition(), m_state->CurLocalPosition, fraction));
+    glm::vec3 main = glm::mix(Main->LocalPosition(), m_state->CurLocalPosition, fraction);
+    main.x = KeepLeaderInView(main.x);
+    Main->SetLocalPosition(main);
     Main->SetLocalEulerAngles(m_state->CurLocalRotation);
     Controller->Translate(Controller->Right() *
                           (m_state->CurControllerSpeed * CustomTimeManager::GetDelateTime()));
+}
+
+float CameraManager::KeepLeaderInView(float localX) const {
+    const engine::Transform* arm = Main->Parent();
+    if (!arm) {
+        return localX;
+    }
+    // Where the leader stands across the course, in the space Main moves in.
+    const glm::vec3 origin = arm->Position();
+    const float leader =
+        arm->InverseTransformPoint(glm::vec3(origin.x, origin.y, m_state->TargetLocalZOffset)).x;
+    return std::clamp(localX, leader - MaxLeaderSideGap, leader + MaxLeaderSideGap);
 }
 
 void CameraManager::UpdateEffect() {

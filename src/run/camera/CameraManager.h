@@ -1,6 +1,6 @@
 // Run manager 5: drives the run scene's camera rig (travel at the leader's speed, zoom per
 // queue runner, sideways follow, forward slide, shake, speed lines, the island's camera).
-// Ticked by MainManager; reached as MainManager::Instance()->Camera.
+// Ticked by MainManager; reached as MainManager::Find()->Camera.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -69,6 +69,8 @@ private:
     void UpdateCameraParentState();
     void UpdateCameraState();
     void UpdateCamera();
+    // Main's local x moved, if need be, to within reach of the leader's sideways position.
+    float KeepLeaderInView(float localX) const;
     void UpdateEffect();
 
     bool m_hasRig = false;

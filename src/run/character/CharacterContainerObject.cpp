@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
 #include "engine/render/MeshRenderer.h"
@@ -225,6 +226,12 @@ void CharacterContainerObject::HideBodyCollider() {
     m_showBodyCollider = false;
     for (engine::Collider* collider : m_bodyColliderList) {
         collider->SetEnabled(false);
+    }
+}
+
+void CharacterContainerObject::RenewBodyContacts() {
+    if (m_gameObject && m_bodyTransform) {
+        engine::Physics::Get().ResetContacts(m_bodyTransform->GetGameObject());
     }
 }
 

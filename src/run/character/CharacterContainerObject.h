@@ -40,6 +40,9 @@ public:
     void UpdateTraile(bool bigTime);
     void ShowBodyCollider();
     void HideBodyCollider();
+    // The body's contacts end at the next physics step and start again if they still
+    // touch, so what the body is in acts on it anew.
+    void RenewBodyContacts();
     void ShowView();
     void HideView();
     void ShowArrow();

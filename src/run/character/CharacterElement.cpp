@@ -87,6 +87,7 @@ glm::quat CharacterElement::ModelRotation() const {
 
 void CharacterElement::Init() {
     Activity = false;
+    m_wadingProtected = false;
     ContainerObject.SetElementId(Id);
     State.Init();
     m_rockSpeedUp = false;
@@ -162,6 +163,7 @@ void CharacterElement::RemoveFromManager(CharacterDeadType deadtype) {
         Run().Character->ListRemoveCharacter();
         m_inQueue = false;
     }
+    m_wadingProtected = false;
     ContainerObject.RemoveFromeQueue();
     State.CurCharacterAnimatorState = CharacterAnimatorState::Dead;
     State.IgnoreCollider = true;
@@ -227,22 +229,32 @@ void CharacterElement::Collider(engine::Collider* collider) {
         CheckAbility(TagType::Tree, false, false, CharacterDeadType::ColliderRock);
         return;
     }
+    // A runner of the queue steered off the ground into the water beside the course is in
+    // the water as in a water hole. One that the water cannot harm now wades on, and the
+    // water is asked again once nothing protects it.
+    const bool intoWater = m_inQueue && Util::TagCompare(*collider, TagType::WaterEdge);
     for (const ContactRule& rule : ContactRules) {
-        if (Util::TagCompare(*collider, rule.Collider)) {
+        if (Util::TagCompare(*collider, rule.Collider) ||
+            (intoWater && rule.Collider == TagType::WaterHole)) {
             CheckAbility(rule.Passed, false, rule.DeadEffect, rule.DeadType);
             NotificationUtil::NoArgsMessage(MessageType::CameraShake);
+            if (intoWater) {
+                m_wadingProtected = m_inQueue;
+            }
             return;
         }
     }
 }
 
+bool CharacterElement::IsProtectedFrom(TagType colliderTagType) const {
+    const bool water = colliderTagType == TagType::WaterHole;
+    return GameGlobalConfig::Instance()->GlobalGode || State.GodTime || (State.BigTime && !water) ||
+           (State.ImmuneWaterTime && (water || colliderTagType == TagType::Shark));
+}
+
 void CharacterElement::CheckAbility(TagType colliderTagType, bool showTomb, bool showDeadEffect,
                                     CharacterDeadType type) {
-    const bool water = colliderTagType == TagType::WaterHole;
-    const bool protectedByBuff = GameGlobalConfig::Instance()->GlobalGode || State.GodTime ||
-                                 (State.BigTime && !water) ||
-                                 (State.ImmuneWaterTime && (water || colliderTagType == TagType::Shark));
-    const bool dies = colliderTagType != TagType::Tree && !protectedByBuff;
+    const bool dies = colliderTagType != TagType::Tree && !IsProtectedFrom(colliderTagType);
     if (dies) {
         Run().Record->AddDeadNum(colliderTagType);
         CharacterDead(showTomb, showDeadEffect, type);
@@ -260,7 +272,7 @@ void CharacterElement::CharacterDead(bool showTomb, bool showDeadEffect, Charact
     const glm::vec3 position = ModelPosition();
     const glm::quat rotation = ModelRotation();
     if (showTomb) {
-        const PoolManager* pools = PoolManager::Instance();
+        const PoolManager* pools = PoolManager::Find();
         if (SpawnPool* decorate = pools ? pools->GetSpawnPool(ObjectType::Decorate) : nullptr) {
             const float yaw = engine::Transform::ToEuler(rotation).y;
             decorate->Load("tomb", glm::vec3(position.x, 0.0f, position.z),
@@ -318,6 +330,10 @@ void CharacterElement::Update(float leaderSpeedScale) {
     ContainerObject.UpdateTransform(State.CurPosition, State.CurRotation, State.CurScale * m_baseScale);
     ContainerObject.UpdateTraile(State.BigTime);
     ContainerObject.ShowTrail = State.ShowTrail;
+    if (game && m_wadingProtected && !IsProtectedFrom(TagType::WaterHole)) {
+        m_wadingProtected = false;
+        ContainerObject.RenewBodyContacts();
+    }
     if (game) {
         if (m_rockSpeedUp) {
             ContainerObject.HideBodyCollider();

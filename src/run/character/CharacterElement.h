@@ -48,6 +48,8 @@ public:
     CharacterCageAi* CageAi = nullptr;
 
 private:
+    // Whether the protections in force keep a contact of that tag from killing.
+    bool IsProtectedFrom(TagType colliderTagType) const;
     void CheckAbility(TagType colliderTagType, bool showTomb, bool showDeadEffect, CharacterDeadType type);
     void CharacterDead(bool showTomb, bool showDeadEffect, CharacterDeadType type);
     void ThrowBody(const glm::vec3& force);
@@ -60,4 +62,6 @@ private:
     bool m_rockSpeedUp = false;
     // Between AddToManager and RemoveFromManager.
     bool m_inQueue = false;
+    // A runner that went into the water beside the course while protected from it.
+    bool m_wadingProtected = false;
 };

@@ -399,7 +399,7 @@ void CharacterManager::OnBuffStart(BuffCallBackEventArgs& e) {
     Buff.ActivityBuff(type);
     switch (type) {
     case BuffType::BigBuff:
-        Controller.isbigBuff = true;
+        Controller.IsBigBuff = true;
         break;
     case BuffType::SmallBuff:
         HeadVoice("BuffSmall");
@@ -471,7 +471,7 @@ void CharacterManager::OnBuffEnd(BuffCallBackEventArgs& e) {
     CheckBuffType(type);
     switch (type) {
     case BuffType::BigBuff:
-        Controller.isbigBuff = false;
+        Controller.IsBigBuff = false;
         break;
     case BuffType::SpeedUpBuff:
         Controller.HideSpeedupBuffEffect();

@@ -27,7 +27,7 @@ public:
 
     // The run camera (its UI and main camera carry the run sound; its render camera maps
     // the head to the screen). The run-scene driver names it at boot, as
-    // MainManager::Instance()->Camera; until then the sound has no parent.
+    // MainManager::Find()->Camera; until then the sound has no parent.
     using CameraSource = const CameraManager* (*)();
     static void SetCameraSource(CameraSource source);
 

@@ -90,7 +90,7 @@ void InputManager::SetLeaderTransform(engine::Transform* leader) {
 
 engine::Transform* InputManager::LeaderTransform() const {
     // In the run scene the leader is the queue's; a test may set one of its own.
-    if (const MainManager* main = StoredSingleton<MainManager>().Get(); main && main->Character) {
+    if (const MainManager* main = MainManager::Find(); main && main->Character) {
         return main->Character->Controller.Transform.Get();
     }
     return m_characterControllerTransform.Get();
@@ -114,7 +114,9 @@ void InputManager::ControllerMove(glm::vec2 touchPos) {
     firstPressPosition = touchPos;
     const float frameTime = engine::Time::DeltaTime();
     const float dz = -(frameTime * offset.x) / m_config.XInputUnit * m_config.XInputScale;
-    leader->Translate(glm::vec3(0.0f, 0.0f, dz));
+    glm::vec3 position = leader->Position();
+    position.z = std::clamp(position.z + dz, -MaxSideReach, MaxSideReach);
+    leader->SetPosition(position);
     float angle = 0.0f;
     if (offset.x > TiltThreshold) {
         angle = TiltAngle;

@@ -21,6 +21,9 @@ public:
     static constexpr float TiltAngle = 20.0f;
     static constexpr float TiltThreshold = 0.5f;
     static constexpr float TiltRate = 5.0f;
+    // How far either side of the course's middle the drag takes the leader: off the ground
+    // and the banks into the water beside them, never past that water.
+    static constexpr float MaxSideReach = 16.0f;
 
     InputManager();
 

@@ -267,7 +267,7 @@ void CharacterController::ShowUfoLandEffect() {
 }
 
 void CharacterController::BulletFly() {
-    PoolManager* pools = PoolManager::Instance();
+    PoolManager* pools = PoolManager::Find();
     if (SpawnPool* obstacles = pools ? pools->GetSpawnPool(ObjectType::Obstacle) : nullptr) {
         obstacles->Load("bullet", Transform->Position(), Straight);
     }
@@ -300,14 +300,14 @@ void CharacterController::ChangeZSpeedScale(CharacterControllerChangeZSpeedEvent
     const float scale = std::clamp(e.ChangeToSpeedScale, -1.0f, 1.0f);
     const float z = Transform->Position().z;
     const bool pastEdge = (scale < 0.0f && z >= BigBuffZLimit) || (scale > 0.0f && z <= -BigBuffZLimit);
-    const float applied = isbigBuff && pastEdge ? 0.0f : scale;
+    const float applied = IsBigBuff && pastEdge ? 0.0f : scale;
     ControllerState.CurZSpeedScale = applied;
     ControllerState.TargetZSpeedScale = applied;
 }
 
 void CharacterController::ChangeZPostion(CharacterControllerChangeZPstionEventArgs& e) {
-    offsetmovement = glm::vec3(0.0f, 0.0f, -e.ChangeToDistance);
-    Transform->Translate(offsetmovement);
+    OffsetMovement = glm::vec3(0.0f, 0.0f, -e.ChangeToDistance);
+    Transform->Translate(OffsetMovement);
 }
 
 void CharacterController::HeadDirectionBackToMiddle() {

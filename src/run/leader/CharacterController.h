@@ -75,8 +75,8 @@ public:
     CharacterControllerState ControllerState;
     CharacterControllerParameters ControllerParameters;
     engine::Handle<engine::Transform> Transform;
-    bool isbigBuff = false;
-    glm::vec3 offsetmovement{0.0f};
+    bool IsBigBuff = false;
+    glm::vec3 OffsetMovement{0.0f};
 
 private:
     void UpdatePosition();

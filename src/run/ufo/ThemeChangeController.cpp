@@ -22,7 +22,7 @@ RunStateManager& Run() {
 }
 
 CharacterManager* Queue() {
-    MainManager* main = MainManager::Instance();
+    MainManager* main = MainManager::Find();
     return main ? main->Character : nullptr;
 }
 
@@ -36,14 +36,6 @@ engine::Routine CallAfter(ThemeChangeController& self, std::string method, float
 }
 
 } // namespace
-
-void ThemeChangeController::RegisterMethods() {
-    engine::RegisterMethod<ThemeChangeController>("ChangeTheme", &ThemeChangeController::ChangeTheme);
-    engine::RegisterMethod<ThemeChangeController>("FinishChangeTheme",
-                                                  &ThemeChangeController::FinishChangeTheme);
-    engine::RegisterMethod<ThemeChangeController>("ShowUfoLandEffect",
-                                                  &ThemeChangeController::ShowUfoLandEffect);
-}
 
 void ThemeChangeController::Start() {
     m_animator = GetGameObject()->GetComponent<engine::Animator>();

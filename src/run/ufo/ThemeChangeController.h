@@ -21,9 +21,6 @@ public:
     // Scaled seconds from the start animation's landing effect to its end.
     static constexpr float StartShowFinishDelay = 0.1f;
 
-    // Registers the clip events by name, for the UFO clips and the delayed call.
-    static void RegisterMethods();
-
     void Start() override;
 
     // Bus handlers.

@@ -70,6 +70,11 @@ TEST_F(CharacterElementTest, TheProtectionsDecideWhichContactsKill) {
         {TagType::WaterHole, false, true, false, false, true},
         {TagType::WaterHole, false, false, true, false, false},
         {TagType::WaterHole, true, false, false, false, false},
+        {TagType::WaterEdge, false, false, false, false, true},
+        {TagType::WaterEdge, false, true, false, false, true},
+        {TagType::WaterEdge, false, false, true, false, false},
+        {TagType::WaterEdge, true, false, false, false, false},
+        {TagType::WaterEdge, false, false, false, true, false},
         {TagType::Shark, false, false, true, false, false},
         {TagType::Shark, false, true, false, false, false},
         {TagType::Shark, false, false, false, false, true},
@@ -92,6 +97,15 @@ TEST_F(CharacterElementTest, TheProtectionsDecideWhichContactsKill) {
         EXPECT_EQ(element.State.IgnoreCollider, c.Dies) << "a dead animal ignores later contacts";
     }
     GameGlobalConfig::Instance()->GlobalGode = false;
+}
+
+TEST_F(CharacterElementTest, TheWaterBesideTheCourseKnocksOutTheQueuesRunnersButNotAFreeAnimal) {
+    CharacterElement& free = FreeUnfound(10);
+    free.Collider(TaggedCollider(TagType::WaterEdge));
+    EXPECT_FALSE(Dead(free));
+    CharacterElement& member = Member();
+    member.Collider(TaggedCollider(TagType::WaterEdge));
+    EXPECT_TRUE(Dead(member));
 }
 
 TEST_F(CharacterElementTest, TheRockBuffProtectsLikeTheGodBuff) {

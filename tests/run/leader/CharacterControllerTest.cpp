@@ -190,7 +190,7 @@ TEST_F(CharacterControllerTest, ASidewaysStepMovesTheLeaderOnceAfterAReset) {
     m_leader->Transform->SetPosition(glm::vec3(0.0f, 0.0f, 2.0f));
     NotificationUtil::CharacterControllerChangeZPostion(5.0f);
     EXPECT_EQ(m_leader->Transform->Position().z, -3.0f) << "the reset left one handler on the bus";
-    EXPECT_EQ(m_leader->offsetmovement, glm::vec3(0.0f, 0.0f, -5.0f));
+    EXPECT_EQ(m_leader->OffsetMovement, glm::vec3(0.0f, 0.0f, -5.0f));
 }
 
 TEST_F(CharacterControllerTest, ASidewaysSpeedIsClampedAndABigLeaderIsHeldAtTheEdges) {
@@ -206,7 +206,7 @@ TEST_F(CharacterControllerTest, ASidewaysSpeedIsClampedAndABigLeaderIsHeldAtTheE
         {true, 10.0f, -0.4f, -0.4f},
     };
     for (const Case& c : cases) {
-        m_leader->isbigBuff = c.Big;
+        m_leader->IsBigBuff = c.Big;
         m_leader->Transform->SetPosition(glm::vec3(0.0f, 0.0f, c.Z));
         NotificationUtil::CharacterControllerChangeZSpeed(c.Asked);
         EXPECT_EQ(m_leader->ControllerState.CurZSpeedScale, c.Expected) << "big " << c.Big << " z " << c.Z;

@@ -1,0 +1,14 @@
+#include "frame/FrameClasses.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "frame/Destroy.h"
+#include "frame/dev/DebugManager.h"
+#include "frame/dev/EditorTool.h"
+#include "frame/dev/Test1.h"
+
+void RegisterFrameClasses(ClassFactory& /*factory*/) {
+    engine::ComponentRegistry::Register<Destroy>("Destroy");
+    engine::ComponentRegistry::Register<DebugManager>("DebugManager");
+    engine::ComponentRegistry::Register<EditorTool>("EditorTool");
+    engine::ComponentRegistry::Register<Test1>("Test1");
+}
