@@ -1,12 +1,12 @@
 // A first-time player's whole evening through the real screens: the tutorial from a fresh
-// store, then ten runs in a row on the real course, every button tapped on the screen (the
-// free relive, the share pause, the preview's start, the relive offer, the end-of-run
-// offers, the score screen's replay and home) while the player steers a little towards the
-// animals waiting ahead. A run ends when the course's hazards empty the queue or, at the
-// latest, after its planned seconds, when every runner dies at once. Each run's award is
-// booked from what the run showed, and after the ten runs the stored coins, records and
-// missions are the sums of the bookings, also once the game has started again on the same
-// data folder.
+// store, played by hand, then ten runs in a row on the real course (five under the
+// sanitizers), every button tapped on the screen (the free relive, the share pause, the
+// preview's start, the relive offer, the end-of-run offers, the score screen's replay and
+// home) while the player steers a little towards the animals waiting ahead. A run ends when
+// the course's hazards empty the queue or, at the latest, after its planned seconds, when
+// every runner dies at once. Each run's award is booked from what the run showed, and after
+// the runs the stored coins, records and missions are the sums of the bookings, also once
+// the game has started again on the same data folder.
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
 #include "data/MissionData.h"
