@@ -107,6 +107,14 @@ TEST_F(ContentCheck, HardWiredCharactersPlayTheirRoles) {
     }
 }
 
+// A character not yet found runs free when its cage opens and keeps ahead of the herd until
+// bullets make it dizzy; catching it ends the course's saving phase only while it can take a hit.
+TEST_F(ContentCheck, EveryRunawayCanBeShotDown) {
+    for (const auto& character : CharacterJson()["CharacterList"]) {
+        EXPECT_GE(character["CrazyLevel"].get<int>(), 1) << "character " << character["Id"];
+    }
+}
+
 TEST_F(ContentCheck, EveryIslandHasEnoughCharactersAndALowRankType) {
     for (int type = 0; type < 8; ++type) {
         const auto theme = static_cast<ThemeType>(type);

@@ -1,12 +1,12 @@
 // A first-time player's whole evening through the real screens: the tutorial from a fresh
-// store, then ten runs in a row on the real course, every button tapped on the screen (the
-// free relive, the share pause, the preview's start, the relive offer, the end-of-run
-// offers, the score screen's replay and home) while the player steers a little towards the
-// animals waiting ahead. A run ends when the course's hazards empty the queue or, at the
-// latest, after its planned seconds, when every runner dies at once. Each run's award is
-// booked from what the run showed, and after the ten runs the stored coins, records and
-// missions are the sums of the bookings, also once the game has started again on the same
-// data folder.
+// store, played by hand, then ten runs in a row on the real course (five under the
+// sanitizers), every button tapped on the screen (the free relive, the share pause, the
+// preview's start, the relive offer, the end-of-run offers, the score screen's replay and
+// home) while the player steers a little towards the animals waiting ahead. A run ends when
+// the course's hazards empty the queue or, at the latest, after its planned seconds, when
+// every runner dies at once. Each run's award is booked from what the run showed, and after
+// the runs the stored coins, records and missions are the sums of the bookings, also once
+// the game has started again on the same data folder.
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
 #include "data/MissionData.h"
@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
@@ -48,19 +49,28 @@ constexpr std::int64_t FrameTicks = 10'000'000 / Fps;
 constexpr int EndFrameLimit = Fps * 20;
 // Seconds a relived run plays on before its queue dies again.
 constexpr int ReliveSeconds = 5;
-// The tutorial's course has its hazards in its first fifteen seconds.
-constexpr int TutorialCatchFrame = Fps * 15;
+// The tutorial's freed animal is caught within its first minute and a half.
+constexpr int TutorialFrameLimit = Fps * 90;
+// The sanitizers' build plays a shorter evening of the marked runs, every answer and way
+// out among them, to stay well inside the time limit; the optimised build plays all ten.
+#ifdef NDEBUG
+constexpr bool ShortEvening = false;
+#else
+constexpr bool ShortEvening = true;
+#endif
 
 enum class ReliveAnswer { Refuse, Coins, Ad };
 enum class OfferAnswer { Skip, Watch };
 enum class Way { Replay, Home };
 
-// How a run goes: its seconds of play before the queue dies, and the player's answers.
+// How a run goes: its seconds of play before the queue dies, the player's answers, and
+// whether the shorter evening plays it.
 struct Plan {
     int Seconds;
     ReliveAnswer Relive;
     OfferAnswer Offer;
     Way Leave;
+    bool Short = false;
 };
 
 // What one run showed and awarded, read at its end.
@@ -173,33 +183,34 @@ protected:
         }
     }
 
-    // The tutorial up to its first score; the player relives for free and closes the share
-    // pause of the first catch.
+    // The tutorial up to its first score, played as a first-time player: the finger follows
+    // the coins and the freed animal, the player relives for free and closes the share pause
+    // of the catch.
     void PlayTutorial() {
         ASSERT_TRUE(StepToPlay(Engine()));
         ASSERT_EQ(StateManager::Instance()->CurSceneType, SceneType::TutorialScene);
         m_freshCoins = Records().GlobalCoinNum();
-        for (int frame = 0; frame < TutorialCatchFrame + EndFrameLimit && !Shown(L::FirstScoreLayer);
-             ++frame) {
-            m_steering->Steer();
+        RunSteering firstTime(Engine(), FirstTimePlayer);
+        for (int frame = 0; frame < TutorialFrameLimit && !Shown(L::FirstScoreLayer); ++frame) {
+            firstTime.Steer();
             Step();
-            // The first friend runs free until the shooting ability downs it; the steering
-            // player cannot shoot, so the catch comes as the queue posts it.
-            if (frame == TutorialCatchFrame) {
-                NotificationUtil::CatchNewCharacter(DataBalance::Instance()->Config.FirstFindCharacter);
+            if (firstTime.IsDown()) {
+                continue;
             }
             if (Shown(L::FreeReliveLayer)) {
-                m_tutorialDeaths += Tap("FreeReliveButton") ? 1 : 0;
+                m_tutorialDeaths += TapButton(Engine(), "FreeReliveButton") ? 1 : 0;
             } else if (Shown(L::SharePauseLayer)) {
                 m_tutorialCollected = Record(RecordDataType::CurCoinNum);
-                Tap("SharePauseClosedButton");
+                TapButton(Engine(), "SharePauseClosedButton");
             }
         }
         ASSERT_TRUE(Shown(L::FirstScoreLayer)) << "the tutorial never reached its score";
+        m_tutorialRewarded = Record(RecordDataType::CurCoinNum);
+        TapWhenShown("BackHomeButton");
+        // The herd runs on behind the first score; the way home keeps what it picked up.
         m_tutorialCoins = Record(RecordDataType::CurCoinNum);
         m_tutorialSeconds = Record(RecordDataType::CurRunTime);
         m_tutorialDistance = Record(RecordDataType::CurDistance);
-        TapWhenShown("BackHomeButton");
     }
 
     // From the hub to a run, started at its mission preview.
@@ -300,6 +311,7 @@ protected:
     std::unique_ptr<RunSteering> m_steering;
     int m_freshCoins = 0;
     int m_tutorialCollected = 0;
+    int m_tutorialRewarded = 0;
     int m_tutorialCoins = 0;
     int m_tutorialSeconds = 0;
     int m_tutorialDistance = 0;
@@ -307,11 +319,11 @@ protected:
 };
 
 TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
-    m_game = std::make_unique<GameHarness>(GameHarness::Options{.DataDir = m_data.Path(), .Seed = 16});
+    m_game = std::make_unique<GameHarness>(GameHarness::Options{.DataDir = m_data.Path(), .Seed = 21});
     m_steering = std::make_unique<RunSteering>(Engine());
     PlayTutorial();
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(m_tutorialCoins - m_tutorialCollected, DataBalance::Instance()->Config.FinishTutorialAchieve)
+    EXPECT_EQ(m_tutorialRewarded - m_tutorialCollected, DataBalance::Instance()->Config.FinishTutorialAchieve)
         << "the reward joins the coins picked up, undoubled";
     const int startCoins = Records().GlobalCoinNum();
     EXPECT_EQ(startCoins, m_freshCoins + m_tutorialCoins);
@@ -322,19 +334,22 @@ TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
     using O = OfferAnswer;
     // A relive is offered after more than ten seconds of play.
     const Plan plans[] = {
-        {12, R::Refuse, O::Skip, Way::Replay}, {13, R::Coins, O::Watch, Way::Replay},
-        {13, R::Ad, O::Watch, Way::Home},      {14, R::Refuse, O::Watch, Way::Replay},
-        {12, R::Ad, O::Skip, Way::Replay},     {13, R::Coins, O::Skip, Way::Home},
-        {8, R::Refuse, O::Watch, Way::Home},   {12, R::Ad, O::Watch, Way::Replay},
-        {12, R::Coins, O::Watch, Way::Replay}, {14, R::Refuse, O::Skip, Way::Replay},
+        {12, R::Refuse, O::Skip, Way::Replay, true}, {13, R::Coins, O::Watch, Way::Replay, true},
+        {13, R::Ad, O::Watch, Way::Home, true},      {14, R::Refuse, O::Watch, Way::Replay},
+        {12, R::Ad, O::Skip, Way::Replay, true},     {13, R::Coins, O::Skip, Way::Home, true},
+        {8, R::Refuse, O::Watch, Way::Home},         {12, R::Ad, O::Watch, Way::Replay},
+        {12, R::Coins, O::Watch, Way::Replay},       {14, R::Refuse, O::Skip, Way::Replay},
     };
+    std::vector<Plan> evening;
+    std::copy_if(std::begin(plans), std::end(plans), std::back_inserter(evening),
+                 [](const Plan& plan) { return plan.Short || !ShortEvening; });
     std::vector<Booked> runs;
-    for (const Plan& plan : plans) {
+    for (const Plan& plan : evening) {
         SCOPED_TRACE("run " + std::to_string(runs.size() + 1));
         runs.push_back(PlayRun(plan));
         EXPECT_EQ(Records().GlobalCoinNum() - runs.back().Before, runs.back().Award());
         ASSERT_FALSE(HasFailure());
-        if (runs.size() < std::size(plans)) {
+        if (runs.size() < evening.size()) {
             LeaveRun(plan);
             ASSERT_FALSE(HasFailure());
         }
@@ -360,7 +375,7 @@ TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
     const Stored held = Stored::Now();
     booked.Active = held.Active;
     EXPECT_EQ(held, booked);
-    EXPECT_FALSE(booked.Finished.empty()) << "ten runs score some missions";
+    EXPECT_FALSE(booked.Finished.empty()) << "the evening scores some missions";
     EXPECT_GE(booked.Relives, 3) << "the relives of the plans were offered";
 
     m_game.reset();

@@ -1,5 +1,6 @@
 #include "support/RunSteering.h"
 
+#include "course/item/CoinCollider.h"
 #include "engine/Backend.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -20,7 +21,23 @@ engine::HeadlessBackend& Device(engine::Engine& engine) {
 
 } // namespace
 
-bool RunSteering::Target(float& z) const {
+bool RunSteering::CoinTarget(const glm::vec3& leader, float& z) {
+    m_engine.GetWorld().FindObjectsOfType(m_coins);
+    float nearest = m_style.LookAhead;
+    bool found = false;
+    for (const CoinCollider* coin : m_coins) {
+        const glm::vec3 at = coin->GetTransform()->Position();
+        const float ahead = at.x - leader.x;
+        if (!coin->Taken() && ahead > 0.5f && ahead < nearest && at.y > -10.0f) {
+            nearest = ahead;
+            z = at.z - leader.z;
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool RunSteering::Target(float& z) {
     const MainManager* main = m_engine.GetWorld().FindObjectOfType<MainManager>();
     if (!main || !main->Character || !main->Character->Controller.Transform) {
         return false;
@@ -28,7 +45,7 @@ bool RunSteering::Target(float& z) const {
     CharacterManager& queue = *main->Character;
     const glm::vec3 leader = queue.Controller.Transform->Position();
     const std::vector<int>& members = queue.QueueList();
-    float nearest = LookAhead;
+    float nearest = m_style.LookAhead;
     bool found = false;
     for (int no = 0; no < queue.ElementCache().Size(); ++no) {
         const CharacterElement* element = queue.ElementCache().GetCharacterElement(no);
@@ -44,11 +61,11 @@ bool RunSteering::Target(float& z) const {
         const float ahead = at.x - leader.x;
         if (ahead > 0.5f && ahead < nearest && at.y > -10.0f) {
             nearest = ahead;
-            z = std::clamp(at.z, -GroundHalfWidth, GroundHalfWidth) - leader.z;
+            z = at.z - leader.z;
             found = true;
         }
     }
-    return found;
+    return found || (m_style.FollowCoins && CoinTarget(leader, z));
 }
 
 void RunSteering::Press(glm::vec2 at) {
@@ -62,7 +79,12 @@ void RunSteering::Steer() {
     float dz = 0.0f;
     const bool playing =
         main && main->Input && RunStateManager::Current().Game->State == RunGameStateType::Play;
-    if (!playing || !Target(dz) || std::abs(dz) < 0.1f) {
+    const bool aimed = playing && Target(dz);
+    if (aimed) {
+        const float z = main->Character->Controller.Transform->Position().z;
+        dz = std::clamp(z + dz, -m_style.KeepWithin, m_style.KeepWithin) - z;
+    }
+    if (!aimed || std::abs(dz) < 0.1f) {
         Lift();
         return;
     }
@@ -76,7 +98,7 @@ void RunSteering::Steer() {
     }
     // The leader moves by -(dt * dx) / unit * scale for a finger moved dx pixels.
     const InputConfig& config = main->Input->Config();
-    const float drift = std::clamp(dz, -MaxDriftPerFrame, MaxDriftPerFrame);
+    const float drift = std::clamp(dz, -m_style.MaxDriftPerFrame, m_style.MaxDriftPerFrame);
     const float dt = std::max(engine::Time::DeltaTime(), 1e-3f);
     const float dx = -drift * config.XInputUnit / (dt * config.XInputScale);
     const glm::vec2 next(m_at.x + dx, m_at.y);

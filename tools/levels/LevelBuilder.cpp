@@ -1,6 +1,7 @@
 #include "levels/LevelBuilder.h"
 
 #include "levels/Patterns.h"
+#include "levels/TutorialCourse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,17 +71,20 @@ json Decorations(const std::string& setId) {
     return groups;
 }
 
-// A set of the mix-obstacle layer: [Obstacle, Decorate, Item]; mirrored along z when its
-// hazards are not symmetric.
-json MixSet(const std::string& id, const std::vector<Placement>& hazards, std::vector<Placement> items,
-            bool easterEgg, json decorations) {
+// The widest free lane of the hazards, which must let the runner through.
+Lane CheckedLane(const std::string& id, const std::vector<Placement>& hazards) {
     const Lane lane = FreeLane(hazards);
     if (lane.Width() < MinFreeLane) {
         throw std::logic_error("pattern " + id + " leaves no free lane");
     }
-    for (const Placement& p : CoinLine(std::round(lane.Centre() * 2.0f) / 2.0f, -15.0f, 15.0f)) {
-        items.push_back(p);
-    }
+    return lane;
+}
+
+// A set of the mix-obstacle layer: [Obstacle, Decorate, Item]; with `mirrored`, placed
+// mirrored along z half of the time.
+json GroupSet(const std::string& id, const std::vector<Placement>& hazards,
+              const std::vector<Placement>& items, bool easterEgg, json decorations, bool mirrored) {
+    CheckedLane(id, hazards);
     json obstacles = json::array();
     if (!hazards.empty()) {
         obstacles.push_back(Arrangement(id + "_hazards", "Obstacle", hazards));
@@ -88,10 +92,21 @@ json MixSet(const std::string& id, const std::vector<Placement>& hazards, std::v
     return {{"Id", id},
             {"IsEasterEggMixGroups", easterEgg},
             {"LayerType", "MixObstacle"},
-            {"FlipState", Vec(0, 0, IsSymmetric(hazards) ? 0.0f : 1.0f)},
+            {"FlipState", Vec(0, 0, mirrored ? 1.0f : 0.0f)},
             {"GroupsList",
              json::array({List("Obstacle", obstacles), List("Decorate", std::move(decorations)),
                           List("Item", json::array({Arrangement(id + "_items", "Item", items)}))})}};
+}
+
+// A set with a line of coins along its free lane besides its items, mirrored when its
+// hazards are not symmetric.
+json MixSet(const std::string& id, const std::vector<Placement>& hazards, std::vector<Placement> items,
+            bool easterEgg, json decorations) {
+    const Lane lane = CheckedLane(id, hazards);
+    for (const Placement& p : CoinLine(std::round(lane.Centre() * 2.0f) / 2.0f, -15.0f, 15.0f)) {
+        items.push_back(p);
+    }
+    return GroupSet(id, hazards, items, easterEgg, std::move(decorations), !IsSymmetric(hazards));
 }
 
 // The set of the chase: one of its hazard arrangements at each placement, its coins along
@@ -110,14 +125,19 @@ json ChaseSet() {
     return set;
 }
 
-// A set with a cage that must sit in the free lane.
-json CageSet(const std::string& id, const char* cage, std::vector<Placement> hazards) {
+// A set with a cage at (`x`, `z`) from its centre, which must sit in the free lane.
+json CageSet(const std::string& id, const char* cage, const std::vector<Placement>& hazards, float x,
+             float z) {
     const Lane lane = FreeLane(hazards);
-    const float z = std::round(lane.Centre());
     if (z - 1.0f < lane.Low || z + 1.0f > lane.High) {
         throw std::logic_error("the cage of set " + id + " is not in its free lane");
     }
-    return MixSet(id, hazards, {Placement{cage, 20.0f, 0.0f, z}}, true, Decorations(id));
+    return MixSet(id, hazards, {Placement{cage, x, 0.0f, z}}, true, Decorations(id));
+}
+
+// A set whose cage stands 20 ahead of its centre in the middle of the free lane.
+json CageSet(const std::string& id, const char* cage, const std::vector<Placement>& hazards) {
+    return CageSet(id, cage, hazards, 20.0f, std::round(FreeLane(hazards).Centre()));
 }
 
 const char* TierName(Tier tier) {
@@ -275,10 +295,11 @@ void ScenicLayers(Records& records) {
     SimpleLayer(records, {"RightWaterDecorate", 8, -20, 40, 50}, "Decorate", "right_water", waterRight);
 }
 
-void MixObstacleLayer(Records& records) {
-    // The fixed sets: the chase, the unfound cage, the found cages by rank, the easter egg.
-    records.Sets.push_back(ChaseSet());
-    records.Sets.push_back(CageSet("1000", "characterCageUnfinded", {}));
+// The sets of fixed roles: the chase (`chase`), the unfound cage (at `unfoundCage` from its
+// centre), the found cages by rank, the easter egg.
+void FixedSets(Records& records, json chase, const Placement& unfoundCage) {
+    records.Sets.push_back(std::move(chase));
+    records.Sets.push_back(CageSet("1000", "characterCageUnfinded", {}, unfoundCage.X, unfoundCage.Z));
     records.Sets.push_back(
         CageSet("2000", "characterCageFinded", {{"rockS", -8, 0, -5}, {"rockS", 8, 0, 5}}));
     records.Sets.push_back(
@@ -296,26 +317,35 @@ void MixObstacleLayer(Records& records) {
     for (const char* id : {"1000", "2000", "3000", "4000", "20000"}) {
         records.Choice(id, json::array({id}), 0, 0);
     }
+}
 
-    // The normal sets, one choice set per tier and least island rank.
-    for (const Tier tier : {Tier::Gentle, Tier::Easy, Tier::Medium, Tier::Hard, Tier::Breather}) {
-        json choices = json::array();
-        for (int minOrder = 0; minOrder <= 3; ++minOrder) {
-            json keys = json::array();
-            for (const Pattern& pattern : NormalPatterns()) {
-                if (pattern.Level == tier && pattern.MinOrder == minOrder) {
-                    records.Sets.push_back(
-                        MixSet(pattern.Id, pattern.Hazards, pattern.Items, false, Decorations(pattern.Id)));
-                    keys.push_back(pattern.Id);
-                }
-            }
-            if (!keys.empty()) {
-                const std::string id = std::string("mix_") + TierName(tier) + "_" + std::to_string(minOrder);
-                records.Choice(id, keys, TierRank(tier), minOrder);
-                choices.push_back(id);
+// The normal sets of a tier, one choice set per least island rank; returns the tier's element.
+std::string TierSets(Records& records, Tier tier) {
+    json choices = json::array();
+    for (int minOrder = 0; minOrder <= 3; ++minOrder) {
+        json keys = json::array();
+        for (const Pattern& pattern : NormalPatterns()) {
+            if (pattern.Level == tier && pattern.MinOrder == minOrder) {
+                records.Sets.push_back(
+                    MixSet(pattern.Id, pattern.Hazards, pattern.Items, false, Decorations(pattern.Id)));
+                keys.push_back(pattern.Id);
             }
         }
-        records.Element(std::string("mix_") + TierName(tier), choices);
+        if (!keys.empty()) {
+            const std::string id = std::string("mix_") + TierName(tier) + "_" + std::to_string(minOrder);
+            records.Choice(id, keys, TierRank(tier), minOrder);
+            choices.push_back(id);
+        }
+    }
+    const std::string element = std::string("mix_") + TierName(tier);
+    records.Element(element, choices);
+    return element;
+}
+
+void MixObstacleLayer(Records& records) {
+    FixedSets(records, ChaseSet(), Placement{"characterCageUnfinded", 20.0f, 0.0f, 0.0f});
+    for (const Tier tier : {Tier::Gentle, Tier::Easy, Tier::Medium, Tier::Hard, Tier::Breather}) {
+        TierSets(records, tier);
     }
 
     // The stages: a gentle first minute, then rising mixes with short rests between.
@@ -356,6 +386,40 @@ void MixObstacleLayer(Records& records) {
     records.Layers.push_back(Layer({"MixObstacle", 6, 60, MixGroupStep, 50}, std::move(stages)));
 }
 
+// The tutorial's mix-obstacle layer: its groups one stage each, in order, then gentle
+// patterns; its save groups bring the cage near enough to catch the animal.
+void TutorialMixLayer(Records& records) {
+    // The tutorial's chase is calm: the lesson then is the catch alone.
+    FixedSets(records, MixSet("0", {}, {}, false, Decorations("0")),
+              Placement{"characterCageUnfinded", TutorialCageOffsetX, 0.0f, TutorialCageZ});
+    json stages = json::array();
+    int endNo = -1;
+    for (const TutorialGroup& group : TutorialGroups()) {
+        records.Sets.push_back(
+            GroupSet(group.Id, group.Hazards, group.Items, false, Decorations(group.Id), false));
+        records.Choice(group.Id, json::array({group.Id}), 0, 0);
+        records.Element(group.Id, json::array({group.Id}));
+        endNo += group.Count;
+        stages.push_back(Stage(group.Id, records.Content(group.Id, {{group.Id, 1}}), endNo));
+    }
+    if (endNo + 1 != TutorialCageGroup) {
+        throw std::logic_error("the tutorial's groups do not lead up to its cage");
+    }
+    const std::string gentle = TierSets(records, Tier::Gentle);
+    stages.push_back(Stage("tutorial_gentle", records.Content("tutorial_gentle", {{gentle, 1}}), -1));
+    records.Layers.push_back(Layer(
+        {"MixObstacle", TutorialShowGroups, TutorialGroupsStartX, TutorialGroupStep, TutorialShowNextOffset},
+        std::move(stages)));
+}
+
+json Config(const Records& records) {
+    return {{"MixGroupsParametesList", records.Sets},
+            {"MixGroupsRadomGroupList", records.Choices},
+            {"LevelLayerElementConfigList", records.Elements},
+            {"LevelLayerElementGroupConfigList", records.Contents},
+            {"LayerCfgsList", records.Layers}};
+}
+
 } // namespace
 
 float RunDistance(float seconds) {
@@ -373,11 +437,14 @@ json BuildLevelConfig() {
     Records records;
     ScenicLayers(records);
     MixObstacleLayer(records);
-    return {{"MixGroupsParametesList", records.Sets},
-            {"MixGroupsRadomGroupList", records.Choices},
-            {"LevelLayerElementConfigList", records.Elements},
-            {"LevelLayerElementGroupConfigList", records.Contents},
-            {"LayerCfgsList", records.Layers}};
+    return Config(records);
+}
+
+json BuildTutorialLevelConfig() {
+    Records records;
+    ScenicLayers(records);
+    TutorialMixLayer(records);
+    return Config(records);
 }
 
 } // namespace levels

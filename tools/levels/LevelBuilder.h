@@ -1,6 +1,7 @@
 // The level configuration of the run: the eleven layers, their stages and choice sets, and
-// the group sets built from the authored patterns. main.cpp writes it where the game loads
-// "Level/LevelConfig"; the pool plan sizes the pools from it.
+// the group sets built from the authored patterns, and the tutorial's. main.cpp writes them
+// where the game loads "Level/LevelConfig" and "Level/TutorialLevelConfig"; the pool plan
+// sizes the pools from the run's.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -25,5 +26,8 @@ inline constexpr int RestGroups = 8;
 float RunDistance(float seconds);
 
 json BuildLevelConfig();
+// The tutorial scene's: the same scenery, and a mix-obstacle layer that lays the tutorial's
+// lessons where its messages speak of them.
+json BuildTutorialLevelConfig();
 
 } // namespace levels

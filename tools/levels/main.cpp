@@ -1,6 +1,7 @@
-// Writes the level configuration into the generated asset root, where the game loads
-// "Level/LevelConfig". Usage: tagalong_levels <generated dir>; tagalong_levels --pools
-// prints the pool configuration sized from it, for the run and tutorial scenes.
+// Writes the level configurations into the generated asset root, where the game loads
+// "Level/LevelConfig" (runs) and "Level/TutorialLevelConfig" (the tutorial). Usage:
+// tagalong_levels <generated dir>; tagalong_levels --pools prints the pool configuration sized
+// from the run's, for the run and tutorial scenes.
 #include "levels/LevelBuilder.h"
 #include "levels/PoolPlan.h"
 
@@ -8,6 +9,20 @@
 #include <fstream>
 #include <iostream>
 #include <string_view>
+
+namespace {
+
+bool Write(const std::filesystem::path& path, const levels::json& config) {
+    std::ofstream file(path);
+    file << config.dump(1) << '\n';
+    if (!file) {
+        std::cerr << "tagalong_levels: cannot write " << path << '\n';
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -21,11 +36,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / "Level";
     std::filesystem::create_directories(folder);
-    std::ofstream file(folder / "LevelConfig.json");
-    file << config.dump(1) << '\n';
-    if (!file) {
-        std::cerr << "tagalong_levels: cannot write " << (folder / "LevelConfig.json") << '\n';
-        return 1;
-    }
-    return 0;
+    const bool written = Write(folder / "LevelConfig.json", config) &&
+                         Write(folder / "TutorialLevelConfig.json", levels::BuildTutorialLevelConfig());
+    return written ? 0 : 1;
 }

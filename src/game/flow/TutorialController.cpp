@@ -214,6 +214,7 @@ engine::Routine TutorialController::ScoreRoutine() {
     CustomTimeManager::SetFpsRate(1.0f);
     co_await engine::WaitForEndOfFrame();
     PayReward();
+    Store().SaveAll();
     RunFlow::ShowLayer(UiLayerType::FirstScoreLayer);
 }
 
@@ -224,7 +225,6 @@ void TutorialController::PayReward() {
     m_reward = Reward::Paid;
     Store().GetGameData()->HasFinishTutorial = true;
     RunStateManager::Current().Record->AddCoin(DataBalance::Instance()->Config.FinishTutorialAchieve);
-    Store().SaveAll();
 }
 
 // Leaving: a replay in place or the hub.
@@ -254,7 +254,10 @@ engine::Routine TutorialController::Replay() {
 void TutorialController::ChangeToEduGame() {
     RunFlow::HideLayer(UiLayerType::PauseLayer);
     RunFlow::HideLayer(UiLayerType::SharePauseLayer);
+    // What the tutorial credited is kept, the coins the herd runs over behind the first score
+    // included.
     PayReward();
+    Store().SaveAll();
     StopAllRoutines();
     RunFlow::MusicForeGround();
     RunFlow::HideLayer(UiLayerType::FirstScoreLayer);

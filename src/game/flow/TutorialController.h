@@ -42,7 +42,7 @@ private:
     void ShareCharacter();
     void OnClickAndroidBackButton();
 
-    // The reward paid, the tutorial marked finished, everything saved; once.
+    // The reward paid and the tutorial marked finished, once; the callers save.
     void PayReward();
 
     engine::Routine SharePause();

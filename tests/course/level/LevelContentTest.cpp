@@ -1,6 +1,6 @@
-// The shipped level configuration: the generated file passes every rule against the pools
-// of the run and tutorial scenes, both scenes name it and hold every pool of the pool plan
-// as the plan sizes it, and the save-group units fit.
+// The shipped level configurations: the run's and the tutorial's generated files pass every
+// rule against the pools of the scene that names them, both scenes hold every pool of the
+// pool plan as the plan sizes it, and the save-group units fit.
 #include "course/level/LevelConfig.h"
 #include "course/level/LevelConfigCheck.h"
 #include "engine/Engine.h"
@@ -18,8 +18,6 @@
 #include <string>
 
 namespace {
-
-constexpr const char* LevelAsset = "Level/LevelConfig";
 
 const nlohmann::json* ComponentOf(const nlohmann::json& objects, const std::string& type) {
     for (const nlohmann::json& object : objects) {
@@ -39,24 +37,30 @@ const nlohmann::json* ComponentOf(const nlohmann::json& objects, const std::stri
     return nullptr;
 }
 
-class ShippedLevels : public ::testing::TestWithParam<const char*> {};
+struct SceneLevel {
+    const char* Scene;
+    const char* Asset;
+};
+
+class ShippedLevels : public ::testing::TestWithParam<SceneLevel> {};
 
 TEST_P(ShippedLevels, PassEveryRuleAgainstTheScenePools) {
     BareGame game;
     engine::Resources& resources = game.Engine().GetResources();
-    const std::string scenePath = std::string("Scenes/") + GetParam();
+    const std::string scenePath = std::string("Scenes/") + GetParam().Scene;
+    const char* asset = GetParam().Asset;
     const nlohmann::json& scene = resources.LoadJson(scenePath);
     const nlohmann::json* levels = ComponentOf(scene.at("Objects"), "LevelConfigManager");
     ASSERT_NE(levels, nullptr);
-    EXPECT_EQ(levels->at("Config"), LevelAsset);
+    EXPECT_EQ(levels->at("Config"), asset);
     const nlohmann::json* poolManager = ComponentOf(scene.at("Objects"), "PoolManager");
     ASSERT_NE(poolManager, nullptr);
 
     PoolConfig pools;
     pools.Load(engine::FieldReader(poolManager->at("Config"), scenePath));
     LevelConfig config;
-    const std::string file = engine::Resources::DisplayName(LevelAsset);
-    config.Load(engine::FieldReader(resources.LoadJson(LevelAsset), file));
+    const std::string file = engine::Resources::DisplayName(asset);
+    config.Load(engine::FieldReader(resources.LoadJson(asset), file));
     try {
         LevelConfigCheck::Check(config, file, &pools);
     } catch (const engine::ContentError& e) {
@@ -69,7 +73,7 @@ TEST_P(ShippedLevels, PassEveryRuleAgainstTheScenePools) {
 TEST_P(ShippedLevels, HoldThePoolPlan) {
     BareGame game;
     engine::Resources& resources = game.Engine().GetResources();
-    const std::string scenePath = std::string("Scenes/") + GetParam();
+    const std::string scenePath = std::string("Scenes/") + GetParam().Scene;
     const nlohmann::json* poolManager =
         ComponentOf(resources.LoadJson(scenePath).at("Objects"), "PoolManager");
     ASSERT_NE(poolManager, nullptr);
@@ -88,7 +92,9 @@ TEST_P(ShippedLevels, HoldThePoolPlan) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevels, ::testing::Values("RunScene", "TutorialScene"));
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevels,
+                         ::testing::Values(SceneLevel{"RunScene", "Level/LevelConfig"},
+                                           SceneLevel{"TutorialScene", "Level/TutorialLevelConfig"}));
 
 TEST(ShippedLevelUnits, SaveGroupUnitsFit) {
     BareGame game;

@@ -27,7 +27,7 @@ namespace {
 struct BulletListener {
     std::vector<glm::vec3> HitEffects;
     std::vector<engine::Collider*> Hits;
-    // Where each hit collider was when the bullet met it (an animal moves on).
+    // The catch box as the bullet met it: a hit animal starts to shrink.
     std::vector<engine::Bounds> HitBoxes;
     void Effect(EffectAddEventArgs& e) {
         if (e.EffectName == "bulletHitEffect") {

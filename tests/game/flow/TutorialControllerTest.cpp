@@ -129,4 +129,15 @@ TEST_F(Tutorial, LeavingFromTheScoreBeforeTheRewardStepStillPaysAndSaves) {
     EXPECT_EQ(StateManager::Instance()->CurSceneType, SceneType::EduScene);
 }
 
+TEST_F(Tutorial, CoinsTheHerdPicksUpBehindTheFirstScoreAreSavedOnTheWayHome) {
+    Catch();
+    Press("SharePauseClosedButton");
+    Step();
+    ASSERT_TRUE(Shown(UiLayerType::FirstScoreLayer));
+    // The herd runs on behind the score and over a coin.
+    RunStateManager::Current().Record->AddCoin(1);
+    Press("BackHomeButton");
+    EXPECT_EQ(GameContext::Current().Engine().Prefs().GetInt("GlobalCoinNum"), Coins());
+}
+
 } // namespace

@@ -14,6 +14,7 @@ using levels::Placement;
 
 TEST(LevelGenerator, WritesTheSameConfigurationEveryRun) {
     EXPECT_EQ(levels::BuildLevelConfig().dump(), levels::BuildLevelConfig().dump());
+    EXPECT_EQ(levels::BuildTutorialLevelConfig().dump(), levels::BuildTutorialLevelConfig().dump());
     const json config = levels::BuildLevelConfig();
     EXPECT_EQ(levels::BuildPoolConfig(config), levels::BuildPoolConfig(config));
 }
