@@ -7,7 +7,7 @@
 #include "data/MissionStateManager.h"
 #include "frame/observers/PersistentSingleton.h"
 #include "frame/types/SceneType.h"
-#include "hub/EduStateManager.h"
+#include "frame/context/EduStateManager.h"
 #include "run/state/RunStateManager.h"
 #include "run/state/TeachStateManager.h"
 #include "services/AdStateManager.h"

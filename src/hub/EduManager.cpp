@@ -5,7 +5,7 @@
 #include "engine/platform/Log.h"
 #include "frame/bus/NotificationUtil.h"
 #include "frame/context/GameContext.h"
-#include "hub/EduStateManager.h"
+#include "frame/context/EduStateManager.h"
 
 void EduManager::SetLoadingHooks(LoadingHooks hooks) {
     GameContext::Current().Get<LoadingHooks>() = hooks;
