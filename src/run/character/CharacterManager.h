@@ -59,6 +59,22 @@ private:
     void RunSound(AudioChangeType type, engine::Transform* parent);
     void SetMembersRockSpeedUp(bool rockSpeedUp);
     static void CheckBuffType(BuffType type);
+
+    // What the queue does at each stage of a buff, one row per buff type; null where the
+    // stage does nothing for that type. Start comes after the buff is activated; End before
+    // it is deactivated and AfterEnd once it is and its ability has ended; EndAnimatorFinish
+    // before the buff hears that its end animation has finished.
+    using BuffEffect = void (*)(CharacterManager&);
+    struct BuffEffects {
+        BuffEffect Start = nullptr;
+        BuffEffect StartAnimatorStart = nullptr;
+        BuffEffect End = nullptr;
+        BuffEffect AfterEnd = nullptr;
+        BuffEffect EndAnimatorStart = nullptr;
+        BuffEffect EndAnimatorFinish = nullptr;
+    };
+    static const BuffEffects& EffectsOf(BuffType type);
+    void ApplyBuffEffect(BuffEffect BuffEffects::*stage, BuffType type);
     template <MessageType Message, auto Handler>
     void Bind();
     template <MessageType Message, auto Handler>
