@@ -61,17 +61,19 @@ private:
     static void CheckBuffType(BuffType type);
 
     // What the queue does at each stage of a buff, one row per buff type; null where the
-    // stage does nothing for that type. Start comes after the buff is activated; End before
-    // it is deactivated and AfterEnd once it is and its ability has ended; EndAnimatorFinish
-    // before the buff hears that its end animation has finished.
+    // stage does nothing for that type.
     using BuffEffect = void (*)(CharacterManager&);
     struct BuffEffects {
-        BuffEffect Start = nullptr;
-        BuffEffect StartAnimatorStart = nullptr;
-        BuffEffect End = nullptr;
-        BuffEffect AfterEnd = nullptr;
-        BuffEffect EndAnimatorStart = nullptr;
-        BuffEffect EndAnimatorFinish = nullptr;
+        // After the buff is activated.
+        BuffEffect Start;
+        BuffEffect StartAnimatorStart;
+        // Before the buff is deactivated.
+        BuffEffect End;
+        // Once it is deactivated and its ability has ended.
+        BuffEffect AfterEnd;
+        BuffEffect EndAnimatorStart;
+        // Before the buff hears that its end animation has finished.
+        BuffEffect EndAnimatorFinish;
     };
     static const BuffEffects& EffectsOf(BuffType type);
     void ApplyBuffEffect(BuffEffect BuffEffects::*stage, BuffType type);
