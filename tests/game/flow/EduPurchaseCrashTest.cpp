@@ -112,10 +112,10 @@ const Action Actions[] = {
 
 struct Seen {
     int Target = 0;
-    std::int64_t CoinsBefore = 0;
-    std::int64_t Before = 0;
-    std::int64_t CoinsAfter = 0;
-    std::int64_t After = 0;
+    long long CoinsBefore = 0;
+    long long Before = 0;
+    long long CoinsAfter = 0;
+    long long After = 0;
 };
 
 // In the child: opens the hub on `data`, readies the action and saves, presses the button,
@@ -155,49 +155,53 @@ struct Seen {
     _exit(1);
 }
 
-TEST(EduPurchaseCrash, APaidActionIsStoredWholeOrNotAtAll) {
+// Plays each action in a child killed inside its frame or after it, and reopens its store.
+void KillEachActionAndReopen(bool frameEnded) {
     for (const Action& action : Actions) {
-        for (const bool frameEnded : {false, true}) {
-            SCOPED_TRACE(std::string(action.Name) +
-                         (frameEnded ? ", killed after its frame" : ", killed inside it"));
-            TempDir data;
-            int pipeEnds[2];
-            ASSERT_EQ(pipe(pipeEnds), 0);
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                close(pipeEnds[0]);
-                PlayAndDie(action, data.Path(), frameEnded, pipeEnds[1]);
-            }
-            close(pipeEnds[1]);
-            std::string line;
-            char c = 0;
-            while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') {
-                line += c;
-            }
+        SCOPED_TRACE(std::string(action.Name) +
+                     (frameEnded ? ", killed after its frame" : ", killed inside it"));
+        TempDir data;
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
             close(pipeEnds[0]);
-            int status = 0;
-            waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended another way";
-            Seen seen;
-            ASSERT_EQ(std::sscanf(line.c_str(), "%d %lld %lld %lld %lld", &seen.Target,
-                                  reinterpret_cast<long long*>(&seen.CoinsBefore),
-                                  reinterpret_cast<long long*>(&seen.Before),
-                                  reinterpret_cast<long long*>(&seen.CoinsAfter),
-                                  reinterpret_cast<long long*>(&seen.After)),
-                      5)
-                << line;
-            ASSERT_NE(seen.CoinsAfter, seen.CoinsBefore) << "the action moved no coins";
-            ASSERT_NE(seen.After, seen.Before) << "the action changed nothing";
-
-            GameHarness reopened({.DataDir = data.Path()});
-            reopened.FinishStartUp();
-            const std::int64_t coins = Records().GetRecordData()->GlobalCoinNum();
-            const std::int64_t record = action.Measure(seen.Target);
-            EXPECT_EQ(coins, frameEnded ? seen.CoinsAfter : seen.CoinsBefore);
-            EXPECT_EQ(record, frameEnded ? seen.After : seen.Before);
+            PlayAndDie(action, data.Path(), frameEnded, pipeEnds[1]);
         }
+        close(pipeEnds[1]);
+        std::string line;
+        char c = 0;
+        while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') {
+            line += c;
+        }
+        close(pipeEnds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended another way";
+        Seen seen;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d %lld %lld %lld %lld", &seen.Target, &seen.CoinsBefore,
+                              &seen.Before, &seen.CoinsAfter, &seen.After),
+                  5)
+            << line;
+        ASSERT_NE(seen.CoinsAfter, seen.CoinsBefore) << "the action moved no coins";
+        ASSERT_NE(seen.After, seen.Before) << "the action changed nothing";
+
+        GameHarness reopened({.DataDir = data.Path()});
+        reopened.FinishStartUp();
+        const std::int64_t coins = Records().GetRecordData()->GlobalCoinNum();
+        const std::int64_t record = action.Measure(seen.Target);
+        EXPECT_EQ(coins, frameEnded ? seen.CoinsAfter : seen.CoinsBefore);
+        EXPECT_EQ(record, frameEnded ? seen.After : seen.Before);
     }
+}
+
+TEST(EduPurchaseCrash, KilledInsideTheActionsFrameStoresNeitherCoinsNorPurchase) {
+    KillEachActionAndReopen(false);
+}
+
+TEST(EduPurchaseCrash, KilledAfterTheActionsFrameStoresBoth) {
+    KillEachActionAndReopen(true);
 }
 
 } // namespace
