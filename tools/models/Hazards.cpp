@@ -88,6 +88,7 @@ json Rock(int size, std::string_view folder) {
 json NearTrigger(double reach) {
     json near = Object("near");
     SetTag(near, "NearTrigger");
+    OnSensorLayer(near);
     AddComponent(near, BoxCollider({-reach, 1.5, 0}, {4.0, 2.8, 16.0}, true));
     AddComponent(near, {{"Type", "NearTriggerCollider"}});
     return near;
@@ -163,6 +164,7 @@ json Chomper(const CourseLook& look) {
     AddComponent(chomper, {{"Type", "Chomper"}});
     json& near = AddChild(chomper, Object("near"));
     SetTag(near, "NearTrigger");
+    OnSensorLayer(near);
     AddComponent(near, BoxCollider({0, 1.5, 14.0}, {16.0, 2.8, 4.0}, true));
     AddComponent(near, {{"Type", "NearTriggerCollider"}});
     json& plant = AddChild(chomper, Object("plant"));
