@@ -1,5 +1,5 @@
 // The hazards on the ground: boulders of four sizes in every rock folder's palette, the
-// bull, crab, chomper, shark, magma, meteor, mammoth, skeletons, volcano and bullet. The
+// bull, crab, chomper, shark, magma, water hole, meteor, mammoth, skeletons, volcano and bullet. The
 // kinds that wake when the runner comes near hold their near trigger on the first child,
 // a box across the ground ahead of them (towards -x; the chomper's along its +z, as it
 // turns to the runner), and their animator on the root.
@@ -208,6 +208,24 @@ json Magma(const CourseLook& look) {
     return magma;
 }
 
+// A round hole in the ground full of water, with a muddy rim and a few ripples: a runner
+// that steps in drowns unless the water buff keeps it afloat.
+json WaterHole() {
+    json hole = Object("waterHole");
+    SetTag(hole, "WaterHole");
+    json& water = AddChild(hole, Object("water"));
+    SetTag(water, "WaterHole");
+    AddComponent(water, BoxCollider({0, 0.3, 0}, {2.6, 0.6, 2.6}, true));
+    AddChild(water, Part("rim", "Cylinder", Colour::Hex(0x6b4f3a), {0, 0.015, 0}, {3.6, 0.015, 3.6}));
+    AddChild(water, Part("pool", "Cylinder", Colour::Hex(0x1d6fb8), {0, 0.03, 0}, {3.1, 0.015, 3.1}));
+    AddChild(water, Part("deep", "Cylinder", Colour::Hex(0x0b3d91), {0.1, 0.04, -0.1}, {1.9, 0.01, 1.9}));
+    AddChild(water,
+             Part("rippleA", "Cylinder", Colour::Hex(0x9ad1f5, 0.8f), {-0.5, 0.05, 0.6}, {0.8, 0.005, 0.8}));
+    AddChild(water,
+             Part("rippleB", "Cylinder", Colour::Hex(0x9ad1f5, 0.8f), {0.7, 0.05, -0.4}, {0.5, 0.005, 0.5}));
+    return hole;
+}
+
 json Meteor() {
     json meteor = WithNearTrigger("meteor", "Meteor", 20.0, MeteorController);
     json& stone = AddChild(meteor, Object("meteor", {0, 9.0, 0}));
@@ -322,6 +340,7 @@ void AddHazards(Assets& out) {
     }
     out.push_back({TemplatePath("Obstacle", "crab"), Crab()});
     out.push_back({TemplatePath("Obstacle", "shark"), Shark()});
+    out.push_back({TemplatePath("Obstacle", "waterHole"), WaterHole()});
     out.push_back({TemplatePath("Obstacle", "meteor"), Meteor()});
     out.push_back({TemplatePath("Obstacle", "mammoth"), Mammoth()});
     out.push_back({TemplatePath("Obstacle", "skeletons"), Skeletons()});
