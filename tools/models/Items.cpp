@@ -89,6 +89,10 @@ json BoxItem() {
 
 json SpecialKind(const std::string& name, bool bomb, const CourseLook& look) {
     json kind = Object(name, {0, 1.0, 0});
+    // The runners die to the bomb by its tag.
+    if (bomb) {
+        SetTag(kind, "SpecialItemBomb");
+    }
     OnSensorLayer(kind);
     AddComponent(kind, Animator(SpinController));
     AddComponent(kind, SphereCollider({0, 0, 0}, 0.8, true));

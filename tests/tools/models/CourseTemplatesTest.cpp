@@ -156,7 +156,7 @@ std::vector<Kind> Kinds() {
          true,
          {{"Bullet", "Animator"},
           {"0", "SphereCollider", "", Trigger},
-          {"Bomb", "Animator"},
+          {"Bomb", "Animator", "SpecialItemBomb"},
           {"1", "SphereCollider", "", Trigger}}},
         {"Item", "meat", "Meat", false, {{"0", "SphereCollider", "", Trigger}}},
         {"Item", "egg", "Untagged", true, {{"", "SphereCollider", "", Trigger}}},
