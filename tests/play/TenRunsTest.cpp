@@ -254,7 +254,7 @@ protected:
                 }
             } else if (Shown(L::DoubleupLayer) && !offerAnswered) {
                 // The ad covers the screen once it plays: one tap answers the offer.
-                offerAnswered = Tap(plan.Offer == OfferAnswer::Watch ? "WatchAdButton" : "WatchAdSkipButton");
+                offerAnswered = Tap(plan.Offer == OfferAnswer::Watch ? "TwiceIconButton" : "WatchAdSkipButton");
                 booked.WatchedDoubleUp = offerAnswered && plan.Offer == OfferAnswer::Watch;
             } else if (Shown(L::OpenBoxLayer) && !offerAnswered) {
                 offerAnswered =
