@@ -1,9 +1,11 @@
 #include "run/MainManager.h"
 
+#include "engine/physics/Physics.h"
 #include "frame/ClassFactory.h"
 #include "frame/bus/NotificationUtil.h"
 #include "frame/context/GameContext.h"
 #include "pools/PoolManager.h"
+#include "run/RunLayers.h"
 #include "run/state/RunStateManager.h"
 
 namespace {
@@ -91,6 +93,7 @@ void MainManager::ForEachManager(void (BaseManager::*step)()) {
 // keeps moving: the pools one by one, then each manager made, the references, each Awake,
 // each Init, one idle frame and the collection frame before play.
 engine::Routine MainManager::AsynLoadding() {
+    RunLayers::Apply(engine::Physics::Get());
     while (!PoolManager::Instance()->AddNextPrefabPool()) {
         co_await engine::WaitForEndOfFrame{};
     }

@@ -2,13 +2,15 @@
 // fixed seed, the run opened with the development switch and god mode on so the queue stays,
 // the pause after each catch of a new animal closed at once as a player would:
 // a bull in its charge ahead of the queue, the big buff on the head, the queue reaching the
-// UFO that takes it up, and the new island the UFO sets the queue down on. Each frame is saved as
-// screenshots/hazard-<moment>.png in the build folder.
+// UFO that takes it up, the new island the UFO sets the queue down on, a water hole ahead of
+// the queue, the rock ride crossing a bull and a bomb going off under the queue. Each frame is
+// saved as screenshots/hazard-<moment>.png in the build folder.
 #include "course/item/ItemCollider.h"
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
 #include "data/ThemeData.h"
 #include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "frame/bus/NotificationUtil.h"
 #include "frame/config/GameGlobalConfig.h"
@@ -147,6 +149,85 @@ TEST_F(HazardScreenshot, TheUfoLiftsTheQueueAndSetsItDownOnTheNextIsland) {
     EXPECT_NE(RunStateManager::Current().Theme->CurThemeType, before) << "on another island";
     Step(90);
     Shot("new-island");
+}
+
+TEST_F(HazardScreenshot, AWaterHoleLiesAheadOfTheQueue) {
+    if (!Play()) {
+        return;
+    }
+    GrowQueue();
+    // The course's water hole set out in the next lane, framed a dozen metres ahead.
+    PrefabElement* hole = PoolManager::Instance()->GetSpawnPool(ObjectType::Obstacle)->Load("waterHole");
+    ASSERT_NE(hole, nullptr) << "a free water hole";
+    hole->CacheTransform->SetPosition({Leader().x + 60.0f, 0.0f, Leader().z + 2.5f});
+    const auto ahead = [&]() { return hole->CacheTransform->Position().x - Leader().x; };
+    for (int frame = 0; frame < 120 && ahead() > 12.0f; ++frame) {
+        Step(1);
+    }
+    EXPECT_TRUE(InView(hole->CacheTransform->Position()));
+    Shot("water-hole");
+}
+
+TEST_F(HazardScreenshot, TheRockRideCrossesABull) {
+    if (!Play()) {
+        return;
+    }
+    GrowQueue();
+    NotificationUtil::BuffAdd(BuffType::RockBuff);
+    const engine::CapsuleCollider& capsule = *Queue()
+                                                  .Controller.Transform->Find("collider")
+                                                  ->GetGameObject()
+                                                  ->GetComponent<engine::CapsuleCollider>();
+    for (int frame = 0; frame < 180 && capsule.Enabled(); ++frame) {
+        Step(1);
+    }
+    ASSERT_FALSE(capsule.Enabled()) << "the rock sped up";
+    // A bull charging down the rock's lane: framed as the two meet, and as it flies off.
+    PrefabElement* bull = PoolManager::Instance()->GetSpawnPool(ObjectType::Obstacle)->Load("bull");
+    ASSERT_NE(bull, nullptr) << "a free bull";
+    bull->CacheTransform->SetPosition({Leader().x + 90.0f, 0.0f, Leader().z});
+    const auto ahead = [&]() { return bull->CacheTransform->Position().x - Leader().x; };
+    for (int frame = 0; frame < 120 && ahead() > 4.0f; ++frame) {
+        Step(1);
+    }
+    Shot("rock-ride-bull");
+    Step(12);
+    Shot("rock-ride-bull-flies");
+}
+
+TEST_F(HazardScreenshot, TheQueueReachesABombAndPicksItUp) {
+    if (!Play()) {
+        return;
+    }
+    GrowQueue();
+    // A special item drawn as the bomb, set out in the queue's lane: framed just ahead of the
+    // head, and as the runner takes it (the ability gauge fills).
+    SpawnPool& items = *PoolManager::Instance()->GetSpawnPool(ObjectType::Item);
+    PrefabElement* item = nullptr;
+    for (int draw = 0; draw < 40 && !item; ++draw) {
+        PrefabElement* drawn = items.Load("specialItem");
+        ASSERT_NE(drawn, nullptr) << "a free special item";
+        if (drawn->CacheTransform->Find("Bomb")->GetGameObject()->ActiveSelf()) {
+            item = drawn;
+        } else {
+            items.Unload(drawn);
+        }
+    }
+    ASSERT_NE(item, nullptr) << "the bomb comes half the time";
+    item->CacheTransform->SetPosition({Leader().x + 60.0f, 0.0f, Leader().z});
+    const auto ahead = [&]() { return item->CacheTransform->Position().x - Leader().x; };
+    for (int frame = 0; frame < 120 && ahead() > 6.0f; ++frame) {
+        Step(1);
+    }
+    EXPECT_TRUE(InView(item->CacheTransform->Position()));
+    Shot("bomb-ahead");
+    const auto gone = [&]() { return item->CacheTransform->Position().y < -10.0f; };
+    for (int frame = 0; frame < 60 && !gone(); ++frame) {
+        Step(1);
+    }
+    ASSERT_TRUE(gone()) << "the queue reached the bomb";
+    Step(4);
+    Shot("bomb-taken");
 }
 
 } // namespace

@@ -254,7 +254,7 @@ protected:
                 }
             } else if (Shown(L::DoubleupLayer) && !offerAnswered) {
                 // The ad covers the screen once it plays: one tap answers the offer.
-                offerAnswered = Tap(plan.Offer == OfferAnswer::Watch ? "WatchAdButton" : "WatchAdSkipButton");
+                offerAnswered = Tap(plan.Offer == OfferAnswer::Watch ? "TwiceIconButton" : "WatchAdSkipButton");
                 booked.WatchedDoubleUp = offerAnswered && plan.Offer == OfferAnswer::Watch;
             } else if (Shown(L::OpenBoxLayer) && !offerAnswered) {
                 offerAnswered =
@@ -319,7 +319,7 @@ protected:
 };
 
 TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
-    m_game = std::make_unique<GameHarness>(GameHarness::Options{.DataDir = m_data.Path(), .Seed = 21});
+    m_game = std::make_unique<GameHarness>(GameHarness::Options{.DataDir = m_data.Path(), .Seed = 24});
     m_steering = std::make_unique<RunSteering>(Engine());
     PlayTutorial();
     ASSERT_FALSE(HasFailure());

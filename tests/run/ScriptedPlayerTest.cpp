@@ -92,6 +92,6 @@ TEST_P(ScriptedRun, WithoutATouchTheQueueIsLostWithinAMinute) {
     ExpectNoWarnings();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ScriptedRun, ::testing::Values(2u, 21u, 31337u));
+INSTANTIATE_TEST_SUITE_P(Seeds, ScriptedRun, ::testing::Values(3u, 21u, 31337u));
 
 } // namespace

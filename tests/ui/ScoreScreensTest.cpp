@@ -305,7 +305,7 @@ TEST_F(ScoreScreens, TheOfferButtonsTappedAskForTheirAdOrRefuseIt) {
     };
     const Case cases[] = {
         {UiLayerType::DoubleupLayer,
-         "WatchAdButton",
+         "TwiceIconButton",
          {static_cast<int>(AdPoint::Doubleup)},
          MessageType::WatchScoreTwiceCoinAdFail,
          false},
@@ -360,7 +360,7 @@ TEST_F(ScoreScreens, WhileAnAdPlaysItsDimTakesEveryTap) {
     AdManager::WatchAd(AdPoint::Doubleup);
     m_game.Step();
     EXPECT_FALSE(ButtonPoint(m_game.Engine(), "WatchAdSkipButton"));
-    EXPECT_FALSE(ButtonPoint(m_game.Engine(), "WatchAdButton"));
+    EXPECT_FALSE(ButtonPoint(m_game.Engine(), "TwiceIconButton"));
     for (int frame = 0; frame < 300 && AdManager::PlayAd(); ++frame) {
         m_game.Step();
     }

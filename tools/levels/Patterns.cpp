@@ -15,9 +15,9 @@ struct Reach {
 
 // Crabs walk sideways and bulls swerve a little: their reach includes the walk.
 constexpr Reach Reaches[] = {
-    {"rockS", 0.8f}, {"rockM", 1.2f},  {"rockL", 1.8f},   {"rockX", 2.6f},
-    {"bull", 1.5f},  {"crab", 2.0f},   {"chomper", 1.5f}, {"shark", 1.5f},
-    {"magma", 2.0f}, {"meteor", 2.5f}, {"mammoth", 2.5f}, {"skeletons", 1.5f},
+    {"rockS", 0.8f},   {"rockM", 1.2f},     {"rockL", 1.8f},     {"rockX", 2.6f}, {"bull", 1.5f},
+    {"crab", 2.0f},    {"chomper", 1.5f},   {"shark", 1.5f},     {"magma", 2.0f}, {"meteor", 2.5f},
+    {"mammoth", 2.5f}, {"skeletons", 1.5f}, {"waterHole", 1.8f},
 };
 
 Placement At(std::string pool, float x, float z, float y = 0.0f) {
@@ -56,6 +56,7 @@ std::vector<Pattern> BuildPatterns() {
         Make("307", Tier::Medium, 0, {At("rockL", -10, -5), At("rockL", 10, 5)}),
         Make("308", Tier::Medium, 1, {At("chomper", -8, -4), At("rockS", 0, 5), At("rockM", 10, -5)}),
         Make("309", Tier::Medium, 1, {At("shark", -4, 7), At("chomper", 10, -4)}),
+        Make("310", Tier::Medium, 0, {At("waterHole", 0, -3), At("rockS", 10, 5)}),
         // Hard: magma, meteors, skeletons, mammoths and mixes.
         Make("401", Tier::Hard, 0, {At("skeletons", 0, -5), At("bull", 12, 3)}),
         Make("402", Tier::Hard, 0, {At("shark", -10, 7), At("shark", 10, -7), At("crab", 0, -2)}),
@@ -66,6 +67,7 @@ std::vector<Pattern> BuildPatterns() {
         Make("407", Tier::Hard, 2, {At("magma", 0, 0), At("rockM", -12, -6), At("rockS", 12, 7)}),
         Make("408", Tier::Hard, 3, {At("meteor", 0, -4), At("rockM", 10, 5)}),
         Make("409", Tier::Hard, 3, {At("mammoth", 0, 4), At("rockL", -12, -5)}),
+        Make("410", Tier::Hard, 0, {At("waterHole", -8, 4), At("waterHole", 8, -4.5f), At("rockS", 16, 6)}),
         // Breathers: no hazard, boxes and treats.
         Make("501", Tier::Breather, 0, {}, {At("item", 0, -4, Box)}),
         Make("502", Tier::Breather, 0, {}, {At("boxItem", 0, -4, Box)}),

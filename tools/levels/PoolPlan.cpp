@@ -47,6 +47,7 @@ constexpr Entry Entries[] = {
     {"chomper", "Obstacle", Kind::Returned, 1},
     {"shark", "Obstacle", Kind::Returned, 1},
     {"magma", "Obstacle", Kind::Returned, 1},
+    {"waterHole", "Obstacle", Kind::Scenery, 1},
     {"meteor", "Obstacle", Kind::Returned, 1},
     {"mammoth", "Obstacle", Kind::Returned, 1},
     {"skeletons", "Obstacle", Kind::Returned, 1},

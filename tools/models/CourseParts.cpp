@@ -8,6 +8,10 @@ void SetTag(json& object, const std::string& tag) {
     object["Tag"] = tag;
 }
 
+void OnSensorLayer(json& object) {
+    object["Layer"] = 9;
+}
+
 json BoxCollider(Vec center, Vec size, bool trigger) {
     return {{"Type", "BoxCollider"}, {"IsTrigger", trigger}, {"Center", center}, {"Size", size}};
 }

@@ -11,6 +11,9 @@
 namespace models {
 
 void SetTag(json& object, const std::string& tag);
+// Puts a trigger on the run's sensor layer (layer 9), which meets only the runner's colliders
+// (layer 8): the pick-ups and the near triggers of the obstacles.
+void OnSensorLayer(json& object);
 
 json BoxCollider(Vec center, Vec size, bool trigger);
 json SphereCollider(Vec center, double radius, bool trigger);

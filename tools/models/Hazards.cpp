@@ -1,5 +1,5 @@
 // The hazards on the ground: boulders of four sizes in every rock folder's palette, the
-// bull, crab, chomper, shark, magma, meteor, mammoth, skeletons, volcano and bullet. The
+// bull, crab, chomper, shark, magma, water hole, meteor, mammoth, skeletons, volcano and bullet. The
 // kinds that wake when the runner comes near hold their near trigger on the first child,
 // a box across the ground ahead of them (towards -x; the chomper's along its +z, as it
 // turns to the runner), and their animator on the root.
@@ -88,6 +88,7 @@ json Rock(int size, std::string_view folder) {
 json NearTrigger(double reach) {
     json near = Object("near");
     SetTag(near, "NearTrigger");
+    OnSensorLayer(near);
     AddComponent(near, BoxCollider({-reach, 1.5, 0}, {4.0, 2.8, 16.0}, true));
     AddComponent(near, {{"Type", "NearTriggerCollider"}});
     return near;
@@ -163,6 +164,7 @@ json Chomper(const CourseLook& look) {
     AddComponent(chomper, {{"Type", "Chomper"}});
     json& near = AddChild(chomper, Object("near"));
     SetTag(near, "NearTrigger");
+    OnSensorLayer(near);
     AddComponent(near, BoxCollider({0, 1.5, 14.0}, {16.0, 2.8, 4.0}, true));
     AddComponent(near, {{"Type", "NearTriggerCollider"}});
     json& plant = AddChild(chomper, Object("plant"));
@@ -204,6 +206,24 @@ json Magma(const CourseLook& look) {
     AddChild(pool, Part("crustA", "Sphere", Colour::Hex(0x3b2a26), {-0.8, 0.08, 0.9}, {1.2, 0.2, 0.9}));
     AddChild(pool, Part("crustB", "Sphere", Colour::Hex(0x2b1d1a), {0.9, 0.08, -0.8}, {1.0, 0.2, 1.1}));
     return magma;
+}
+
+// A round hole in the ground full of water, with a muddy rim and a few ripples: a runner
+// that steps in drowns unless the water buff keeps it afloat.
+json WaterHole() {
+    json hole = Object("waterHole");
+    SetTag(hole, "WaterHole");
+    json& water = AddChild(hole, Object("water"));
+    SetTag(water, "WaterHole");
+    AddComponent(water, BoxCollider({0, 0.3, 0}, {2.6, 0.6, 2.6}, true));
+    AddChild(water, Part("rim", "Cylinder", Colour::Hex(0x6b4f3a), {0, 0.015, 0}, {3.6, 0.015, 3.6}));
+    AddChild(water, Part("pool", "Cylinder", Colour::Hex(0x1d6fb8), {0, 0.03, 0}, {3.1, 0.015, 3.1}));
+    AddChild(water, Part("deep", "Cylinder", Colour::Hex(0x0b3d91), {0.1, 0.04, -0.1}, {1.9, 0.01, 1.9}));
+    AddChild(water,
+             Part("rippleA", "Cylinder", Colour::Hex(0x9ad1f5, 0.8f), {-0.5, 0.05, 0.6}, {0.8, 0.005, 0.8}));
+    AddChild(water,
+             Part("rippleB", "Cylinder", Colour::Hex(0x9ad1f5, 0.8f), {0.7, 0.05, -0.4}, {0.5, 0.005, 0.5}));
+    return hole;
 }
 
 json Meteor() {
@@ -320,6 +340,7 @@ void AddHazards(Assets& out) {
     }
     out.push_back({TemplatePath("Obstacle", "crab"), Crab()});
     out.push_back({TemplatePath("Obstacle", "shark"), Shark()});
+    out.push_back({TemplatePath("Obstacle", "waterHole"), WaterHole()});
     out.push_back({TemplatePath("Obstacle", "meteor"), Meteor()});
     out.push_back({TemplatePath("Obstacle", "mammoth"), Mammoth()});
     out.push_back({TemplatePath("Obstacle", "skeletons"), Skeletons()});

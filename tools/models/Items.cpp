@@ -1,7 +1,7 @@
 // The rewards on the course: the coin, the item box with its three kinds (gold box, big
 // box, UFO), the box item (gold or egg), the special item (bullet or bomb), meat, the egg
 // and the cages of the animals to catch. Each holds a trigger collider that the runner
-// meets; the origin is on the ground.
+// meets, on the sensor layer; the origin is on the ground.
 #include "models/Course.h"
 #include "models/CourseLook.h"
 #include "models/CourseParts.h"
@@ -23,6 +23,7 @@ const Colour BoneWhite = Colour::Hex(0xf1ead8);
 // A disc standing upright, facing the runner (its axis along x).
 json Coin() {
     json coin = Object("coin");
+    OnSensorLayer(coin);
     AddComponent(coin, SphereCollider({0, 0.9, 0}, 0.6, true));
     AddComponent(coin, {{"Type", "CoinCollider"}});
     json& disc = AddChild(coin, Part("disc", "Cylinder", Gold, {0, 0.9, 0}, {0.9, 0.06, 0.9}, {0, 0, 90}));
@@ -57,6 +58,7 @@ json UfoKind() {
 json ItemBox() {
     json item = Object("item");
     SetTag(item, "Item");
+    OnSensorLayer(item);
     AddComponent(item, BoxCollider({0, 0.9, 0}, {1.8, 1.8, 1.8}, true));
     AddComponent(item, {{"Type", "ItemCollider"}});
     AddChild(item, GoldBox());
@@ -75,6 +77,7 @@ json EggShape(const std::string& name, const Colour& shell, const Colour& spots,
 json BoxItem() {
     json item = Object("boxItem");
     SetTag(item, "BoxItem");
+    OnSensorLayer(item);
     AddComponent(item, BoxCollider({0, 0.8, 0}, {1.6, 1.6, 1.6}, true));
     AddComponent(item, {{"Type", "BoxItemCollider"}});
     json gold = GoldBox();
@@ -86,6 +89,11 @@ json BoxItem() {
 
 json SpecialKind(const std::string& name, bool bomb, const CourseLook& look) {
     json kind = Object(name, {0, 1.0, 0});
+    // The runners die to the bomb by its tag.
+    if (bomb) {
+        SetTag(kind, "SpecialItemBomb");
+    }
+    OnSensorLayer(kind);
     AddComponent(kind, Animator(SpinController));
     AddComponent(kind, SphereCollider({0, 0, 0}, 0.8, true));
     AddComponent(kind, {{"Type", "SpecialItemCollider"}, {"SpecialItemType", bomb ? 1 : 0}});
@@ -114,6 +122,7 @@ json Meat() {
     json meat = Object("meat");
     SetTag(meat, "Meat");
     json& piece = AddChild(meat, Object("meat", {0, 0.8, 0}, {0, 0, 20}));
+    OnSensorLayer(piece);
     AddComponent(piece, SphereCollider({0, 0, 0}, 0.7, true));
     AddComponent(piece, {{"Type", "MeatCollider"}});
     AddChild(piece, Part("flesh", "Sphere", Colour::Hex(0xc1121f), {0.15, 0, 0}, {1.0, 0.75, 0.75}));

@@ -1,11 +1,10 @@
 #include "course/item/PickUpCollider.h"
 
 #include "course/ai/CourseLeader.h"
-#include "frame/Util.h"
 #include "frame/bus/NotificationUtil.h"
 
 bool PickUpCollider::Take(const engine::Collider* other) {
-    if (m_taken || other == nullptr || !Util::TagCompare(*other, TagType::CharacterMainController)) {
+    if (m_taken || other == nullptr) {
         return false;
     }
     m_taken = true;

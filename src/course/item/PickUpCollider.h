@@ -1,6 +1,8 @@
-// What every pick-up on the course shares: it is taken by the leader's capsule only, and at
-// most once per spawn, however many contacts one physics step reports. The coin, meat and
-// box item triggers derive from it; the pool's next spawn makes it takeable again.
+// What every pick-up on the course shares: it is taken by whatever of the runner's meets it
+// (the leader's capsule, an animal, the monkey troop, the rock ride), at most once per spawn,
+// however many contacts one physics step reports. Pick-ups sit on the sensor layer, which
+// meets only the runner's layer. The coin, meat, item box, box item and special item
+// triggers derive from it; the pool's next spawn makes it takeable again.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -16,7 +18,7 @@ public:
     bool Taken() const { return m_taken; }
 
 protected:
-    // True for the first contact of the leader's capsule since the spawn; marks the pick-up taken.
+    // True for the first contact since the spawn; marks the pick-up taken.
     bool Take(const engine::Collider* other);
     // The queue's leader, under which the eat effects play; null outside a run.
     static engine::Transform* Leader();

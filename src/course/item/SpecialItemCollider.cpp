@@ -26,7 +26,7 @@ void SpecialItemCollider::OnTriggerEnter(engine::Collider* other) {
         HideItem();
         return;
     }
-    if (!Take(other)) {
+    if (other == nullptr || !Util::TagCompare(*other, TagType::CharacterMainController) || !Take(other)) {
         return;
     }
     EffectAtLeader("characterEatMeatEffect", EatSeconds);

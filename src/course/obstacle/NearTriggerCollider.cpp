@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "frame/GlobalIntConst.h"
-#include "frame/Util.h"
 #include "frame/config/GameGlobalConfig.h"
 
 void NearTriggerCollider::Load(const engine::FieldReader& fields) {
@@ -17,14 +16,11 @@ engine::Animator* NearTriggerCollider::ParentAnimator() const {
     return parent != nullptr ? parent->GetGameObject()->GetComponent<engine::Animator>() : nullptr;
 }
 
-// Only the runner's queue wakes the obstacle: the box reaches across every lane, so rocks,
-// crabs and the triggers of the obstacles beside it cross it too.
+// Any contact wakes the obstacle. The box reaches across every lane, so it sits on the
+// sensor layer, which meets only the runner's colliders (the animals, the monkey troop, the
+// rock ride), never the rocks, crabs or triggers of the obstacles beside it.
 void NearTriggerCollider::OnTriggerEnter(engine::Collider* other) {
     if (!m_firstTrigger || other == nullptr) {
-        return;
-    }
-    if (!Util::TagCompare(*other, TagType::Character) &&
-        !Util::TagCompare(*other, TagType::CharacterController)) {
         return;
     }
     if (IgnoreBigBuff && GameGlobalConfig::Instance()->BigTime) {

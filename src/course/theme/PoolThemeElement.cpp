@@ -4,6 +4,37 @@
 #include "engine/platform/Log.h"
 
 #include <cstddef>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Applies `restyle` to the mesh renderer components of the node and its children, depth
+// first; false once `firstOnly` has met one.
+bool RestyleRenderers(nlohmann::json& node, bool firstOnly,
+                      const std::function<void(nlohmann::json&)>& restyle) {
+    if (const auto components = node.find("Components"); components != node.end() && components->is_array()) {
+        for (nlohmann::json& component : *components) {
+            if (const auto type = component.find("Type");
+                type != component.end() && *type == "MeshRenderer") {
+                restyle(component);
+                if (firstOnly) {
+                    return false;
+                }
+            }
+        }
+    }
+    if (const auto children = node.find("Children"); children != node.end() && children->is_array()) {
+        for (nlohmann::json& child : *children) {
+            if (!RestyleRenderers(child, firstOnly, restyle)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 PoolThemeElement::PoolThemeElement(const ThemeElementConfig& config) : ThemeElement(config) {
     m_prefabPool = FindPool(m_config.Type, m_config.Name);
@@ -37,4 +68,21 @@ void PoolThemeElement::SwapPrefab(int newTheme, bool keepShown) {
     } else {
         m_prefabPool->UpdatePrefab(prefab);
     }
+}
+
+void PoolThemeElement::RestyleTemplate(int newTheme, bool firstOnly,
+                                       const std::function<void(nlohmann::json&)>& restyle) {
+    if (!m_prefabPool || m_prefabPool->PrefabObject.Tree == nullptr) {
+        return;
+    }
+    PrefabTemplate& prefab = m_prefabPool->PrefabObject;
+    const nlohmann::json& base = *prefab.Tree;
+    const std::string key = prefab.Path + "|" + m_config.Name + "|" + std::to_string(newTheme);
+    const std::shared_ptr<nlohmann::json> restyled =
+        engine::Resources::Get().Shared<nlohmann::json>(key, [&] {
+            auto tree = std::make_shared<nlohmann::json>(base);
+            RestyleRenderers(*tree, firstOnly, restyle);
+            return tree;
+        });
+    prefab.Tree = restyled.get();
 }

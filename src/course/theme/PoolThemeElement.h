@@ -7,6 +7,8 @@
 #include "pools/PrefabPool.h"
 #include "pools/PrefabTemplate.h"
 
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 class PoolThemeElement : public ThemeElement {
@@ -20,6 +22,11 @@ protected:
     // `keepShown`, else they go back to the pool. A template that is missing from the
     // content was logged when the element was made and leaves the pool as it is.
     void SwapPrefab(int newTheme, bool keepShown);
+    // Hands the pool a copy of its template's tree with `restyle` applied to its mesh renderer
+    // components (only the first one met, depth first, when `firstOnly`), kept by the content
+    // for the engine's life: copies the pool makes later, as it grows, then look like the
+    // copies restyled in place.
+    void RestyleTemplate(int newTheme, bool firstOnly, const std::function<void(nlohmann::json&)>& restyle);
 
     PrefabPool* m_prefabPool = nullptr;
 

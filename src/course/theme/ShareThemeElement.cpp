@@ -23,8 +23,15 @@ void ShareThemeElement::UpdateTheme(int newTheme) {
     const auto island = static_cast<std::size_t>(newTheme);
     const std::string& texturePath = m_config.TextureList.at(island);
     const glm::vec4& rim = GlobalColorConst::ThemeRimColor.at(island);
+    RestyleTemplate(newTheme, true, [&](nlohmann::json& renderer) {
+        renderer["Texture"] = texturePath;
+        renderer["RimColor"] = {rim.x, rim.y, rim.z, rim.w};
+    });
     const PrefabPool::Elements copies = Copies();
-    engine::MeshRenderer* first = copies.empty() ? nullptr : RendererOf(*copies.front());
+    if (copies.empty()) {
+        return;
+    }
+    engine::MeshRenderer* first = RendererOf(*copies.front());
     if (!first || !first->SharedMaterial()) {
         if (m_prefabPool) {
             engine::Log::Error("theme element '" + m_config.Name + "': its copies have no mesh renderer");

@@ -1,5 +1,6 @@
 // The centre ground: every copy of its pool shows one material, which the island's
-// ground texture and rim colour re-skin in place. The template names that material, so
+// ground texture and rim colour re-skin in place; the template takes the same texture and
+// rim colour, for the copies the pool makes later. The template names that material, so
 // no other renderer shares it.
 #pragma once
 

@@ -1,5 +1,5 @@
-// The water planes: every renderer of every copy of the pool shows the island's water
-// material from the theme configuration.
+// The water planes: every renderer of the template and of every copy of the pool shows the
+// island's water material from the theme configuration.
 #pragma once
 
 #include "course/theme/PoolThemeElement.h"

@@ -89,5 +89,11 @@ void CharacterAnimatorControlBuff::QuickEndBuff() {
     if (State == BuffState::BuffStart || State == BuffState::BuffFiring || State == BuffState::BuffKeep) {
         State = BuffState::BuffKeep;
         m_keepLastTime = 0.0f;
+        return;
+    }
+    // A registration that has not started yet (it starts at the next update) is dropped, so
+    // that a buff asked for just before the queue emptied never plays on an empty queue.
+    if (State == BuffState::BuffStop) {
+        m_keepLastTime = 0.0f;
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "frame/GlobalStringConst.h"
 #include "frame/Util.h"
+#include "run/RunLayers.h"
 #include "run/character/CharacterCollider.h"
 #include "run/character/CharacterControllerBoxCollider.h"
 
@@ -79,6 +80,7 @@ CharacterContainerObject::CharacterContainerObject(int characterId, int typeId, 
     body->GetComponentsInChildren<engine::Collider>(m_bodyColliderList, true);
     for (engine::Collider* collider : m_bodyColliderList) {
         collider->GetGameObject()->SetTag(GlobalStringConst::GetString(TagType::Character));
+        collider->GetGameObject()->SetLayer(RunLayers::Runner);
     }
     m_view = ObjectOf(ChildAt(m_bodyTransform, 0));
     m_shadow = ObjectOf(ChildAt(m_bodyTransform, 1));

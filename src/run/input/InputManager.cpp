@@ -57,9 +57,16 @@ void InputManager::OnFocus() {
     m_hasInit = true;
 }
 
+// A stored value that is none of the three settings (a damaged store) steers as the default
+// setting, Middle, which is also what the pause screen's switch shows for it.
 void InputManager::ApplyHandleSetting() {
     const SettingData* settings = DataManager::Instance()->GetSettingData();
-    m_config.XInputUnit = SettingData::SteeringUnitOf(settings ? settings->HandleType() : HandleType::Low);
+    HandleType handle = settings ? settings->HandleType() : HandleType::Middle;
+    if (static_cast<int>(handle) < static_cast<int>(HandleType::Low) ||
+        static_cast<int>(handle) > static_cast<int>(HandleType::High)) {
+        handle = HandleType::Middle;
+    }
+    m_config.XInputUnit = SettingData::SteeringUnitOf(handle);
 }
 
 void InputManager::Update() {

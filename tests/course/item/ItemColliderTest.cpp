@@ -1,6 +1,6 @@
-// The item box as the leader's capsule takes it: a gold box pays the balance 20, a big box
-// books the special box, a UFO starts the theme change with the god buff only while the run
-// plays, and each is used once per spawn and only by the capsule.
+// The item box as the runner takes it: a gold box pays the balance 20, a big box books the
+// special box, a UFO starts the theme change with the god buff only while the run plays, and
+// each is used once per spawn, by whichever of the runner's colliders meets it first.
 #include "course/item/ItemCollider.h"
 
 #include "engine/core/GameObject.h"
@@ -71,11 +71,13 @@ TEST_F(ItemBox, AGoldBoxPaysTheBalanceOnceAndGoes) {
     ItemCollider& box = Box(ItemType::GoldBox);
     const int balance = Value(RecordDataType::GlobalCoinNum);
     const int run = Value(RecordDataType::CurCoinNum);
+    box.OnTriggerEnter(nullptr);
+    EXPECT_EQ(Value(RecordDataType::GlobalCoinNum), balance) << "no contact, no box";
     box.OnTriggerEnter(m_character);
-    EXPECT_EQ(Value(RecordDataType::GlobalCoinNum), balance) << "only the runner's capsule opens it";
     box.OnTriggerEnter(m_capsule);
     box.OnTriggerEnter(m_capsule);
-    EXPECT_EQ(Value(RecordDataType::GlobalCoinNum) - balance, ItemCollider::GoldBoxValue);
+    EXPECT_EQ(Value(RecordDataType::GlobalCoinNum) - balance, ItemCollider::GoldBoxValue)
+        << "an animal of the queue opens it, once";
     EXPECT_EQ(Value(RecordDataType::CurCoinNum), run) << "a gold box is not counted in the run";
     EXPECT_FALSE(Run().Item->IsUse(ItemType::GoldBox)) << "its use ends at once";
     EXPECT_FLOAT_EQ(LocalY(box), -100.0f);

@@ -1,6 +1,7 @@
-// The course's pick-ups as the leader's capsule takes them: what a coin, meat, a box item
-// and a special item pay, that the run state gates the meat, that any number of contacts
-// in one spawn pay once, that other colliders take nothing, and that the next spawn pays again.
+// The course's pick-ups as the runner takes them: what a coin, meat, a box item and a special
+// item pay, that the run state gates the meat, that whichever of the runner's colliders meets
+// a pick-up first takes it (the leader's capsule, an animal, a monkey, the rock ride), that
+// any number of contacts in one spawn pay once, and that the next spawn pays again.
 #include "course/item/BoxItemCollider.h"
 #include "course/item/CoinCollider.h"
 #include "course/item/MeatCollider.h"
@@ -71,24 +72,31 @@ public:
     }
 };
 
-TEST_P(PickUpPays, OnceForTheLeadersCapsuleOnly) {
-    engine::Behaviour& pickUp = GetParam().Make(*this);
-    const int before = Value(GetParam().Counter);
+// The runner's colliders by their tags, each taking a fresh pick-up on its own.
+constexpr const char* RunnerTags[] = {"CharacterMainController", "Character", "MonkeyBuffCollider",
+                                      "DinoRock"};
 
-    pickUp.OnTriggerEnter(m_character);
-    pickUp.OnTriggerEnter(nullptr);
-    EXPECT_EQ(Value(GetParam().Counter), before) << "a queue member is not the runner's capsule";
-    pickUp.OnTriggerEnter(m_capsule);
-    pickUp.OnTriggerEnter(m_capsule);
-    pickUp.OnTriggerEnter(m_capsule);
-    EXPECT_EQ(Value(GetParam().Counter) - before, GetParam().Paid);
-    EXPECT_FLOAT_EQ(LocalY(pickUp), -100.0f);
+TEST_P(PickUpPays, OnceForWhicheverOfTheRunnerMeetsItFirst) {
+    for (const char* tag : RunnerTags) {
+        SCOPED_TRACE(tag);
+        engine::Behaviour& pickUp = GetParam().Make(*this);
+        engine::Collider* runner = Collider(tag, tag);
+        const int before = Value(GetParam().Counter);
 
-    // Back to the pool and out again: takeable once more.
-    pickUp.GetGameObject()->SetActive(false);
-    pickUp.GetGameObject()->SetActive(true);
-    pickUp.OnTriggerEnter(m_capsule);
-    EXPECT_EQ(Value(GetParam().Counter) - before, 2 * GetParam().Paid);
+        pickUp.OnTriggerEnter(nullptr);
+        EXPECT_EQ(Value(GetParam().Counter), before) << "no contact, no pick-up";
+        pickUp.OnTriggerEnter(runner);
+        pickUp.OnTriggerEnter(m_capsule);
+        pickUp.OnTriggerEnter(m_character);
+        EXPECT_EQ(Value(GetParam().Counter) - before, GetParam().Paid);
+        EXPECT_FLOAT_EQ(LocalY(pickUp), -100.0f);
+
+        // Back to the pool and out again: takeable once more.
+        pickUp.GetGameObject()->SetActive(false);
+        pickUp.GetGameObject()->SetActive(true);
+        pickUp.OnTriggerEnter(runner);
+        EXPECT_EQ(Value(GetParam().Counter) - before, 2 * GetParam().Paid);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,9 +1,9 @@
 // Which runners a hazard knocks out, on the real run scene: for every kind of hazard that a
 // runner's body can meet, a small piece of it is put under the head and under the fourth of
 // the queue, and exactly the runners that the protection in force leaves exposed fall, none
-// of their neighbours. The god buff and global god mode save everyone, the big buff saves
-// the big head from all but water holes, and water immunity saves from water holes and
-// sharks alone.
+// of their neighbours; the course's own water hole, as the course sets it out, is put under
+// them too. The god buff and global god mode save everyone, the big buff saves the big head
+// from all but water holes, and water immunity saves from water holes and sharks alone.
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,6 +12,9 @@
 #include "frame/GlobalStringConst.h"
 #include "frame/bus/NotificationCenter.h"
 #include "frame/config/GameGlobalConfig.h"
+#include "pools/PoolManager.h"
+#include "pools/PrefabElement.h"
+#include "pools/SpawnPool.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
 #include "support/GameHarness.h"
@@ -36,10 +39,12 @@ constexpr int ContactFrames = 3;
 // Frames a buff is used for before it is left to end and asked for again.
 constexpr int FreshBuffFrames = 60;
 
-// Every tag a runner's body dies to, and the tag the protections are judged by.
+// Every tag a runner's body dies to, and the tag the protections are judged by; with a pool,
+// a copy of the course's own template of the hazard instead of a small piece.
 struct HazardKind {
     TagType Tag;
     TagType JudgedAs;
+    const char* Pool = nullptr;
 };
 constexpr HazardKind Kinds[] = {
     {TagType::Crab, TagType::Crab},
@@ -56,7 +61,12 @@ constexpr HazardKind Kinds[] = {
     {TagType::RockX, TagType::RockX},
     {TagType::SkeletonsBody, TagType::SkeletonsBody},
     {TagType::SpecialItemBomb, TagType::Chomper},
+    {TagType::WaterHole, TagType::WaterHole, "waterHole"},
 };
+// How high above the ground the water hole's trigger is centred, and how far from the middle of
+// the runner at an end of the queue it is put, outwards.
+constexpr float WaterHoleCentre = 0.3f;
+constexpr float EndReach = 1.5f;
 
 enum class Guard { None, GodBuff, BigBuff, WaterBuff, GlobalGod };
 
@@ -117,6 +127,7 @@ protected:
     }
 
     static CharacterManager& Queue() { return *MainManager::Instance()->Character; }
+    static SpawnPool& Obstacles() { return *PoolManager::Instance()->GetSpawnPool(ObjectType::Obstacle); }
     static CharacterElement& Member(std::size_t place) {
         return *Queue().ElementCache().GetCharacterElement(Queue().QueueList().at(place));
     }
@@ -205,11 +216,15 @@ protected:
         collider->SetTrigger(true);
         return piece;
     }
-    static glm::vec3 BodyCentre(const CharacterElement& member) {
-        return member.ContainerObject.BodyRigidBody->GetGameObject()
-            ->GetComponent<engine::BoxCollider>()
-            ->GetBounds()
-            .Center();
+    static const engine::BoxCollider& Body(const CharacterElement& member) {
+        return *member.ContainerObject.BodyRigidBody->GetGameObject()->GetComponent<engine::BoxCollider>();
+    }
+    static glm::vec3 BodyCentre(const CharacterElement& member) { return Body(member).GetBounds().Center(); }
+    // Where the course's water hole goes to reach over the runner `id` at an end of the queue
+    // from outside: ahead of the head, behind the last.
+    static glm::vec3 HoleAt(int id, bool head) {
+        const glm::vec3 centre = BodyCentre(*Queue().ElementCache().GetCharacterElement(id));
+        return {centre.x + (head ? EndReach : -EndReach), centre.y - WaterHoleCentre, centre.z};
     }
 
     GameHarness m_game;
@@ -231,8 +246,21 @@ TEST_P(HazardTable, EachHazardKnocksOutExactlyTheExposedRunnersItTouches) {
         std::vector<int> queueBefore = Queue().QueueList();
         std::set<int> expected;
         std::vector<std::pair<engine::GameObject*, int>> pieces;
-        for (const std::size_t place : Touched) {
-            pieces.emplace_back(PieceUnder(kind.Tag), queueBefore[place]);
+        std::vector<std::pair<PrefabElement*, int>> copies;
+        // The course's hole is wider than the gap between two runners: it is put at the ends of
+        // the queue, reaching over the head from the front and over the last from behind.
+        const std::vector<std::size_t> touched =
+            kind.Pool ? std::vector<std::size_t>{0, queueBefore.size() - 1}
+                      : std::vector<std::size_t>(std::begin(Touched), std::end(Touched));
+        for (const std::size_t place : touched) {
+            if (kind.Pool) {
+                copies.emplace_back(Obstacles().Load(kind.Pool, HoleAt(queueBefore[place], place == 0),
+                                                     glm::quat(1.0f, 0.0f, 0.0f, 0.0f)),
+                                    queueBefore[place]);
+                ASSERT_NE(copies.back().first, nullptr);
+            } else {
+                pieces.emplace_back(PieceUnder(kind.Tag), queueBefore[place]);
+            }
             if (!Survives(guard, kind.JudgedAs, place)) {
                 expected.insert(queueBefore[place]);
             }
@@ -244,6 +272,9 @@ TEST_P(HazardTable, EachHazardKnocksOutExactlyTheExposedRunnersItTouches) {
                 piece->GetTransform().SetPosition(
                     BodyCentre(*Queue().ElementCache().GetCharacterElement(id)));
             }
+            for (const auto& [copy, id] : copies) {
+                copy->CacheTransform->SetPosition(HoleAt(id, id == queueBefore.front()));
+            }
             Step();
         }
         GameGlobalConfig::Instance()->GlobalGode = true;
@@ -254,6 +285,9 @@ TEST_P(HazardTable, EachHazardKnocksOutExactlyTheExposedRunnersItTouches) {
         }
         for (const auto& [piece, id] : pieces) {
             m_game.World().Destroy(piece);
+        }
+        for (const auto& [copy, id] : copies) {
+            Obstacles().Unload(copy);
         }
         Step();
     }

@@ -1,7 +1,7 @@
-// The trigger ahead of an obstacle: the runner's queue coming near starts the obstacle's
-// animation once per spawn, however often it is entered, and again after the copy came
-// back from its pool; other objects crossing it and the big buff (where it is told to
-// ignore it) leave it armed.
+// The trigger ahead of an obstacle: whatever of the runner's comes near (an animal, the
+// monkey troop, the rock ride) starts the obstacle's animation once per spawn, however often
+// it is entered, and again after the copy came back from its pool; the big buff (where it is
+// told to ignore it) leaves it armed.
 #include "course/CourseFixture.h"
 #include "course/obstacle/NearTriggerCollider.h"
 #include "engine/anim/Animator.h"
@@ -118,7 +118,7 @@ TEST_F(NearTriggerTest, EveryKindStartsOncePerSpawnAndAgainAfterItsReturn) {
     }
 }
 
-TEST_F(NearTriggerTest, OnlyTheQueueStartsItAndTheBigBuffWhereItIsIgnored) {
+TEST_F(NearTriggerTest, AnyContactStartsItButTheBigBuffWhereItIsIgnored) {
     struct Case {
         const char* Tag;
         bool BigTime;
@@ -128,9 +128,9 @@ TEST_F(NearTriggerTest, OnlyTheQueueStartsItAndTheBigBuffWhereItIsIgnored) {
     const Case cases[] = {
         {"Character", false, false, true}, {"CharacterController", false, false, true},
         {"Character", true, false, true},  {"Character", false, true, true},
-        {"Character", true, true, false},  {"Crab", false, false, false},
-        {"RockS", false, false, false},    {"NearTrigger", false, false, false},
-        {"Untagged", false, false, false},
+        {"Character", true, true, false},  {"MonkeyBuffCollider", false, false, true},
+        {"DinoRock", false, false, true},  {"MonkeyBuffCollider", true, true, false},
+        {"Untagged", false, false, true},
     };
     const Kind& crab = Kinds[0];
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 // The centre ground's re-skin: the island's texture and rim colour land on the one
-// material its copies share, and on no other renderer's, even one of equal colours.
+// material its copies share, and on no other renderer's, even one of equal colours; a copy
+// that a growing pool makes after the change shows the same.
 #include "course/theme/ShareThemeElement.h"
 
 #include "ThemeFixture.h"
@@ -97,6 +98,31 @@ TEST_F(ShareTheme, AMissingTextureIsLoggedAndTheLastOneStays) {
     EXPECT_EQ(material->RimColor(), GlobalColorConst::ThemeRimColor[5]);
     ASSERT_EQ(engine::Log::Lines().size(), 1u);
     EXPECT_EQ(engine::Log::Lines()[0].Text, "picture 'Texture/Ground/ground_5.png' is missing");
+}
+
+class GrowingGround : public themetest::ThemeTest {};
+
+TEST_F(GrowingGround, ACopyMadeAfterTheChangeShowsTheNewIsland) {
+    WritePrefab("Prefab/Test/ground", Node("ground_center", {Renderer(true)}));
+    const auto file = Engine().GetResources().Root() / "Texture/Ground/ground_3.png";
+    std::filesystem::create_directories(file.parent_path());
+    engine::Texture(2, 2).SavePng(file);
+    // A growing pool that holds no copy yet when the island changes.
+    Pools({Pool("ground_center", ObjectType::Landforms, "Prefab/Test/ground", 0, true)});
+    ThemeElementConfig config;
+    config.Name = "ground_center";
+    config.Type = ObjectType::Landforms;
+    for (int t = 0; t < 8; ++t) {
+        config.TextureList.push_back("Texture/Ground/ground_" + std::to_string(t));
+    }
+    Make(config)->UpdateTheme(3);
+
+    PrefabElement* grown = PoolOf(ObjectType::Landforms, "ground_center").Load();
+    ASSERT_NE(grown, nullptr);
+    const auto& material = grown->CacheObj->GetComponent<engine::MeshRenderer>()->SharedMaterial();
+    EXPECT_EQ(material->MainTexture(), engine::Resources::Get().LoadTexture("Texture/Ground/ground_3"));
+    EXPECT_EQ(material->RimColor(), GlobalColorConst::ThemeRimColor[3]);
+    EXPECT_TRUE(engine::Log::Lines().empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The water's re-skin: every renderer of every copy of its pool, shown or free, shows the
-// island's material of the configuration; renderers of other pools keep theirs.
+// island's material of the configuration, and so do the copies the pool makes after the
+// change as it grows; renderers of other pools keep theirs.
 #include "course/theme/WaterThemeElement.h"
 
 #include "ThemeFixture.h"
@@ -50,6 +51,38 @@ TEST_F(WaterTheme, EveryRendererOfEveryCopyShowsTheIslandsMaterial) {
         }
         EXPECT_EQ(bank->SharedMaterial(), bankMaterial);
         EXPECT_EQ(bankMaterial->Color(), glm::vec4(0.2f, 0.4f, 0.8f, 1.0f));
+    }
+}
+
+TEST_F(WaterTheme, ACopyMadeAfterTheChangeShowsTheNewIslandsWater) {
+    const json renderer = {{"Type", "MeshRenderer"}, {"Mesh", "Plane"}, {"Color", {0.2, 0.4, 0.8, 1}}};
+    WritePrefab("Prefab/Test/water",
+                Node("water_above", {}, {Node("left", {renderer}), Node("right", {renderer})}));
+    Pools({Pool("water_above", ObjectType::Landforms, "Prefab/Test/water", 1, true)});
+    ThemeElementConfig config;
+    config.Name = "water_above";
+    config.Type = ObjectType::Landforms;
+    for (int t = 0; t < 8; ++t) {
+        auto material = std::make_shared<engine::Material>(themetest::Entry(t));
+        material->SetColor("_RimColor", glm::vec4(0.1f * static_cast<float>(t), 0.5f, 0.5f, 0.3f));
+        config.MaterialList.push_back(std::move(material));
+    }
+    const auto element = Make(config);
+    element->UpdateTheme(4);
+
+    PrefabPool& pool = PoolOf(ObjectType::Landforms, "water_above");
+    pool.Load();
+    PrefabElement* grown = pool.Load();
+    ASSERT_NE(grown, nullptr);
+    ASSERT_EQ(pool.ElementList().size(), 2u) << "the pool grew";
+    std::vector<engine::MeshRenderer*> renderers;
+    grown->CacheObj->GetComponentsInChildren(renderers, true);
+    ASSERT_EQ(renderers.size(), 2u);
+    const engine::Material& water = *config.MaterialList[4];
+    for (const engine::MeshRenderer* shown : renderers) {
+        EXPECT_EQ(shown->SharedMaterial()->Color(), water.Color());
+        EXPECT_EQ(shown->SharedMaterial()->RimColor(), water.RimColor());
+        EXPECT_EQ(shown->SharedMaterial()->TintColor(), water.TintColor());
     }
 }
 

@@ -191,6 +191,42 @@ CharacterBuffConfig TenBuffs(BuffStateControlType rockControl) {
     return config;
 }
 
+// The head's ability released after the buffs' update of one frame, and the queue emptied in
+// the next, before the update: every buff ends quickly, and the ability's registration, which
+// has not started yet, is dropped with them. Nothing starts on the empty queue, and a head
+// that joins later finds the buff at rest.
+TEST_F(BuffTest, AnAbilityReleasedJustBeforeTheQueueEmptiesNeverStarts) {
+    for (const BuffType type : {BuffType::BigBuff, BuffType::SmallBuff, BuffType::MonkeyBuff}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        CharacterBuffConfig config = TenBuffs(BuffStateControlType::RockBuff);
+        config.BuffList[static_cast<std::size_t>(type)].StateControlType =
+            BuffStateControlType::AnimatorControlBuff;
+        CharacterBuffManager buffs{config};
+        buffs.Init();
+        Recorder.Posts.clear();
+        buffs.CurActivityType = type;
+        Game.Engine().GetTime().BeginFrame(FrameTime);
+        buffs.Update();
+        buffs.RegisterBuff();
+
+        Game.Engine().GetTime().BeginFrame(FrameTime);
+        buffs.CurActivityType = BuffType::NullBuff;
+        buffs.QuickEndAllBuff();
+        for (int frame = 0; frame < 8; ++frame) {
+            buffs.Update();
+            Game.Engine().GetTime().BeginFrame(FrameTime);
+        }
+        EXPECT_TRUE(Recorder.Of(type).empty()) << "the buff started on an empty queue";
+        EXPECT_FALSE(buffs.BuffNeedTip());
+
+        // A relived head releases its ability: the buff starts afresh, with its full keep.
+        buffs.CurActivityType = type;
+        buffs.RegisterBuff();
+        buffs.Update();
+        EXPECT_EQ(Recorder.Of(type), (std::vector<MessageType>{M::BuffStart, M::BuffStartAnimatorStart}));
+    }
+}
+
 TEST_F(BuffTest, TheManagersRockSpeedUpEndsTheRockFiringAndNeedsARockBuff) {
     CharacterBuffManager buffs{TenBuffs(BuffStateControlType::RockBuff)};
     buffs.Init();

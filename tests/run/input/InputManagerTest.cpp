@@ -142,6 +142,18 @@ TEST_F(InputManagerTest, SettingChangedMidDragTakesEffectNextFrame) {
     EXPECT_FLOAT_EQ(m_leader->Position().z - z, Expected(20.0f, 250.0f));
 }
 
+// A damaged stored steering value steers as the default setting, the one the pause screen's
+// switch shows for it.
+TEST_F(InputManagerTest, AStoredSteeringValueOutOfRangeSteersAsTheDefault) {
+    Settings().SetHandleType(HandleType::Middle);
+    const float middle = DragOnce(60.0f);
+    for (const int stored : {-1, 3, 42}) {
+        Settings().SetSettingParameter(SettingParameterType::SettingHandle, stored);
+        EXPECT_FLOAT_EQ(DragOnce(60.0f), middle) << stored;
+        EXPECT_FLOAT_EQ(m_input.Config().XInputUnit, 250.0f) << stored;
+    }
+}
+
 TEST_F(InputManagerTest, MouseDragSteersLikeAFinger) {
     engine::InputEvent down{.Kind = engine::InputEventKind::MouseDown, .Position = {100.0f, 10.0f}};
     engine::InputEvent move{.Kind = engine::InputEventKind::MouseMove, .Position = {70.0f, 10.0f}};

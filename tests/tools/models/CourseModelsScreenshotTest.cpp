@@ -21,6 +21,7 @@
 #include "game/GameBoot.h"
 #include "models/Course.h"
 #include "pictures/ThemeLook.h"
+#include "run/RunLayers.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -128,6 +129,9 @@ protected:
         settings.Device = std::move(window);
         m_engine = std::make_unique<engine::Engine>(std::move(settings));
         AttachGame(*m_engine);
+        // The run's layers, as in a run: the pick-ups and near triggers set out side by side
+        // here meet only a runner, of which there is none.
+        RunLayers::Apply(m_engine->GetPhysics());
     }
 
     engine::World& World() { return m_engine->GetWorld(); }

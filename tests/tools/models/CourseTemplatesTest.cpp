@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "frame/GlobalStringConst.h"
 #include "models/Course.h"
+#include "run/RunLayers.h"
 #include "support/BareGame.h"
 
 #include <algorithm>
@@ -129,6 +130,11 @@ std::vector<Kind> Kinds() {
           {"1/0", "BoxCollider", "NearTrigger", Trigger}}},
         {"Obstacle", "volcano", "Volcano", true, {{"0", "MeshRenderer"}}},
         {"Obstacle",
+         "waterHole",
+         "WaterHole",
+         false,
+         {{"water", "BoxCollider", "WaterHole", Trigger}, {"water/pool", "MeshRenderer"}}},
+        {"Obstacle",
          "bullet",
          "Bullet",
          true,
@@ -150,7 +156,7 @@ std::vector<Kind> Kinds() {
          true,
          {{"Bullet", "Animator"},
           {"0", "SphereCollider", "", Trigger},
-          {"Bomb", "Animator"},
+          {"Bomb", "Animator", "SpecialItemBomb"},
           {"1", "SphereCollider", "", Trigger}}},
         {"Item", "meat", "Meat", false, {{"0", "SphereCollider", "", Trigger}}},
         {"Item", "egg", "Untagged", true, {{"", "SphereCollider", "", Trigger}}},
@@ -321,6 +327,40 @@ TEST_F(CourseTemplates, EveryKindBuildsWithItsTagAndLayout) {
             World().Destroy(root);
         }
     }
+}
+
+// The pick-ups and the near triggers sit on the run's sensor layer, which meets only the
+// runner's colliders: a bull charging through a line of coins takes none, and the rocks and
+// crabs beside an obstacle do not wake it.
+TEST_F(CourseTemplates, PickUpsAndNearTriggersAreSensors) {
+    const std::pair<const char*, const char*> sensors[] = {
+        {"Prefab/Item/coin", ""},
+        {"Prefab/Item/item", ""},
+        {"Prefab/Item/boxItem", ""},
+        {"Prefab/Item/specialItem", "Bullet"},
+        {"Prefab/Item/specialItem", "Bomb"},
+        {"Prefab/Item/meat", "meat"},
+        {"Prefab/Obstacle/crab", "near"},
+        {"Prefab/Obstacle/chomper", "near"},
+        {"Prefab/Obstacle/shark", "near"},
+        {"Prefab/Obstacle/magma", "near"},
+        {"Prefab/Obstacle/meteor", "near"},
+        {"Prefab/Obstacle/mammoth", "near"},
+        {"Prefab/Obstacle/skeletons", "watch/near"},
+    };
+    for (const auto& [path, part] : sensors) {
+        SCOPED_TRACE(std::string(path) + " " + part);
+        engine::GameObject* root = Build(path);
+        ASSERT_NE(root, nullptr);
+        engine::Transform* at = Walk(&root->GetTransform(), part);
+        ASSERT_NE(at, nullptr);
+        EXPECT_EQ(at->GetGameObject()->Layer(), RunLayers::Sensor);
+        ASSERT_NE(at->GetGameObject()->GetComponent<engine::Collider>(), nullptr);
+        World().Destroy(root);
+    }
+    engine::GameObject* rock = Build("Prefab/Obstacle/rockS");
+    ASSERT_NE(rock, nullptr);
+    EXPECT_NE(rock->GetTransform().GetChild(0)->GetGameObject()->Layer(), RunLayers::Sensor);
 }
 
 // Nothing is written that no kind, island variant or rock folder accounts for, but the
