@@ -1,5 +1,5 @@
 // A first-time player's whole evening through the real screens: the tutorial from a fresh
-// store, played by hand, then ten runs in a row on the real course (four under the
+// store, played by hand, then ten runs in a row on the real course (five under the
 // sanitizers), every button tapped on the screen (the free relive, the share pause, the
 // preview's start, the relive offer, the end-of-run offers, the score screen's replay and
 // home) while the player steers a little towards the animals waiting ahead. A run ends when
@@ -336,7 +336,7 @@ TEST_F(TenRuns, TheStoreHoldsTheSumOfWhatTenRunsShowedAlsoAfterARestart) {
     const Plan plans[] = {
         {12, R::Refuse, O::Skip, Way::Replay, true}, {13, R::Coins, O::Watch, Way::Replay, true},
         {13, R::Ad, O::Watch, Way::Home, true},      {14, R::Refuse, O::Watch, Way::Replay},
-        {12, R::Ad, O::Skip, Way::Replay, true},     {13, R::Coins, O::Skip, Way::Home},
+        {12, R::Ad, O::Skip, Way::Replay, true},     {13, R::Coins, O::Skip, Way::Home, true},
         {8, R::Refuse, O::Watch, Way::Home},         {12, R::Ad, O::Watch, Way::Replay},
         {12, R::Coins, O::Watch, Way::Replay},       {14, R::Refuse, O::Skip, Way::Replay},
     };

@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
@@ -87,6 +88,7 @@ enum class Phase { BeforeScreen, OnScreenUnsettled, AroundTheSettlement, Settled
 struct Kill {
     int Frame;
     Phase Expected;
+    friend void PrintTo(const Kill& kill, std::ostream* os) { *os << "frame " << kill.Frame; }
 };
 constexpr Kill Kills[] = {{10, Phase::BeforeScreen},        {45, Phase::OnScreenUnsettled},
                           {61, Phase::AroundTheSettlement}, {62, Phase::AroundTheSettlement},
