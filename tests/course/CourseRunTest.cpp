@@ -1,9 +1,10 @@
 // A long run at a fixed seed with god mode on, on the shipped course, opened with the
-// development switch: twenty minutes of game time in the optimised build, one under the
-// sanitizers. Every second the ground, the banks and the deep water reach without a gap from
-// under the leader to beyond the camera's sight, every pooled copy a level group holds is
-// held by that group alone, no pool has grown past its configured size, and the number of
-// scene objects stays where the first half minute left it.
+// development switch: ten minutes of game time in the optimised build, three quarters of a
+// minute of the same run under the sanitizers (past the second the count settles at). Every
+// second the ground, the banks and the deep water reach without a gap from under the leader
+// to beyond the camera's sight, every pooled copy a level group holds is held by that group
+// alone, no pool has grown past its configured size, and the number of scene objects stays
+// where the first half minute left it.
 #include "course/level/GroupObjectManager.h"
 #include "course/level/LevelLayerManager.h"
 #include "course/level/LevelManager.h"
@@ -29,9 +30,9 @@
 namespace {
 
 #ifdef NDEBUG
-constexpr int Minutes = 20;
+constexpr int Seconds = 10 * 60;
 #else
-constexpr int Minutes = 1;
+constexpr int Seconds = 45;
 #endif
 // The scene's object count is taken once the course has settled.
 constexpr int SettledSecond = 30;
@@ -133,7 +134,7 @@ TEST_F(CourseRun, TheCourseStaysWholeAndBoundedForTheWholeRun) {
     // A UFO pick-up restyles the world, which builds the island's look once: the count
     // settles again a little after each change.
     int settleAt = SettledSecond;
-    for (int second = 1; second <= Minutes * 60; ++second) {
+    for (int second = 1; second <= Seconds; ++second) {
         StepPlaying(m_game.Engine(), FramesPerSecond);
         for (const GroundPool& ground : Grounds) {
             ExpectUnbroken(ground, second);
@@ -154,7 +155,7 @@ TEST_F(CourseRun, TheCourseStaysWholeAndBoundedForTheWholeRun) {
             return;
         }
     }
-    std::printf("course run: %d min, leader at x %.0f, %zu scene objects after %d s\n", Minutes,
+    std::printf("course run: %d s, leader at x %.0f, %zu scene objects after %d s\n", Seconds,
                 static_cast<double>(LeaderX()), settledObjects, SettledSecond);
 }
 

@@ -20,7 +20,8 @@ protected:
     ScreenshotHarness m_shots{{.Game = {.TutorialFinished = true,
                                         .FirstScene = SceneType::RunScene,
                                         .Seed = 4321,
-                                        .StoredInts = {{"StartTheme", GetParam()}}}}};
+                                        .StoredInts = {{"StartTheme", GetParam()}}},
+                               .DrawOnlyShots = true}};
 };
 
 TEST_P(CourseIsland, TheCourseIsBuiltInTheIslandsLook) {

@@ -76,8 +76,9 @@ protected:
 
     void Shot(const std::string& moment) { m_shots.Shot("hazard-" + moment); }
 
-    ScreenshotHarness m_shots{
-        {.Game = {.TutorialFinished = true, .FirstScene = SceneType::RunScene}, .Locale = "en_US"}};
+    ScreenshotHarness m_shots{{.Game = {.TutorialFinished = true, .FirstScene = SceneType::RunScene},
+                               .Locale = "en_US",
+                               .DrawOnlyShots = true}};
 };
 
 TEST_F(HazardScreenshot, ABullChargesAtTheQueue) {

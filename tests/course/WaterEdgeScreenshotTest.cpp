@@ -40,7 +40,8 @@ void Mouse(Uint32 type, int x) {
 }
 
 TEST(WaterEdgeScreenshot, ALongDragIntoTheWaterKeepsTheLeaderInView) {
-    ScreenshotHarness shots{{.Game = {.TutorialFinished = true, .FirstScene = SceneType::RunScene}}};
+    ScreenshotHarness shots{
+        {.Game = {.TutorialFinished = true, .FirstScene = SceneType::RunScene}, .DrawOnlyShots = true}};
     if (!shots.Ready()) {
         return;
     }

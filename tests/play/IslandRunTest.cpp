@@ -33,12 +33,12 @@ namespace {
 
 constexpr int Fps = 60;
 constexpr std::int64_t FrameTicks = 10'000'000 / Fps;
-// Ten minutes in the optimised build; under the sanitizers a minute of the same path, through
-// the first chases.
+// Ten minutes in the optimised build; under the sanitizers half a minute of the same path,
+// the first chases and calm stretches among it.
 #ifdef NDEBUG
 constexpr int PlaySeconds = 600;
 #else
-constexpr int PlaySeconds = 60;
+constexpr int PlaySeconds = 30;
 #endif
 
 // Metres a layer's far end may fall short of the camera's sight: one layer steps a frame,

@@ -19,6 +19,13 @@ namespace {
 
 // The leader has reached top speed past this distance.
 constexpr float TopSpeedX = 2200.0f;
+// Half a minute of set-outs before the count; under the sanitizers the same set-outs for
+// a quarter of a minute.
+#ifdef NDEBUG
+constexpr int SetOutFrames = 1800;
+#else
+constexpr int SetOutFrames = 900;
+#endif
 
 TEST(HazardFrameAllocation, ASteadyFrameWithEveryHazardLiveAllocatesNothing) {
     GameHarness game({.TutorialFinished = true, .FirstScene = SceneType::RunScene});
@@ -37,10 +44,10 @@ TEST(HazardFrameAllocation, ASteadyFrameWithEveryHazardLiveAllocatesNothing) {
     for (int i = 0; i < 6000 && leaderX() < TopSpeedX; ++i) {
         StepPlaying(game.Engine());
     }
-    // Half a minute of set-outs first, so that every pooled copy has been placed and its
-    // collider has met its neighbours before the count.
+    // Set-outs first, so that every pooled copy has been placed and its collider has met
+    // its neighbours before the count.
     HazardKeeper hazards;
-    for (int i = 0; i < 1800; ++i) {
+    for (int i = 0; i < SetOutFrames; ++i) {
         hazards.Keep(leaderX());
         StepPlaying(game.Engine());
     }

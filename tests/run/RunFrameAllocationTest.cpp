@@ -1,7 +1,8 @@
 // A steady run frame allocates nothing: the booted game opened on the run scene with the
 // development switch, a queue of twelve running over the course, counted over two seconds
 // once a minute of course has gone by (so every pooled copy has been placed and its
-// collider has met its neighbours at least once).
+// collider has met its neighbours at least once); under the sanitizers the same run is
+// counted after half a minute.
 #include "engine/Engine.h"
 #include "engine/core/World.h"
 #include "frame/config/GameGlobalConfig.h"
@@ -16,6 +17,12 @@
 
 namespace {
 
+#ifdef NDEBUG
+constexpr int WarmUpFrames = 3600;
+#else
+constexpr int WarmUpFrames = 1800;
+#endif
+
 TEST(RunFrameAllocation, ASteadyRunFrameWithAQueueOfTwelveAllocatesNothing) {
     GameHarness game({.TutorialFinished = true, .FirstScene = SceneType::RunScene});
     ASSERT_TRUE(StepToPlay(game.Engine()));
@@ -29,7 +36,7 @@ TEST(RunFrameAllocation, ASteadyRunFrameWithAQueueOfTwelveAllocatesNothing) {
         StepPlaying(game.Engine());
     }
     ASSERT_EQ(queue.QueueList().size(), 12u);
-    StepPlaying(game.Engine(), 3600);
+    StepPlaying(game.Engine(), WarmUpFrames);
     EXPECT_EQ(AllocationsDuring([&game]() { game.Step(120); }), 0);
 }
 

@@ -61,7 +61,7 @@ protected:
         return count;
     }
 
-    ScreenshotHarness m_shots{{.Game = {.FirstScene = SceneType::RunScene}}};
+    ScreenshotHarness m_shots{{.Game = {.FirstScene = SceneType::RunScene}, .DrawOnlyShots = true}};
     engine::Texture m_lastShot{1, 1};
 };
 

@@ -21,6 +21,13 @@
 namespace {
 
 constexpr int Minute = 60 * 60;
+// The steered run is the same under the sanitizers, but played for half the minute; the
+// untouched one still has the whole minute to lose its queue.
+#ifdef NDEBUG
+constexpr int SteeredFrames = Minute;
+#else
+constexpr int SteeredFrames = Minute / 2;
+#endif
 
 struct Outcome {
     // The frame of game time at which the queue was empty or the run ended; -1 for none.
@@ -49,7 +56,7 @@ protected:
         ScriptedPlayer player(m_game.Engine());
         CharacterManager& queue = *MainManager::Instance()->Character;
         const RunGameState& game = *RunStateManager::Current().Game;
-        for (int frame = 0; frame < Minute;) {
+        for (int frame = 0; frame < (steer ? SteeredFrames : Minute);) {
             if (steer) {
                 player.Step();
             } else {

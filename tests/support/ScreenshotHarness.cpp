@@ -2,15 +2,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/HiddenWindow.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/UiRoot.h"
 #include "engine/window/WindowBackend.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -59,9 +65,43 @@ PrintedArea AreaOf(engine::Label& label, const glm::mat4& worldToCanvas) {
     return {low, low + printed};
 }
 
+// The hidden window as a device that steps the frames but draws none of them; the harness
+// draws the frame it shoots. The cameras still take the size they would draw at, as the
+// game reads screen points through them.
+class UndrawnWindow final : public engine::Backend {
+public:
+    explicit UndrawnWindow(std::unique_ptr<engine::WindowBackend> window) : m_window(std::move(window)) {
+        SetScreenSize(m_window->ScreenWidth(), m_window->ScreenHeight());
+    }
+    double BeginFrame(engine::BackendEvents& events) override {
+        const double seconds = m_window->BeginFrame(events);
+        SetScreenSize(m_window->ScreenWidth(), m_window->ScreenHeight());
+        return seconds;
+    }
+    void Present(const engine::World& world, engine::UiRegistry& /*ui*/) override {
+        world.FindObjectsOfType(m_cameras);
+        for (engine::Camera* camera : m_cameras) {
+            if (camera->Enabled() && camera->TargetTexture()) {
+                camera->SetPixelSize(camera->TargetTexture()->Width(), camera->TargetTexture()->Height());
+            }
+        }
+        const auto main = std::ranges::find_if(m_cameras, &engine::Camera::DrawsToScreen);
+        if (main != m_cameras.end()) {
+            (*main)->SetPixelSize(ScreenWidth(), ScreenHeight());
+        }
+    }
+    void SetKeepScreenOn(bool keepOn) override { m_window->SetKeepScreenOn(keepOn); }
+    bool OpenUrl(const std::string& url) override { return m_window->OpenUrl(url); }
+    const engine::RenderTarget* DrawnFrame() const override { return m_window->DrawnFrame(); }
+
+private:
+    std::unique_ptr<engine::WindowBackend> m_window;
+    std::vector<engine::Camera*> m_cameras;
+};
+
 } // namespace
 
-ScreenshotHarness::ScreenshotHarness(Options options) {
+ScreenshotHarness::ScreenshotHarness(Options options) : m_drawOnlyShots(options.DrawOnlyShots) {
     std::unique_ptr<engine::WindowBackend> window =
         enginetest::OpenHiddenWindow(Width, Height, options.FrameSeconds);
     if (!window) {
@@ -74,7 +114,11 @@ ScreenshotHarness::ScreenshotHarness(Options options) {
         }
         setenv(LocaleVariable, options.Locale.c_str(), 1);
     }
-    options.Game.Device = std::move(window);
+    if (m_drawOnlyShots) {
+        options.Game.Device = std::make_unique<UndrawnWindow>(std::move(window));
+    } else {
+        options.Game.Device = std::move(window);
+    }
     m_game = std::make_unique<GameHarness>(std::move(options.Game));
 }
 
@@ -88,6 +132,9 @@ ScreenshotHarness::~ScreenshotHarness() {
 }
 
 engine::Texture ScreenshotHarness::Shot(const std::string& name) {
+    if (m_drawOnlyShots) {
+        m_window->Present(m_game->World(), Engine().GetUi());
+    }
     std::optional<engine::Texture> shot = m_window->Capture(m_window->Frame().Whole());
     if (!shot) {
         ADD_FAILURE() << "the frame could not be captured for " << name;

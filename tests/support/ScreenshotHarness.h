@@ -40,6 +40,10 @@ public:
         std::string Locale;
         // Every frame lasts this long; zero lets the frames take their real time.
         double FrameSeconds = engine::HeadlessBackend::FrameSeconds;
+        // Draws only the frames shot, each as the world stands after the last step, for the
+        // tests that play on for seconds to reach what they look at. The frames stepped
+        // between shots run every phase but the drawing.
+        bool DrawOnlyShots = false;
     };
 
     // Without a GL context the test is marked skipped and Ready() is false.
@@ -76,5 +80,6 @@ public:
 private:
     std::optional<std::string> m_oldLocale;
     engine::WindowBackend* m_window = nullptr;
+    bool m_drawOnlyShots = false;
     std::unique_ptr<GameHarness> m_game;
 };

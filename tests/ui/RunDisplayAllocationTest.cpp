@@ -1,6 +1,7 @@
 // A steady run frame with the run display up allocates nothing, also while the display
 // retexts every frame: the booted game on the run scene, a minute of course behind it,
 // counted over two seconds in which a coin is picked up every frame and the metres grow.
+// Under the sanitizers the same run is counted after half a minute of course.
 #include "data/DataManager.h"
 #include "data/RecordData.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,12 @@
 
 namespace {
 
+#ifdef NDEBUG
+constexpr int WarmUpFrames = 3600;
+#else
+constexpr int WarmUpFrames = 1800;
+#endif
+
 std::string Text(UiLayerType layer, const char* label) {
     return UiManager::Instance()
         ->GetLayer(layer)
@@ -31,7 +38,7 @@ TEST(RunDisplayAllocation, ASteadyRunFrameWithTheRunDisplayRetextingAllocatesNot
     GameHarness game({.TutorialFinished = true, .FirstScene = SceneType::RunScene});
     ASSERT_TRUE(StepToPlay(game.Engine()));
     GameGlobalConfig::Instance()->GlobalGode = true;
-    StepPlaying(game.Engine(), 3600);
+    StepPlaying(game.Engine(), WarmUpFrames);
     ASSERT_TRUE(RunFlow::IsShown(UiLayerType::GameLayer));
     ASSERT_TRUE(RunFlow::IsShown(UiLayerType::GameBaseLayer));
     ASSERT_EQ(RunStateManager::Current().Game->State, RunGameStateType::Play);

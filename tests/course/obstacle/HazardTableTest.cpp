@@ -23,10 +23,13 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -102,7 +105,17 @@ struct Deaths {
     }
 };
 
-class HazardTable : public ::testing::TestWithParam<Protection> {
+// The kinds are met in two runs per protection, so that each case stays short: the beasts
+// and the water, then the rocks and what else knocks out.
+struct KindShare {
+    const char* Name;
+    std::size_t First;
+    std::size_t Count;
+    friend void PrintTo(const KindShare& s, std::ostream* os) { *os << s.Name; }
+};
+constexpr KindShare Shares[] = {{"BeastsAndWater", 0, 8}, {"RocksAndTheRest", 8, std::size(Kinds) - 8}};
+
+class HazardTable : public ::testing::TestWithParam<std::tuple<Protection, KindShare>> {
 protected:
     HazardTable() : m_game({.TutorialFinished = true, .FirstScene = SceneType::RunScene}) {}
 
@@ -234,8 +247,9 @@ protected:
 };
 
 TEST_P(HazardTable, EachHazardKnocksOutExactlyTheExposedRunnersItTouches) {
-    const Guard guard = GetParam().Kind;
-    for (const HazardKind& kind : Kinds) {
+    const Guard guard = std::get<Protection>(GetParam()).Kind;
+    const KindShare share = std::get<KindShare>(GetParam());
+    for (const HazardKind& kind : std::span(Kinds).subspan(share.First, share.Count)) {
         const std::string name(GlobalStringConst::GetString(kind.Tag));
         SCOPED_TRACE(name);
         Fill();
@@ -294,11 +308,15 @@ TEST_P(HazardTable, EachHazardKnocksOutExactlyTheExposedRunnersItTouches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Run, HazardTable,
-                         ::testing::Values(Protection{"NoProtection", Guard::None},
-                                           Protection{"GodBuff", Guard::GodBuff},
-                                           Protection{"BigBuff", Guard::BigBuff},
-                                           Protection{"WaterImmunity", Guard::WaterBuff},
-                                           Protection{"GlobalGodMode", Guard::GlobalGod}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         ::testing::Combine(::testing::Values(Protection{"NoProtection", Guard::None},
+                                                              Protection{"GodBuff", Guard::GodBuff},
+                                                              Protection{"BigBuff", Guard::BigBuff},
+                                                              Protection{"WaterImmunity", Guard::WaterBuff},
+                                                              Protection{"GlobalGodMode", Guard::GlobalGod}),
+                                            ::testing::ValuesIn(Shares)),
+                         [](const auto& info) {
+                             return std::string(std::get<Protection>(info.param).Name) + "_" +
+                                    std::get<KindShare>(info.param).Name;
+                         });
 
 } // namespace

@@ -21,6 +21,9 @@ inline std::unique_ptr<engine::WindowBackend> OpenHiddenWindow(int width, int he
     // Mesa's shader cache writes from a thread of its own that can outlive the test and
     // upset the leak checker at exit.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    // Mesa's software renderer starts a rasteriser thread per core for every context; the
+    // tests run side by side, so each draws with two.
+    setenv("LP_NUM_THREADS", "2", 0);
     try {
         engine::WindowSettings settings;
         settings.Width = width;

@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
@@ -80,32 +81,57 @@ Killed KillTheEndingRunAt(const std::filesystem::path& data, int frame) {
     return last;
 }
 
-TEST(RunEndCrash, AKilledScoreSequenceKeepsEverySettledCoinAndNothingUnsettled) {
-    // Before the score screen, on it before the settlement, the settling frame's
-    // neighbours, and well after.
-    bool beforeScreen = false;
-    bool onScreenUnsettled = false;
-    bool settled = false;
-    for (const int frame : {10, 45, 61, 62, 63, 120}) {
-        TempDir data;
-        const Killed killed = KillTheEndingRunAt(data.Path(), frame);
-        ASSERT_EQ(killed.Frame, frame);
-        beforeScreen |= !killed.ScoreShown && !killed.Settled;
-        onScreenUnsettled |= killed.ScoreShown && !killed.Settled;
-        settled |= killed.Settled;
+// Where a kill lands: before the score screen, on it before the settlement, on the settling
+// frame's neighbours (either side of it), or well after. Together the rows cover the score
+// sequence.
+enum class Phase { BeforeScreen, OnScreenUnsettled, AroundTheSettlement, Settled };
+struct Kill {
+    int Frame;
+    Phase Expected;
+    friend void PrintTo(const Kill& kill, std::ostream* os) { *os << "frame " << kill.Frame; }
+};
+constexpr Kill Kills[] = {{10, Phase::BeforeScreen},        {45, Phase::OnScreenUnsettled},
+                          {61, Phase::AroundTheSettlement}, {62, Phase::AroundTheSettlement},
+                          {63, Phase::AroundTheSettlement}, {120, Phase::Settled}};
 
-        GameHarness game({.DataDir = data.Path()});
-        game.FinishStartUp();
-        EXPECT_FALSE(engine::Log::Contains("damaged"));
-        const RecordData& records = *DataManager::Instance()->GetRecordData();
-        // 100 run coins, doubled once at the settlement, on top of their own credit; before
-        // it nothing of the run was saved.
-        EXPECT_EQ(records.GlobalCoinNum(), killed.Balance + (killed.Settled ? 300 : 0))
-            << "killed after frame " << frame;
-        EXPECT_EQ(records.GetIntValue(RecordDataType::GlobalDeadTime), killed.Settled ? 1 : 0)
-            << "the run's death is saved with its coins";
+class RunEndCrash : public ::testing::TestWithParam<Kill> {};
+
+TEST_P(RunEndCrash, AKilledScoreSequenceKeepsEverySettledCoinAndNothingUnsettled) {
+    const int frame = GetParam().Frame;
+    TempDir data;
+    const Killed killed = KillTheEndingRunAt(data.Path(), frame);
+    ASSERT_EQ(killed.Frame, frame);
+    switch (GetParam().Expected) {
+    case Phase::BeforeScreen:
+        EXPECT_TRUE(!killed.ScoreShown && !killed.Settled) << "killed before the score screen";
+        break;
+    case Phase::OnScreenUnsettled:
+        EXPECT_TRUE(killed.ScoreShown && !killed.Settled)
+            << "killed on the score screen before the settlement";
+        break;
+    case Phase::AroundTheSettlement:
+        break;
+    case Phase::Settled:
+        EXPECT_TRUE(killed.Settled) << "killed after the settlement";
+        break;
     }
-    EXPECT_TRUE(beforeScreen && onScreenUnsettled && settled) << "the kills cover the score sequence";
+
+    GameHarness game({.DataDir = data.Path()});
+    game.FinishStartUp();
+    EXPECT_FALSE(engine::Log::Contains("damaged"));
+    const RecordData& records = *DataManager::Instance()->GetRecordData();
+    // 100 run coins, doubled once at the settlement, on top of their own credit; before
+    // it nothing of the run was saved.
+    EXPECT_EQ(records.GlobalCoinNum(), killed.Balance + (killed.Settled ? 300 : 0))
+        << "killed after frame " << frame;
+    EXPECT_EQ(records.GetIntValue(RecordDataType::GlobalDeadTime), killed.Settled ? 1 : 0)
+        << "the run's death is saved with its coins";
 }
+
+// Each kill is a case of its own: a child game and a restart apiece.
+INSTANTIATE_TEST_SUITE_P(Kills, RunEndCrash, ::testing::ValuesIn(Kills),
+                         [](const ::testing::TestParamInfo<Kill>& info) {
+                             return "AfterFrame" + std::to_string(info.param.Frame);
+                         });
 
 } // namespace
