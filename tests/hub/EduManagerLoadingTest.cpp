@@ -135,7 +135,10 @@ TEST(EduManagerLoadingFlow, FirstEntryWaitsForTheSplashThenStartsTheHubTutorialO
     hub.Step(5);
     EXPECT_EQ(Observe(hub), Built{}) << "the first hub entry waits for the splash";
     NotificationUtil::NoArgsMessage(MessageType::EduGameStartLoading);
+    // The check, the island, its slot, the party island and the first view, the end.
     hub.Step(4);
+    EXPECT_FALSE(hub.Hub().NeedUpdate);
+    hub.Step();
     EXPECT_TRUE(hub.Hub().NeedUpdate);
     EXPECT_EQ(HubState().State, EduState::TutorialLevel0);
     EXPECT_EQ(hub.Game().SelectCharacterId, 80);
