@@ -11,6 +11,7 @@
 #include "frame/context/EduStateManager.h"
 #include "frame/context/GameContext.h"
 #include "hub/EduManager.h"
+#include "support/Allocations.h"
 #include "support/HubFixture.h"
 #include "ui/EduScreenView.h"
 
@@ -125,6 +126,23 @@ TEST_F(EduManagerRunning, EscapeIsTheBackKey) {
     m_hub.Device().QueueKey(engine::KeyCode::Escape, false);
     m_hub.Step();
     EXPECT_EQ(m_hub.Posts(MessageType::OnClickAndroidBackButton), 1) << "held and let go: one press";
+}
+
+// An anchor's child list grows the first time the marker hangs there; after that the
+// marker's moves, like every other frame of the hub, allocate nothing.
+TEST_F(EduManagerRunning, FramesOfTheRunningHubAllocateNothing) {
+    const auto selections = [&] {
+        for (const int id : {AlsoFound, Found, -1, NotFound}) {
+            Select(id);
+            m_hub.Step(2);
+        }
+    };
+    selections();
+    EXPECT_EQ(AllocationsDuring([&] {
+                  selections();
+                  m_hub.Step(30);
+              }),
+              0);
 }
 
 } // namespace
