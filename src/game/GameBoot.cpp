@@ -13,6 +13,7 @@
 #include "frame/bus/NotificationUtil.h"
 #include "frame/context/GameContext.h"
 #include "frame/types/ThemeType.h"
+#include "game/EduScreenViewSource.h"
 #include "game/RunScreenViewSource.h"
 #include "game/SceneManager.h"
 #include "game/StateManager.h"
@@ -29,6 +30,7 @@
 #include "services/GlobalDataHelper.h"
 #include "services/ServicesClasses.h"
 #include "ui/AppLoadingUiLayer.h"
+#include "ui/EduScreenView.h"
 #include "ui/RunScreenView.h"
 #include "ui/UiClasses.h"
 #include "ui/UiManager.h"
@@ -62,6 +64,7 @@ void ConnectLayers() {
     // The island ambience follows the island the run shows now.
     AudioManager::SetThemeSource([]() { return RunStateManager::Current().Theme->CurThemeType; });
     RunScreenView::SetSource(&FillRunScreenView);
+    EduScreenView::SetSource(&FillEduScreenView);
 }
 
 } // namespace

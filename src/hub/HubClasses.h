@@ -1,5 +1,5 @@
-// The hub's classes and scene components: for now its driver, EduManager, which the hub
-// scene names. The hub's registration entry, called at boot.
+// The hub's classes and scene components: its driver, EduManager, and the tags its
+// slots and pickable objects carry. The hub's registration entry, called at boot.
 #pragma once
 
 class ClassFactory;

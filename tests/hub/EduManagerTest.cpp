@@ -1,8 +1,10 @@
 // The hub scene's driver on the booted game: a returning player's first hub waits for the
-// start-up splash to end its animation, loads, and the splash leaves the hub on screen.
+// start-up splash to end its animation, loads its islands, and the splash leaves the hub on
+// screen.
 #include "hub/EduManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "frame/context/GameContext.h"
 #include "game/StateManager.h"
@@ -35,11 +37,17 @@ TEST(EduManager, AReturningPlayersHubLoadsAfterTheSplashAndTheSplashLeaves) {
     ASSERT_GE(animationEnd, 0) << "the splash never ended its animation";
     EXPECT_FALSE(splash->IsShow()) << "the splash still covers the hub";
     EXPECT_FALSE(splash->GetGameObject()->ActiveSelf());
-    EXPECT_LE(frame - animationEnd, 3) << "the hub loads and the splash leaves within frames of its end";
     EXPECT_TRUE(StateManager::Instance()->FinishLoding);
     const EduManager* hub = game.World().FindObjectOfType<EduManager>();
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->NeedUpdate);
+    // One frame for the check, one per island and slot, one for the party island, one to end.
+    int loadingFrames = 3;
+    for (const IslandConfig& island : hub->Config.IslandConfigList) {
+        loadingFrames += 1 + island.CharacterParent->ChildCount();
+    }
+    EXPECT_LE(frame - animationEnd, loadingFrames + 3)
+        << "the hub loads and the splash leaves within frames of its end";
 }
 
 } // namespace

@@ -89,12 +89,13 @@ TEST_F(AdCountDown, ShowsTheSecondsLeftAndGoesWhenTheAdEnds) {
 }
 
 TEST_F(AdCountDown, FramesOfARunningAdAllocateNothing) {
-    // Past the splash's end, a one-off event of its own.
-    const UiStateManager& ui = GameContext::Current().Get<UiStateManager>();
-    for (int frame = 0; frame < 600 && !ui.HasFinishShowFirstLoading; ++frame) {
+    // Past the splash's end and the hub's loading under it, one-off events of their own.
+    const UiLayer* splash = UiManager::Instance()->GetLayer(UiLayerType::AppLoadingLayer);
+    for (int frame = 0; frame < 600 && splash->IsShow(); ++frame) {
         Frames(1);
     }
-    ASSERT_TRUE(ui.HasFinishShowFirstLoading);
+    ASSERT_TRUE(GameContext::Current().Get<UiStateManager>().HasFinishShowFirstLoading);
+    ASSERT_FALSE(splash->IsShow());
     AdManager::PlayHZIncentivizedAd();
     Frames(1);
     ASSERT_TRUE(Picture()->ActiveSelf());

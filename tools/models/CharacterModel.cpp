@@ -107,12 +107,16 @@ json BuildShield() {
 
 } // namespace
 
+namespace {
+
+std::string ModelName(int typeId) {
+    return "car_" + std::string(typeId < 10 ? "00" : typeId < 100 ? "0" : "") + std::to_string(typeId);
+}
+
+} // namespace
+
 json BuildCharacterModel(int typeId) {
-    json model = Object("car_" +
-                        std::string(typeId < 10    ? "00"
-                                    : typeId < 100 ? "0"
-                                                   : "") +
-                        std::to_string(typeId));
+    json model = Object(ModelName(typeId));
     AddComponent(model, {{"Type", "Animator"}, {"Controller", "Animators/Character"}});
     json& controller = AddChild(model, Object("controller"));
     controller["Tag"] = "CharacterController";
@@ -123,6 +127,19 @@ json BuildCharacterModel(int typeId) {
     AddComponent(controller, {{"Type", "CharacterControllerBoxCollider"}});
     AddChild(model, BuildBody(typeId));
     AddChild(model, BuildShield());
+    return model;
+}
+
+// The animal standing in its hub slot, with nothing of the run: its body and the two
+// empty anchors the hub hangs the selection marker on, "select" over the head and
+// "select_quan" on the ground.
+json BuildEduCharacterModel(int typeId) {
+    json model = Object(ModelName(typeId));
+    json& body = AddChild(model, Object("body"));
+    AddChild(body, BuildAnimalView(typeId));
+    AddChild(body, BuildShadow(typeId));
+    AddChild(model, Object("select", {0.0, 1.3, 0.0}));
+    AddChild(model, Object("select_quan"));
     return model;
 }
 

@@ -13,5 +13,9 @@ inline constexpr int ShadowTrailType = 28;
 inline constexpr int ShieldIconCount = 3;
 
 json BuildCharacterModel(int typeId);
+// The hub's model of the type (where the hub loads "Prefab/EduCharacter/Car/car_<padded
+// type id>"): the body (view and shadow) and the selection marker's anchors "select" and
+// "select_quan".
+json BuildEduCharacterModel(int typeId);
 
 } // namespace models

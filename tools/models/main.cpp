@@ -1,7 +1,8 @@
 // Writes the model prefab of every character type (where the game loads
-// "Prefab/Character/Car/car_<padded type id>") and the course's templates, their island
-// variants and controllers into the generated asset root, with the list of every file
-// written in "models.list". Usage: tagalong_models <dir>
+// "Prefab/Character/Car/car_<padded type id>"), its hub model ("Prefab/EduCharacter/Car/...")
+// and the course's templates, their island variants and controllers into the generated
+// asset root, with the list of every file written in "models.list".
+// Usage: tagalong_models <dir>
 #include "models/CharacterModel.h"
 #include "models/Course.h"
 #include "pictures/AnimalLook.h"
@@ -35,8 +36,9 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path root = argv[1];
         // Only our own folders are cleared: templates left over from older runs go.
-        for (const char* folder : {"Prefab/Character/Car", "Prefab/Landforms", "Prefab/Obstacle",
-                                   "Prefab/Decorate", "Prefab/Item", "Prefab/Effect", "Animators/Course"}) {
+        for (const char* folder :
+             {"Prefab/Character/Car", "Prefab/EduCharacter/Car", "Prefab/Landforms", "Prefab/Obstacle",
+              "Prefab/Decorate", "Prefab/Item", "Prefab/Effect", "Animators/Course"}) {
             std::filesystem::remove_all(root / folder);
         }
         std::filesystem::create_directories(root);
@@ -44,6 +46,8 @@ int main(int argc, char** argv) {
         for (int type = 0; type < pictures::CharacterTypeCount; ++type) {
             const models::json model = models::BuildCharacterModel(type);
             Write(root, "Prefab/Character/Car/" + model["Name"].get<std::string>(), model, list);
+            const models::json hubModel = models::BuildEduCharacterModel(type);
+            Write(root, "Prefab/EduCharacter/Car/" + hubModel["Name"].get<std::string>(), hubModel, list);
         }
         for (const models::Asset& asset : models::BuildCourseAssets()) {
             Write(root, asset.Path, asset.Tree, list);

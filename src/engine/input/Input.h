@@ -42,6 +42,11 @@ public:
     bool GetKeyDown(KeyCode key) const { return m_keyDown[Index(key)]; }
     bool GetKeyUp(KeyCode key) const { return m_keyUp[Index(key)]; }
 
+    // The platform's back key: Escape on every platform (a phone's back button arrives as
+    // Escape). The run and the hub read it here, so one place says which key it is.
+    static constexpr KeyCode BackKey = KeyCode::Escape;
+    bool GetBackKeyDown() const { return GetKeyDown(BackKey); }
+
 private:
     // Where a touch comes from: a finger of the device, or the left mouse button.
     struct Source {

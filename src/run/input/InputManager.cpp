@@ -16,13 +16,6 @@
 
 namespace {
 
-// The back key is a device key only on Android; elsewhere Escape is just a key.
-#if defined(__ANDROID__)
-constexpr bool BackKeyIsPlatformKey = true;
-#else
-constexpr bool BackKeyIsPlatformKey = false;
-#endif
-
 // From `from` towards `to` by `fraction` (clamped to 0..1) along the shorter arc, in degrees.
 float LerpAngle(float from, float to, float fraction) {
     float delta = std::fmod(to - from, 360.0f);
@@ -74,7 +67,7 @@ void InputManager::Update() {
         return;
     }
     const engine::Input& input = engine::Input::Get();
-    if (BackKeyIsPlatformKey && input.GetKeyDown(engine::KeyCode::Escape)) {
+    if (input.GetBackKeyDown()) {
         NotificationUtil::NoArgsMessage(MessageType::OnClickAndroidBackButton);
     }
     ApplyHandleSetting();

@@ -254,11 +254,14 @@ TEST_F(InputManagerTest, FocusStartsANewDrag) {
     EXPECT_FLOAT_EQ(m_leader->Position().z, z) << "no jump from where the cut-off drag was";
 }
 
-TEST_F(InputManagerTest, BackKeyPostsNothingOffAndroid) {
+TEST_F(InputManagerTest, EscapeIsTheBackKeyOnceForEachPress) {
     Device().QueueKey(engine::KeyCode::Escape, true);
     m_game.Engine().Step();
     m_input.Update();
-    EXPECT_EQ(m_back.Calls, 0);
+    EXPECT_EQ(m_back.Calls, 1);
+    m_game.Engine().Step();
+    m_input.Update();
+    EXPECT_EQ(m_back.Calls, 1) << "a held key is one press";
 }
 
 TEST_F(InputManagerTest, NothingBeforeInit) {

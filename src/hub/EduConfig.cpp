@@ -1,0 +1,81 @@
+#include "hub/EduConfig.h"
+
+#include "engine/assets/ContentError.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace {
+
+constexpr int IslandThemeCount = static_cast<int>(ThemeType::ThemeCount);
+
+engine::Transform* Resolved(const engine::World& world, const std::string& path, const std::string& source,
+                            const std::string& field) {
+    engine::Transform* found = FindScenePath(world, path);
+    if (!found) {
+        throw engine::ContentError(source + "." + field + " names '" + path +
+                                   "', which is not an object of the hub scene");
+    }
+    return found;
+}
+
+} // namespace
+
+engine::Transform* FindScenePath(const engine::World& world, const std::string& path) {
+    const std::size_t slash = path.find('/');
+    engine::GameObject* root = world.Find(std::string_view(path).substr(0, slash));
+    if (!root) {
+        return nullptr;
+    }
+    if (slash == std::string::npos) {
+        return &root->GetTransform();
+    }
+    return root->GetTransform().Find(std::string_view(path).substr(slash + 1));
+}
+
+void EduConfig::Load(const engine::FieldReader& fields) {
+    Source = fields.Context();
+    IslandConfigList.clear();
+    for (const engine::FieldReader& island : fields.Elements("IslandConfigList")) {
+        IslandConfig config;
+        const int theme = island.Get<int>("ThemeType");
+        if (theme < 0 || theme >= IslandThemeCount) {
+            island.Fail("ThemeType", "must be an island theme, 0 to 7");
+        }
+        config.ThemeType = static_cast<::ThemeType>(theme);
+        config.IslandObjectPath = island.Get<std::string>("IslandObject");
+        config.CharacterParentPath = island.Get<std::string>("CharacterParent");
+        config.HasVendingMachine = island.GetOr<bool>("HasVendingMachine", false);
+        IslandConfigList.push_back(std::move(config));
+    }
+    PartyBaseObjectPath = fields.Get<std::string>("PartyBaseObject");
+    const engine::FieldReader camera = fields.Child("CameraConfig");
+    CameraConfig.CameraControllerPath = camera.Get<std::string>("CameraController");
+    CameraConfig.ThemeTargetPositionPaths = camera.Get<std::vector<std::string>>("ThemeTargetPositionList");
+    const engine::FieldReader logo = fields.Child("LogoConfig");
+    LogoConfig.LogoPath = logo.Get<std::string>("Logo");
+    LogoConfig.LogoPositionRootPath = logo.Get<std::string>("LogoPositionRoot");
+}
+
+void EduConfig::Resolve(const engine::World& world) {
+    for (std::size_t i = 0; i < IslandConfigList.size(); ++i) {
+        IslandConfig& island = IslandConfigList[i];
+        const std::string field = "IslandConfigList[" + std::to_string(i) + "]";
+        island.IslandObject = Resolved(world, island.IslandObjectPath, Source, field + ".IslandObject");
+        island.CharacterParent =
+            Resolved(world, island.CharacterParentPath, Source, field + ".CharacterParent");
+    }
+    PartyBaseObject = Resolved(world, PartyBaseObjectPath, Source, "PartyBaseObject");
+    CameraConfig.CameraController =
+        Resolved(world, CameraConfig.CameraControllerPath, Source, "CameraConfig.CameraController");
+    CameraConfig.ThemeTargetPositionList.clear();
+    for (std::size_t i = 0; i < CameraConfig.ThemeTargetPositionPaths.size(); ++i) {
+        CameraConfig.ThemeTargetPositionList.push_back(
+            Resolved(world, CameraConfig.ThemeTargetPositionPaths[i], Source,
+                     "CameraConfig.ThemeTargetPositionList[" + std::to_string(i) + "]"));
+    }
+    LogoConfig.Logo = Resolved(world, LogoConfig.LogoPath, Source, "LogoConfig.Logo");
+    LogoConfig.LogoPositionRoot =
+        Resolved(world, LogoConfig.LogoPositionRootPath, Source, "LogoConfig.LogoPositionRoot");
+}
