@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/OpenUrl.h"
 #include "frame/bus/NotificationUtil.h"
+#include "frame/config/ExternalPageConfig.h"
 #include "frame/context/GameContext.h"
 
 #include <filesystem>
@@ -22,6 +23,31 @@ void GameService::ReportAchievement(AchievementType achievementType, float perce
 void GameService::ReportSingleRunDistance(int distance) {
     engine::Log::Info("GameService ReportSingleRunDistance " + std::to_string(distance) +
                       ": no game service on this platform");
+}
+
+void GameService::ReportScore(std::string_view rankName, int score) {
+    engine::Log::Info("GameService ReportScore " + std::string(rankName) + " " + std::to_string(score) +
+                      ": no game service on this platform");
+}
+
+void GameService::Login() {
+    engine::Log::Info("GameService Login: no game service on this platform");
+}
+
+void GameService::Logout() {
+    engine::Log::Info("GameService Logout: no game service on this platform");
+}
+
+void GameService::ShowView() {
+    engine::Log::Info("GameService ShowView: no game service on this platform");
+}
+
+void GameService::ShowLBView() {
+    engine::Log::Info("GameService ShowLBView: no game service on this platform");
+}
+
+void GameService::ShowACView() {
+    engine::Log::Info("GameService ShowACView: no game service on this platform");
 }
 
 void GameService::ShareImage(std::string_view text, const std::vector<std::uint8_t>& imageData) {
@@ -81,5 +107,5 @@ void GameService::OnLoginError(std::string_view errorMessage) {
 }
 
 void GameService::OnOldShowEvaluateView(std::string_view) {
-    engine::OpenURL(StorePageUrl);
+    engine::OpenURL(ExternalPageConfig::Instance()->StorePage);
 }

@@ -1,5 +1,6 @@
 // The bridge to the platform's game service and share sheet. This platform has neither:
-// achievements and distances are only logged, IsAvailable and IsSupportReplay are false,
+// the log-in, the service's views, achievements, scores and distances are only logged,
+// IsAvailable and IsSupportReplay are false,
 // and a share writes its picture to "share.png" in the persistent data directory and
 // reports itself done at once. The run's settlement, the hub and the share pauses call it.
 #pragma once
@@ -31,6 +32,13 @@ public:
 
     static void ReportAchievement(AchievementType achievementType, float percentage);
     static void ReportSingleRunDistance(int distance);
+    static void ReportScore(std::string_view rankName, int score);
+    static void Login();
+    static void Logout();
+    // The service's own screens: its overview, the leaderboards, the achievements.
+    static void ShowView();
+    static void ShowLBView();
+    static void ShowACView();
     static bool IsAvailable() { return false; }
     static bool IsSupportReplay() { return false; }
 
@@ -44,11 +52,9 @@ public:
     static void OnDisagreeRecording();
     static void OnLoginSuccess();
     static void OnLoginError(std::string_view errorMessage);
-    // Opens the game's store page in the browser, where a player rates it; the message
-    // the platform sends along is not read.
+    // Opens the game's store page (ExternalPageConfig) in the browser, where a player rates
+    // it; the message the platform sends along is not read. No address configured, no page.
     static void OnOldShowEvaluateView(std::string_view message);
-
-    static constexpr std::string_view StorePageUrl = "https://tagalong.game/store";
 
     static bool LoginGCSuccess() { return State().LoginGCSuccess; }
     static Callbacks& Hooks() { return State().Hooks; }

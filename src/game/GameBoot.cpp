@@ -17,6 +17,7 @@
 #include "game/SceneManager.h"
 #include "game/StateManager.h"
 #include "game/TimeManager.h"
+#include "game/flow/EduGameController.h"
 #include "game/flow/GameController.h"
 #include "game/flow/TutorialController.h"
 #include "hub/EduManager.h"
@@ -44,6 +45,7 @@ void RegisterGameClasses(ClassFactory& /*factory*/) {
     ComponentRegistry::Register<SceneManager>("SceneManager");
     ComponentRegistry::Register<StateManager>("StateManager");
     ComponentRegistry::Register<GameController>("GameController");
+    ComponentRegistry::Register<EduGameController>("EduGameController");
     ComponentRegistry::Register<TutorialController>("TutorialController");
 }
 

@@ -8,6 +8,7 @@
 #include "frame/GameService.h"
 #include "frame/Util.h"
 #include "frame/bus/NotificationCenter.h"
+#include "frame/config/ExternalPageConfig.h"
 #include "frame/context/GameContext.h"
 #include "services/ShareManager.h"
 #include "support/BareGame.h"
@@ -86,10 +87,15 @@ TEST(GameServiceReports, CallTheirHooksAndPostTheirMessages) {
     EXPECT_FALSE(GameService::IsAvailable());
     EXPECT_FALSE(GameService::IsSupportReplay());
 
-    GameService::OnOldShowEvaluateView("rate us");
     const auto& device = dynamic_cast<engine::HeadlessBackend&>(game.Engine().Device());
+    GameService::OnOldShowEvaluateView("rate us");
+    EXPECT_TRUE(device.OpenedUrls().empty()) << "the shipped configuration names no store page";
+    ExternalPageConfig pages;
+    pages.StorePage = "https://example.com/store";
+    GameContext::Current().Emplace<ExternalPageConfig>(pages);
+    GameService::OnOldShowEvaluateView("rate us");
     ASSERT_EQ(device.OpenedUrls().size(), 1u);
-    EXPECT_EQ(device.OpenedUrls()[0], GameService::StorePageUrl);
+    EXPECT_EQ(device.OpenedUrls()[0], "https://example.com/store");
 }
 
 class ShareOnScreen : public enginetest::EngineTest {

@@ -3,6 +3,7 @@
 // layout, and meets no glyph the font has not seen.
 #include "frame/GlobalLongConst.h"
 #include "frame/context/GameContext.h"
+#include "hub/EduManager.h"
 #include "support/Allocations.h"
 #include "support/GameHarness.h"
 #include "ui/LoadingUiLayer.h"
@@ -17,7 +18,6 @@ TEST(LoadingScreenAllocation, FramesRollingTipsAllocateNothing) {
     GameHarness game({.TutorialFinished = true});
     game.FinishStartUp();
     UiManager* manager = UiManager::Instance();
-    manager->ShowLayer(UiLayerType::LoadingLayer);
     engine::Label& tip = manager->GameLoading()->Tip()->GetLabel();
     const auto frame = [&] {
         game.Clock().Advance(GlobalLongConst::TimeTransParaSec / 60);
@@ -25,11 +25,18 @@ TEST(LoadingScreenAllocation, FramesRollingTipsAllocateNothing) {
         // What drawing the frame asks of the label.
         tip.LineCount();
     };
-    // Past the splash's end, a one-off event of its own.
-    for (int i = 0; i < 180; ++i) {
+    // Past the splash's end, a one-off event of its own, and the hub's opening, which
+    // leaves the loading screen; then the screen is shown again.
+    for (int i = 0; i < 900 && !(EduManager::Find() && EduManager::Find()->NeedUpdate); ++i) {
+        frame();
+    }
+    ASSERT_TRUE(EduManager::Find() && EduManager::Find()->NeedUpdate);
+    for (int i = 0; i < 90; ++i) {
         frame();
     }
     ASSERT_TRUE(GameContext::Current().Get<UiStateManager>().HasFinishShowFirstLoading);
+    manager->ShowLayer(UiLayerType::LoadingLayer);
+    frame();
     int rolls = 0;
     const long allocations = AllocationsDuring([&] {
         std::int64_t shown = manager->GameLoading()->Tip()->LastShowTime();

@@ -14,7 +14,6 @@
 #include "frame/types/AdPoint.h"
 #include "game/StateManager.h"
 #include "run/MainManager.h"
-#include "run/character/CharacterManager.h"
 #include "run/input/InputManager.h"
 #include "run/state/RunStateManager.h"
 #include "services/AdManager.h"
@@ -37,31 +36,17 @@ AdStateManager& AdState() {
 
 } // namespace
 
-void GameController::Start() {
-    Run().Reset();
+void GameController::AddOwnHandlers() {
     using M = MessageType;
     using C = GameController;
-    AddEventHandler(M::ChangeTheme, EventHandler::Of<&C::ChangeTheme>(this));
-    AddEventHandler(M::GamePlay, EventHandler::Of<&C::GamePlay>(this));
-    AddEventHandler(M::GameOver, EventHandler::Of<&C::GameOver>(this));
     AddEventHandler(M::GameReliveSkip, EventHandler::Of<&C::GameReliveSkip>(this));
     AddEventHandler(M::GameAdRelive, EventHandler::Of<&C::GameAdRelive>(this));
     AddEventHandler(M::GameCoinRelive, EventHandler::Of<&C::GameCoinRelive>(this));
-    AddEventHandler(M::GameRestart, EventHandler::Of<&C::GameRestart>(this));
-    AddEventHandler(M::GamePause, EventHandler::Of<&C::GamePause>(this));
-    AddEventHandler(M::GameResume, EventHandler::Of<&C::GameResume>(this));
-    AddEventHandler(M::GameHidePauseLayer, EventHandler::Of<&C::GameResume>(this));
-    AddEventHandler(M::ToEduGame, EventHandler::Of<&C::ChangeToEduGame>(this));
     AddEventHandler(M::DisagreeRecord, EventHandler::Of<&C::DisagreeRecord>(this));
     AddEventHandler(M::RecordSwitch, EventHandler::Of<&C::RecordSwitch>(this));
     AddEventHandler(M::ShowRecord, EventHandler::Of<&C::ShowRecording>(this));
-    AddEventHandler(M::MusicSwitch, EventHandler::Of<&C::MusicSwitch>(this));
-    AddEventHandler(M::SoundSwitch, EventHandler::Of<&C::SoundSwitch>(this));
-    AddEventHandler(M::HandleSwitch, EventHandler::Of<M::HandleSwitch, &C::HandleSwitch>(this));
-    AddEventHandler(M::FinishShowStartAnimator, EventHandler::Of<&C::FinishShowStartAnimator>(this));
     AddEventHandler(M::RealStartGame, EventHandler::Of<&C::RealStartGame>(this));
     AddEventHandler(M::ChangeMission, EventHandler::Of<M::ChangeMission, &C::ChangeMission>(this));
-    AddEventHandler(M::ShareCharacter, EventHandler::Of<&C::ShareCharacter>(this));
     AddEventHandler(M::ShareGame, EventHandler::Of<&C::ScoreShare>(this));
     AddEventHandler(M::ScoreGame, EventHandler::Of<&C::ScoreGame>(this));
     AddEventHandler(M::WatchAd, EventHandler::Of<M::WatchAd, &C::WatchAd>(this));
@@ -72,20 +57,9 @@ void GameController::Start() {
     AddEventHandler(M::WatchScoreTwiceCoinAdFail, EventHandler::Of<&C::WatchScoreTwiceCoinAdFail>(this));
     AddEventHandler(M::WatchSpecialBoxAdSuccess, EventHandler::Of<&C::WatchSpecialBoxAdSuccess>(this));
     AddEventHandler(M::WatchSpecialBoxAdFail, EventHandler::Of<&C::WatchSpecialBoxAdFail>(this));
-    AddEventHandler(M::CatchNewCharacter,
-                    EventHandler::Of<M::CatchNewCharacter, &C::CatchNewCharacter>(this));
-    AddEventHandler(M::FinishSharePoster, EventHandler::Of<&C::FinishSharePoster>(this));
-    AddEventHandler(M::CancelSharePoster, EventHandler::Of<&C::CancelSharePoster>(this));
-    AddEventHandler(M::OnClickAndroidBackButton, EventHandler::Of<&C::OnClickAndroidBackButton>(this));
 }
 
 // The start of a run.
-
-void GameController::ChangeTheme() {
-    if (MainManager* main = MainManager::Find()) {
-        main->ChangeTheme();
-    }
-}
 
 void GameController::GamePlay() {
     CustomTimeManager::SetFpsRate(1.0f);
@@ -97,13 +71,9 @@ void GameController::GamePlay() {
     NotificationUtil::NoArgsMessage(MessageType::ShowStartAnimator);
 }
 
-void GameController::FinishShowStartAnimator() {
+void GameController::OpenRun() {
     m_scored = false;
     m_settlement = Settlement::None;
-    m_replaying = false;
-    if (MainManager* main = MainManager::Find(); main && main->Character) {
-        main->Character->InitHeadCharacter();
-    }
     CustomTimeManager::SetFpsRate(0.0f);
     RunFlow::Game().Prepare();
     RunFlow::MusicBackGroud();
@@ -122,87 +92,14 @@ void GameController::RealStartGame() {
     RunFlow::ShowLayer(UiLayerType::GameBaseLayer);
 }
 
-// Pause, the pause after a catch, sharing the caught character.
-
-void GameController::GamePause() {
-    m_flow.Pause(UiLayerType::PauseLayer);
-}
-
-void GameController::GameResume() {
-    m_flow.Resume();
-}
-
-void GameController::OnClickAndroidBackButton() {
-    switch (RunFlow::Game().State) {
-    case RunGameStateType::Play:
-        GamePause();
-        break;
-    case RunGameStateType::Pause:
-        GameResume();
-        break;
-    case RunGameStateType::Score:
-        ChangeToEduGame();
-        break;
-    default:
-        break;
-    }
-}
-
-void GameController::CatchNewCharacter(CatchNewCharacterEventArgs& e) {
-    if (m_replaying) {
-        return;
-    }
-    RunFlow::Game().LastNewCharacterId = e.NewCharacterId;
-    StopAllRoutines();
-    StartRoutine(SharePause());
-}
-
-engine::Routine GameController::SharePause() {
-    co_await engine::WaitForSeconds(RunFlow::SharePauseDelay);
-    // A replay tapped from the pause screen in the wait keeps its routines, this one too.
-    if (m_replaying) {
-        co_return;
-    }
-    m_flow.Pause(UiLayerType::SharePauseLayer);
-}
-
-void GameController::ShareCharacter() {
-    StartRoutine(RunFlow::ShareCharacter());
-}
-
-void GameController::FinishSharePoster() {
-    if (RunFlow::PayCharacterShare()) {
-        GameResume();
-    }
-}
-
-void GameController::CancelSharePoster() {
-    GameData* game = Store().GetGameData();
-    if (game->HasPreSharePoster()) {
-        game->CancelSharePoster();
-    }
-}
-
-// The pause screen's switches.
-
-void GameController::MusicSwitch() {
-    RunFlow::SwitchMusic();
-}
-
-void GameController::SoundSwitch() {
-    RunFlow::SwitchSound();
-}
-
-void GameController::HandleSwitch(ButtonClickEventArgs& e) {
-    RunFlow::SetHandle(e.State);
-}
+// The pause screen's mission change and recording switches.
 
 void GameController::ChangeMission(ButtonClickEventArgs& e) {
     StateManager::Instance()->MissionState->PayReplaceMission(e.State);
 }
 
 void GameController::RecordSwitch() {
-    m_flow.HoldStill();
+    Flow().HoldStill();
     StartRoutine(ToggleRecord());
 }
 
@@ -214,7 +111,7 @@ engine::Routine GameController::ToggleRecord() {
 }
 
 void GameController::DisagreeRecord() {
-    m_flow.HoldStill();
+    Flow().HoldStill();
     StartRoutine(DropRecord());
 }
 
@@ -242,7 +139,7 @@ engine::Routine GameController::ShowRecordCache() {
 // The run end: relive offer, relive, game over.
 
 void GameController::GameOver() {
-    if (m_replaying) {
+    if (IsReplaying()) {
         return;
     }
     const RunGameState& game = RunFlow::Game();
@@ -402,7 +299,7 @@ engine::Routine GameController::DelayShowScoreLayer() {
     }
     co_await engine::WaitForSeconds(ScoreLayerDelay);
     // A replay tapped this early lets the settlement come, but not the screen again.
-    if (!m_replaying) {
+    if (!IsReplaying()) {
         RunFlow::ShowLayer(UiLayerType::ScoreLayer);
     }
     co_await engine::WaitForSeconds(SettleDelay);
@@ -442,19 +339,7 @@ void GameController::ScoreGame() {
     Store().GetGameData()->HasScoreGame = true;
 }
 
-// Leaving the score screen: a replay in place or the hub.
-
-void GameController::GameRestart() {
-    if (m_replaying) {
-        return;
-    }
-    RunFlow::HideLayer(UiLayerType::PauseLayer);
-    RunFlow::HideLayer(UiLayerType::SharePauseLayer);
-    CustomTimeManager::SetFpsRate(1.0f);
-    RunFlow::HideLayer(UiLayerType::ScoreLayer);
-    m_replaying = true;
-    StartRoutine(Replay());
-}
+// The replay in place: the old run settled under the loading screen, then a fresh one.
 
 engine::Routine GameController::Replay() {
     co_await engine::WaitForSeconds(ReplayDelay);
@@ -465,18 +350,4 @@ engine::Routine GameController::Replay() {
     co_await engine::WaitForSeconds(ReplayAfterReset);
     RunFlow::HideLayer(UiLayerType::LoadingLayer);
     NotificationUtil::NoArgsMessage(MessageType::ShowStartAnimator);
-}
-
-void GameController::ChangeToEduGame() {
-    RunFlow::HideLayer(UiLayerType::PauseLayer);
-    RunFlow::HideLayer(UiLayerType::SharePauseLayer);
-    Settle();
-    StopAllRoutines();
-    RunFlow::MusicForeGround();
-    RunFlow::HideLayer(UiLayerType::ScoreLayer);
-    RunFlow::HideLayer(UiLayerType::GameBaseLayer);
-    RunFlow::HideLayer(UiLayerType::GameLayer);
-    RunFlow::ShowLayer(UiLayerType::LoadingLayer);
-    RunFlow::StopRunSound();
-    RunFlow::LeaveForHub();
 }

@@ -4,14 +4,15 @@
 // after a slow motion, scores the missions, makes the end-of-run ad offers, settles the
 // coins, saves and reports, and replays in place or goes back to the hub. The run scene
 // holds it; buttons, the queue, the UFO, the ad bridge and the game service post to it.
+// What it answers as the tutorial does is in RunControllerBase.
 #pragma once
 
-#include "frame/bus/EventArgs.h"
-#include "frame/observers/MonoBehaviorObserver.h"
-#include "game/flow/RunFlow.h"
+#include "game/flow/RunControllerBase.h"
 
-class GameController final : public MonoBehaviorObserver {
+class GameController final : public RunControllerBase {
 public:
+    GameController() : RunControllerBase(UiLayerType::ScoreLayer) {}
+
     // Game seconds of the score sequence: before the score screen, before the settlement.
     static constexpr double ScoreLayerDelay = 0.5;
     static constexpr double SettleDelay = 0.5;
@@ -22,34 +23,26 @@ public:
     // Game seconds the recording switches wait.
     static constexpr double RecordDelay = 0.3;
 
-    void Start() override;
-
     // Whether the run's coins are settled (this run's score sequence reached its settlement).
     bool HasSettled() const { return m_settlement == Settlement::Done; }
 
 private:
     enum class Settlement { None, Pending, Done };
 
-    void ChangeTheme();
-    void GamePlay();
-    void FinishShowStartAnimator();
+    void AddOwnHandlers() override;
+    void GamePlay() override;
+    void GameOver() override;
+    void OpenRun() override;
+    void CloseSharePause() override { GameResume(); }
+    void SettleBeforeLeaving() override { Settle(); }
+    engine::Routine Replay() override;
+
     void RealStartGame();
-    void GamePause();
-    void GameResume();
-    void OnClickAndroidBackButton();
-    void CatchNewCharacter(CatchNewCharacterEventArgs& e);
-    void ShareCharacter();
-    void FinishSharePoster();
-    void CancelSharePoster();
-    void MusicSwitch();
-    void SoundSwitch();
-    void HandleSwitch(ButtonClickEventArgs& e);
     void ChangeMission(ButtonClickEventArgs& e);
     void RecordSwitch();
     void DisagreeRecord();
     void ShowRecording();
 
-    void GameOver();
     void GameReliveSkip();
     void GameAdRelive();
     void GameCoinRelive();
@@ -62,8 +55,6 @@ private:
     void WatchSpecialBoxAdFail();
     void ScoreShare();
     void ScoreGame();
-    void GameRestart();
-    void ChangeToEduGame();
 
     void StartRelive();
     void GameScore();
@@ -72,7 +63,6 @@ private:
     // The coins of the run settled, every record saved and the game service told; once a run.
     void Settle();
 
-    engine::Routine SharePause();
     engine::Routine ToggleRecord();
     engine::Routine DropRecord();
     engine::Routine ShowRecordCache();
@@ -80,12 +70,8 @@ private:
     engine::Routine ShowOffer(UiLayerType offer);
     engine::Routine DelayShowScoreLayer();
     engine::Routine ShareScore();
-    engine::Routine Replay();
 
-    RunFlow m_flow;
     // The run end's missions are scored once; the settlement runs once.
     bool m_scored = false;
     Settlement m_settlement = Settlement::None;
-    // A replay is under way: the old run's game over or catch may not cancel it.
-    bool m_replaying = false;
 };

@@ -1,7 +1,7 @@
 // What the run scene's and the tutorial's flow controllers do the same way: the pause and
 // its resume, the slow motion that leads to a relive offer, the ramp back to full speed
 // after a relive, the reset of a replay in place and the way back to the hub.
-// GameController and TutorialController each hold one and start its routines as their own.
+// RunControllerBase holds one for both controllers, which start its routines as their own.
 #pragma once
 
 #include "engine/routine/Routine.h"

@@ -4,18 +4,16 @@
 // the tutorial is marked finished and everything saved. The tutorial scene holds it.
 #pragma once
 
-#include "frame/bus/EventArgs.h"
-#include "frame/observers/MonoBehaviorObserver.h"
-#include "game/flow/RunFlow.h"
+#include "game/flow/RunControllerBase.h"
 
-class TutorialController final : public MonoBehaviorObserver {
+class TutorialController final : public RunControllerBase {
 public:
+    TutorialController() : RunControllerBase(UiLayerType::FirstScoreLayer) {}
+
     // Game seconds of the replay: before the reset, then under the loading screen.
     static constexpr double ReplayDelay = 0.4;
     static constexpr double ReplayLoadingTime = 1.0;
     static constexpr double ReplayLoadingTail = 0.1;
-
-    void Start() override;
 
     // Whether the tutorial's reward is paid and its end saved.
     bool HasFinished() const { return m_reward == Reward::Paid; }
@@ -23,39 +21,25 @@ public:
 private:
     enum class Reward { None, Pending, Paid };
 
-    void ChangeTheme();
-    void GamePlay();
-    void FinishShowStartAnimator();
-    void GameOver();
-    void FreeRelive();
-    void GameRestart();
-    void GamePause();
-    void GameResume();
-    void GameScore();
-    void ChangeToEduGame();
-    void MusicSwitch();
-    void SoundSwitch();
-    void HandleSwitch(ButtonClickEventArgs& e);
-    void CatchNewCharacter(CatchNewCharacterEventArgs& e);
-    void FinishSharePoster();
-    void CancelSharePoster();
-    void ShareCharacter();
-    void OnClickAndroidBackButton();
+    void AddOwnHandlers() override;
+    void GamePlay() override;
+    void GameOver() override;
+    void OpenRun() override;
+    void CloseSharePause() override { GameScore(); }
+    void SharePauseShown() override;
+    void SettleBeforeLeaving() override;
+    void CatchNewCharacter(CatchNewCharacterEventArgs& e) override;
+    engine::Routine Replay() override;
 
+    void FreeRelive();
+    void GameScore();
     // The reward paid and the tutorial marked finished, once; the callers save.
     void PayReward();
 
-    engine::Routine SharePause();
     engine::Routine ScoreRoutine();
-    engine::Routine Replay();
 
-    RunFlow m_flow;
-    // A catch waits for its share pause; a game over in that wait brings it back after
-    // the free relive.
-    bool m_sharePausePending = false;
+    // A game over in a catch's wait for its share pause brings the pause back after the
+    // free relive.
     bool m_reopenSharePause = false;
-    // The pause on screen is the share pause.
-    bool m_inSharePause = false;
     Reward m_reward = Reward::None;
-    bool m_replaying = false;
 };

@@ -20,6 +20,7 @@
 #include "run/state/RunStateManager.h"
 #include "services/AnalyticsManager.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -393,39 +394,94 @@ void CharacterManager::SetMembersRockSpeedUp(bool rockSpeedUp) {
     }
 }
 
-void CharacterManager::OnBuffStart(BuffCallBackEventArgs& e) {
-    const BuffType type = e.BuffType;
-    CheckBuffType(type);
-    Buff.ActivityBuff(type);
-    switch (type) {
-    case BuffType::BigBuff:
-        Controller.IsBigBuff = true;
-        break;
-    case BuffType::SmallBuff:
-        HeadVoice("BuffSmall");
-        break;
-    case BuffType::SpeedUpBuff:
-        HeadVoice("BuffSpeedUp");
-        Controller.ShowSpeedupBuffEffect();
-        break;
-    case BuffType::ImmuneWaterBuff:
-        HeadVoice("BuffImmuneWater");
-        Controller.ShowIgnoreWaterBuffEffect();
-        break;
-    case BuffType::AddGoldBuff:
-        m_stateCache.CharacterStartAddCoinBuff();
-        break;
-    case BuffType::RockBuff:
-        m_stateCache.CharacterStartRockBuff();
-        break;
-    case BuffType::CloneBuff:
-        HeadVoice("BuffClone");
-        Controller.ShowCloneEffect();
-        CloneJoin();
-        break;
-    default:
-        break;
+const CharacterManager::BuffEffects& CharacterManager::EffectsOf(BuffType type) {
+    using Q = CharacterManager;
+    static constexpr std::size_t Count = static_cast<std::size_t>(BuffType::BuffTypeNum);
+    static constexpr std::array<BuffEffects, Count> Rows = [] {
+        std::array<BuffEffects, Count> rows{};
+        const auto row = [&rows](BuffType buff) -> BuffEffects& {
+            return rows[static_cast<std::size_t>(buff)];
+        };
+        row(BuffType::BigBuff) = BuffEffects{
+            .Start = [](Q& q) { q.Controller.IsBigBuff = true; },
+            .StartAnimatorStart = [](Q& q) { q.m_stateCache.CharacterStartBigBuffAnimator(); },
+            .End = [](Q& q) { q.Controller.IsBigBuff = false; },
+            .EndAnimatorStart = [](Q& q) { q.m_stateCache.CharacterStartEndBigBuffAnimator(); },
+            // The end animation's finish sets the end state once more.
+            .EndAnimatorFinish = [](Q& q) { q.m_stateCache.CharacterStartEndBigBuffAnimator(); },
+        };
+        row(BuffType::SmallBuff) = BuffEffects{
+            .Start = [](Q& q) { q.HeadVoice("BuffSmall"); },
+            .StartAnimatorStart = [](Q& q) { q.m_stateCache.CharacterStartSmallBuffAnimator(); },
+            .EndAnimatorStart = [](Q& q) { q.m_stateCache.CharacterStartEndSmallBuffAnimator(); },
+            .EndAnimatorFinish = [](Q& q) { q.m_stateCache.CharacterStartEndSmallBuffAnimator(); },
+        };
+        row(BuffType::SpeedUpBuff) = BuffEffects{
+            .Start =
+                [](Q& q) {
+                    q.HeadVoice("BuffSpeedUp");
+                    q.Controller.ShowSpeedupBuffEffect();
+                },
+            .End = [](Q& q) { q.Controller.HideSpeedupBuffEffect(); },
+        };
+        // The monkey troop listens for its own messages.
+        row(BuffType::MonkeyBuff) = BuffEffects{
+            .StartAnimatorStart =
+                [](Q&) { NotificationUtil::NoArgsMessage(MessageType::MonkeyBuffStartAnimatorStart); },
+            .EndAnimatorStart =
+                [](Q&) { NotificationUtil::NoArgsMessage(MessageType::MonkeyBuffEndAnimatorStart); },
+            .EndAnimatorFinish =
+                [](Q&) { NotificationUtil::NoArgsMessage(MessageType::MonkeyBuffEndAnimatorFinish); },
+        };
+        row(BuffType::ImmuneWaterBuff) = BuffEffects{
+            .Start =
+                [](Q& q) {
+                    q.HeadVoice("BuffImmuneWater");
+                    q.Controller.ShowIgnoreWaterBuffEffect();
+                },
+            .End = [](Q& q) { q.Controller.HideIgnoreWaterBuffEffect(); },
+        };
+        row(BuffType::AddGoldBuff) = BuffEffects{
+            .Start = [](Q& q) { q.m_stateCache.CharacterStartAddCoinBuff(); },
+            .End = [](Q& q) { q.m_stateCache.CharacterEndAddCoinBuff(); },
+        };
+        row(BuffType::RockBuff) = BuffEffects{
+            .Start = [](Q& q) { q.m_stateCache.CharacterStartRockBuff(); },
+            .End =
+                [](Q& q) {
+                    q.m_stateCache.CharacterEndRockBuff();
+                    q.Controller.ShowCapsuleCollider();
+                    q.SetMembersRockSpeedUp(false);
+                },
+            // Once the rock has let go, the queue is briefly untouchable.
+            .AfterEnd = [](Q&) { NotificationUtil::BuffAdd(BuffType::GlobalGodBuff); },
+        };
+        row(BuffType::CloneBuff) = BuffEffects{
+            .Start =
+                [](Q& q) {
+                    q.HeadVoice("BuffClone");
+                    q.Controller.ShowCloneEffect();
+                    q.CloneJoin();
+                },
+            .EndAnimatorStart = [](Q& q) { q.m_stateCache.CharacterStartEndCloneBuff(); },
+        };
+        return rows;
+    }();
+    static constexpr BuffEffects Nothing{};
+    const auto index = static_cast<std::size_t>(type);
+    return index < Rows.size() ? Rows[index] : Nothing;
+}
+
+void CharacterManager::ApplyBuffEffect(BuffEffect BuffEffects::*stage, BuffType type) {
+    if (const BuffEffect effect = EffectsOf(type).*stage) {
+        effect(*this);
     }
+}
+
+void CharacterManager::OnBuffStart(BuffCallBackEventArgs& e) {
+    CheckBuffType(e.BuffType);
+    Buff.ActivityBuff(e.BuffType);
+    ApplyBuffEffect(&BuffEffects::Start, e.BuffType);
 }
 
 void CharacterManager::CloneJoin() {
@@ -443,19 +499,7 @@ void CharacterManager::CloneJoin() {
 
 void CharacterManager::OnBuffStartAnimatorStart(BuffCallBackEventArgs& e) {
     CheckBuffType(e.BuffType);
-    switch (e.BuffType) {
-    case BuffType::BigBuff:
-        m_stateCache.CharacterStartBigBuffAnimator();
-        break;
-    case BuffType::SmallBuff:
-        m_stateCache.CharacterStartSmallBuffAnimator();
-        break;
-    case BuffType::MonkeyBuff:
-        NotificationUtil::NoArgsMessage(MessageType::MonkeyBuffStartAnimatorStart);
-        break;
-    default:
-        break;
-    }
+    ApplyBuffEffect(&BuffEffects::StartAnimatorStart, e.BuffType);
 }
 
 void CharacterManager::OnBuffStartAnimatorFinish(BuffCallBackEventArgs& e) {
@@ -469,71 +513,22 @@ void CharacterManager::OnBuffStartRecovery(BuffCallBackEventArgs& e) {
 void CharacterManager::OnBuffEnd(BuffCallBackEventArgs& e) {
     const BuffType type = e.BuffType;
     CheckBuffType(type);
-    switch (type) {
-    case BuffType::BigBuff:
-        Controller.IsBigBuff = false;
-        break;
-    case BuffType::SpeedUpBuff:
-        Controller.HideSpeedupBuffEffect();
-        break;
-    case BuffType::ImmuneWaterBuff:
-        Controller.HideIgnoreWaterBuffEffect();
-        break;
-    case BuffType::AddGoldBuff:
-        m_stateCache.CharacterEndAddCoinBuff();
-        break;
-    case BuffType::RockBuff:
-        m_stateCache.CharacterEndRockBuff();
-        Controller.ShowCapsuleCollider();
-        SetMembersRockSpeedUp(false);
-        break;
-    default:
-        break;
-    }
+    ApplyBuffEffect(&BuffEffects::End, type);
     Buff.DeactivityBuff(type);
     if (type == Buff.CurActivityType) {
         Run().Ability->EndAbility();
     }
-    if (type == BuffType::RockBuff) {
-        NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
-    }
+    ApplyBuffEffect(&BuffEffects::AfterEnd, type);
 }
 
 void CharacterManager::OnBuffEndAnimatorStart(BuffCallBackEventArgs& e) {
     CheckBuffType(e.BuffType);
-    switch (e.BuffType) {
-    case BuffType::BigBuff:
-        m_stateCache.CharacterStartEndBigBuffAnimator();
-        break;
-    case BuffType::SmallBuff:
-        m_stateCache.CharacterStartEndSmallBuffAnimator();
-        break;
-    case BuffType::MonkeyBuff:
-        NotificationUtil::NoArgsMessage(MessageType::MonkeyBuffEndAnimatorStart);
-        break;
-    case BuffType::CloneBuff:
-        m_stateCache.CharacterStartEndCloneBuff();
-        break;
-    default:
-        break;
-    }
+    ApplyBuffEffect(&BuffEffects::EndAnimatorStart, e.BuffType);
 }
 
 void CharacterManager::OnBuffEndAnimatorFinish(BuffCallBackEventArgs& e) {
     CheckBuffType(e.BuffType);
-    switch (e.BuffType) {
-    case BuffType::BigBuff:
-        m_stateCache.CharacterStartEndBigBuffAnimator();
-        break;
-    case BuffType::SmallBuff:
-        m_stateCache.CharacterStartEndSmallBuffAnimator();
-        break;
-    case BuffType::MonkeyBuff:
-        NotificationUtil::NoArgsMessage(MessageType::MonkeyBuffEndAnimatorFinish);
-        break;
-    default:
-        break;
-    }
+    ApplyBuffEffect(&BuffEffects::EndAnimatorFinish, e.BuffType);
     Buff.BuffEndAnimatorFinish(e.BuffType);
 }
 

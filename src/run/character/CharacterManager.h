@@ -59,6 +59,24 @@ private:
     void RunSound(AudioChangeType type, engine::Transform* parent);
     void SetMembersRockSpeedUp(bool rockSpeedUp);
     static void CheckBuffType(BuffType type);
+
+    // What the queue does at each stage of a buff, one row per buff type; null where the
+    // stage does nothing for that type.
+    using BuffEffect = void (*)(CharacterManager&);
+    struct BuffEffects {
+        // After the buff is activated.
+        BuffEffect Start;
+        BuffEffect StartAnimatorStart;
+        // Before the buff is deactivated.
+        BuffEffect End;
+        // Once it is deactivated and its ability has ended.
+        BuffEffect AfterEnd;
+        BuffEffect EndAnimatorStart;
+        // Before the buff hears that its end animation has finished.
+        BuffEffect EndAnimatorFinish;
+    };
+    static const BuffEffects& EffectsOf(BuffType type);
+    void ApplyBuffEffect(BuffEffect BuffEffects::*stage, BuffType type);
     template <MessageType Message, auto Handler>
     void Bind();
     template <MessageType Message, auto Handler>
