@@ -4,7 +4,6 @@
 // rigs; the run and tutorial scenes hold the camera rig the camera code walks.
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/SceneBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -57,8 +56,7 @@ protected:
         }
     }
     engine::GameObject* Build(const std::string& path) {
-        engine::GameObject* object =
-            engine::SceneBuilder::Instantiate(Game.Engine().GetWorld(), Game.Engine().GetResources(), path);
+        engine::GameObject* object = Game.Test().Instantiate(path);
         Game.Engine().Step();
         return object;
     }
@@ -172,7 +170,7 @@ class SceneCameraRig : public CharacterContent, public ::testing::WithParamInter
 
 TEST_P(SceneCameraRig, HoldsThePathsTheCameraWalks) {
     engine::World& world = Game.Engine().GetWorld();
-    engine::SceneBuilder::LoadScene(world, Game.Engine().GetResources(), GetParam());
+    Game.Test().LoadScene(GetParam());
     Game.Engine().Step();
     engine::GameObject* controller = world.Find("CameraController");
     ASSERT_NE(controller, nullptr);

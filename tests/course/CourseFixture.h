@@ -13,7 +13,6 @@
 #include "engine/assets/EngineComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "frame/context/GameContext.h"
 #include "pools/PoolClasses.h"
 #include "pools/PoolManager.h"
 #include "pools/PrefabElement.h"
@@ -37,9 +36,7 @@ protected:
         Engine(std::make_unique<enginetest::SteppingBackend>(FrameSeconds));
         engine::RegisterEngineComponents();
         engine::RegisterAnimComponents();
-        GameContext& game = GameContext::AttachTo(Engine());
-        RegisterPoolClasses(game.Factory());
-        RegisterPackageClasses(game.Factory());
+        Test().AttachContext({RegisterPoolClasses, RegisterPackageClasses});
         m_leader = &World().CreateGameObject("leader")->GetTransform();
         SetCourseLeaderTransform(m_leader);
     }
@@ -55,26 +52,15 @@ protected:
         WriteContent(path + ".json", tree);
     }
 
+    // A pool whose copies go when they are done.
     static PrefabPoolParameter Pool(std::string id, ObjectType type, int count, std::string prefab,
                                     bool growable = false) {
-        PrefabPoolParameter parameter;
-        parameter.Id = std::move(id);
-        parameter.BelongType = type;
-        parameter.ContainPrefab = std::move(prefab);
-        parameter.AutoEnsureNumber = growable;
-        parameter.SelfDestory = true;
-        parameter.ContainNumber = count;
-        return parameter;
+        return TestWorld::PoolParameter(std::move(id), type, std::move(prefab), count, growable, true);
     }
 
     // A started pool manager in a scene with "PoolRoot", its pools built.
     PoolManager& Pools(std::vector<PrefabPoolParameter> parameters) {
-        World().CreateGameObject("PoolRoot");
-        m_pools = World().CreateGameObject("PoolManager")->AddComponent<PoolManager>();
-        m_pools->Config.AllPrefabPoolParameters = std::move(parameters);
-        Step();
-        while (!m_pools->AddNextPrefabPool()) {
-        }
+        m_pools = &Test().StartPools(std::move(parameters));
         return *m_pools;
     }
     SpawnPool& Spawn(ObjectType type) { return *m_pools->GetSpawnPool(type); }

@@ -4,11 +4,8 @@
 #include "data/CharacterData.h"
 #include "data/DataBalance.h"
 #include "data/ThemeData.h"
-#include "engine/Engine.h"
 #include "engine/assets/Resources.h"
-#include "engine/platform/Log.h"
-#include "game/GameBoot.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -20,12 +17,7 @@ namespace {
 class ContentCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::EngineSettings settings;
-        settings.ContentRoot = TAGALONG_CONTENT_DIR;
-        settings.DataPath = m_data.Path();
-        m_engine = std::make_unique<engine::Engine>(std::move(settings));
-        AttachGame(*m_engine);
+        m_world.AttachGame();
         m_islandAsset = Asset("DataConfig/Theme Data Config");
         m_characterAsset = Asset("DataConfig/Character Data Config");
         m_themes = std::make_unique<ThemeData>(&m_islandAsset);
@@ -45,8 +37,7 @@ protected:
 
     const nlohmann::json& CharacterJson() const { return *m_characterAsset.Json; }
 
-    TempDir m_data;
-    std::unique_ptr<engine::Engine> m_engine;
+    TestWorld m_world{{.Generated = TestWorld::Root::None, .FatalGuards = false}};
     DataConfigAsset m_islandAsset;
     DataConfigAsset m_characterAsset;
     std::unique_ptr<ThemeData> m_themes;

@@ -1,40 +1,30 @@
 // A headless engine over the shipped content with a temporary player's store, a manual
-// wall clock and a fresh game attached (no scene), for the record tests. Restart() closes the engine and
-// opens a new one on the same store, as the next start of the application would.
+// wall clock and a fresh game attached (no scene), for the record tests. Restart() closes
+// the engine and opens a new one on the same store, as the next start of the application
+// would.
 #pragma once
 
 #include "data/Data.h"
 #include "engine/Engine.h"
-#include "engine/platform/Log.h"
-#include "game/GameBoot.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 class DataTestEngine {
 public:
-    // 2026-12-18 12:00 local.
-    static constexpr std::int64_t StartTicks = 639'331'920'000'000'000;
+    static constexpr std::int64_t StartTicks = TestStartTicks;
 
-    DataTestEngine() {
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
-        Start();
-    }
+    DataTestEngine() { Start(); }
 
-    void Restart() {
-        m_engine.reset();
-        Start();
-    }
+    void Restart() { Start(); }
 
-    engine::PrefStore& Prefs() { return m_engine->Prefs(); }
-    engine::ManualWallClock& Clock() { return *m_clock; }
+    engine::PrefStore& Prefs() { return m_world.Engine().Prefs(); }
+    engine::ManualWallClock& Clock() { return m_world.Clock(); }
 
     // A shipped configuration asset, valid until the next Restart.
     DataConfigAsset Shipped(const std::string& path) {
-        return DataConfigAsset{path, &m_engine->GetResources().LoadJson(path)};
+        return DataConfigAsset{path, &m_world.Engine().GetResources().LoadJson(path)};
     }
     // A configuration asset made by the test; `json` must outlive the record's construction.
     static DataConfigAsset Made(const nlohmann::json& json) {
@@ -43,17 +33,9 @@ public:
 
 private:
     void Start() {
-        engine::EngineSettings settings;
-        settings.ContentRoot = TAGALONG_CONTENT_DIR;
-        settings.DataPath = m_data.Path();
-        auto clock = std::make_unique<engine::ManualWallClock>(StartTicks);
-        m_clock = clock.get();
-        settings.Clock = std::move(clock);
-        m_engine = std::make_unique<engine::Engine>(std::move(settings));
-        AttachGame(*m_engine);
+        m_world.Boot();
+        m_world.AttachGame();
     }
 
-    TempDir m_data;
-    engine::ManualWallClock* m_clock = nullptr;
-    std::unique_ptr<engine::Engine> m_engine;
+    TestWorld m_world{{.Generated = TestWorld::Root::None, .ClockTicks = StartTicks, .FatalGuards = false}};
 };

@@ -4,34 +4,24 @@
 #pragma once
 
 #include "data/Data.h"
-#include "engine/Engine.h"
-#include "engine/platform/Log.h"
-#include "game/GameBoot.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 #include <deque>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 class RecordTest : public ::testing::Test {
 protected:
-    // 2026-12-18 12:00 local.
-    static constexpr std::int64_t StartTicks = 639'331'920'000'000'000;
+    static constexpr std::int64_t StartTicks = TestStartTicks;
     static constexpr std::int64_t Minute = 600'000'000;
 
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
-    }
-
-    void TearDown() override { m_engine.reset(); }
+    void TearDown() override { m_world.Close(); }
 
     // Starts an engine (again, over the same store) whose balance is the shipped one with
     // `balance`'s fields replaced; a field given as null is left out.
     void Boot(const nlohmann::json& balance = nlohmann::json::object(), std::uint64_t seed = 1234) {
-        m_engine.reset();
+        m_world.Close();
         std::ifstream shipped(std::string(TAGALONG_CONTENT_DIR) + "/DataConfig/Data Balance Config.json");
         nlohmann::json merged = nlohmann::json::parse(shipped);
         merged.update(balance);
@@ -40,22 +30,14 @@ protected:
                 merged.erase(key);
             }
         }
-        std::filesystem::create_directories(m_content.Path() / "DataConfig");
-        std::ofstream(m_content.Path() / "DataConfig/Data Balance Config.json") << merged.dump();
-
-        engine::EngineSettings settings;
-        settings.ContentRoot = m_content.Path();
-        settings.DataPath = m_data.Path();
-        auto clock = std::make_unique<engine::ManualWallClock>(StartTicks);
-        m_clock = clock.get();
-        settings.Clock = std::move(clock);
-        settings.Seed = seed;
-        m_engine = std::make_unique<engine::Engine>(std::move(settings));
-        AttachGame(*m_engine);
+        m_world.WriteContent("DataConfig/Data Balance Config.json", merged.dump());
+        m_world.SetSeed(seed);
+        m_world.Boot();
+        m_world.AttachGame();
     }
 
-    engine::ManualWallClock& Clock() { return *m_clock; }
-    engine::PrefStore& Store() { return m_engine->Prefs(); }
+    engine::ManualWallClock& Clock() { return m_world.Clock(); }
+    engine::PrefStore& Store() { return m_world.Engine().Prefs(); }
 
     // A record configuration asset over `fields`.
     const DataConfigAsset* Asset(nlohmann::json fields) {
@@ -65,10 +47,10 @@ protected:
     }
 
 private:
-    TempDir m_content;
-    TempDir m_data;
-    std::unique_ptr<engine::Engine> m_engine;
-    engine::ManualWallClock* m_clock = nullptr;
+    TestWorld m_world{{.Content = TestWorld::Root::Scratch,
+                       .Generated = TestWorld::Root::None,
+                       .ClockTicks = StartTicks,
+                       .FatalGuards = false}};
     std::deque<nlohmann::json> m_configJson;
     std::deque<DataConfigAsset> m_assets;
 };

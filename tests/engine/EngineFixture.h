@@ -1,6 +1,7 @@
-// A small world for engine tests: a headless engine over a temporary content and data
-// folder, a recorder behaviour that writes "Name.Callback" lines to a shared journal,
-// and helpers to write scene files and to build objects with recorders.
+// A small world for engine tests: a TestWorld without the game (a headless engine over a
+// scratch content folder and a temporary store), a recorder behaviour that writes
+// "Name.Callback" lines to a shared journal, and helpers to write scene files and to build
+// objects with recorders.
 #pragma once
 
 #include "engine/Engine.h"
@@ -8,15 +9,16 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Guard.h"
 #include "engine/platform/Log.h"
+#include "engine/render/HiddenWindow.h"
 #include "engine/time/Time.h"
+#include "support/TestWorld.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -102,39 +104,27 @@ public:
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
-        engine::Guard::SetFatal(true);
+        TestWorld::Options options;
+        options.Content = TestWorld::Root::Scratch;
+        options.Generated = TestWorld::Root::None;
+        m_world.emplace(std::move(options));
         engine::ComponentRegistry::Register<Recorder>(Recorder::TypeName);
         Journal().clear();
-        std::string pattern = (std::filesystem::temp_directory_path() / "tagalong-engine-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        std::filesystem::create_directories(m_root / "content");
-        std::filesystem::create_directories(m_root / "data");
     }
 
     void TearDown() override {
         for (Recorder* recorder : Recorder::Live()) {
             recorder->Hooks.clear();
         }
-        m_engine.reset();
-        engine::Guard::SetFatal(false);
+        m_world.reset();
         Journal().clear();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
     }
 
+    // The world of this test: its engine over a scratch content folder, no game attached.
+    TestWorld& Test() { return *m_world; }
     // The engine of this test, made on first use (with the given backend, if any).
     engine::Engine& Engine(std::unique_ptr<engine::Backend> device = nullptr) {
-        if (!m_engine) {
-            engine::EngineSettings settings;
-            settings.ContentRoot = m_root / "content";
-            settings.DataPath = m_root / "data";
-            settings.Device = std::move(device);
-            m_engine = std::make_unique<engine::Engine>(std::move(settings));
-        }
-        return *m_engine;
+        return m_world->IsRunning() ? m_world->Engine() : m_world->Boot(std::move(device));
     }
     // The engine's headless backend, so a test can queue input and read what it was told;
     // makes the engine on first use.
@@ -146,30 +136,35 @@ protected:
         }
         return *m_device;
     }
+    // Starts the engine drawing on a hidden window, which it returns; null, with the test
+    // marked skipped, where no GL context can be made.
+    engine::WindowBackend* BootOnHiddenWindow(int width, int height) {
+        std::unique_ptr<engine::WindowBackend> window = OpenHiddenWindow(width, height);
+        engine::WindowBackend* opened = window.get();
+        if (window) {
+            Engine(std::move(window));
+        }
+        return opened;
+    }
     engine::World& World() { return Engine().GetWorld(); }
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            Engine().Step();
-        }
+        Engine();
+        m_world->Step(frames);
     }
 
     // Writes a content file, e.g. WriteContent("Scenes/A.json", "{...}").
     void WriteContent(const std::string& relative, const std::string& text) {
-        const std::filesystem::path file = m_root / "content" / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
+        m_world->WriteContent(relative, text);
     }
 
     // A new root object (or child of `parent`) carrying one recorder.
     Recorder* AddRecorder(const std::string& name, engine::GameObject* parent = nullptr) {
-        engine::GameObject* object =
-            World().CreateGameObject(name, parent ? &parent->GetTransform() : nullptr);
-        return object->AddComponent<Recorder>();
+        Engine();
+        return m_world->MakeWith<Recorder>(name, parent);
     }
 
 private:
-    std::filesystem::path m_root;
-    std::unique_ptr<engine::Engine> m_engine;
+    std::optional<TestWorld> m_world;
     engine::HeadlessBackend* m_device = nullptr;
 };
 

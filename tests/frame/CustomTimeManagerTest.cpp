@@ -3,7 +3,7 @@
 
 #include "frame/context/GameContext.h"
 #include "support/GameHarness.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,12 @@ public:
 };
 
 TEST(CustomTime, RateScalesTheEngineOnceAndTheGameClockTwice) {
-    TempDir data;
-    engine::EngineSettings settings;
-    settings.DataPath = data.Path();
-    settings.Device = std::make_unique<TwentyMillisecondFrames>();
-    engine::Engine engine(std::move(settings));
-    GameContext::AttachTo(engine);
+    TestWorld world({.Content = TestWorld::Root::None,
+                     .Generated = TestWorld::Root::None,
+                     .Device = std::make_unique<TwentyMillisecondFrames>(),
+                     .FatalGuards = false});
+    world.AttachContext();
+    engine::Engine& engine = world.Engine();
 
     CustomTimeManager::SetFpsRate(0.5f);
     engine.Step();

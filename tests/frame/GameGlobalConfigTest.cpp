@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/ContentError.h"
 #include "frame/context/GameContext.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,18 +17,16 @@
 
 namespace {
 
-std::unique_ptr<engine::Engine> EngineOnShippedContent(const TempDir& data) {
-    engine::EngineSettings settings;
-    settings.ContentRoot = TAGALONG_CONTENT_DIR;
-    settings.DataPath = data.Path();
-    auto engine = std::make_unique<engine::Engine>(std::move(settings));
-    GameContext::AttachTo(*engine);
-    return engine;
+// A bare game on the shipped content.
+std::unique_ptr<TestWorld> GameOnShippedContent() {
+    auto world = std::make_unique<TestWorld>(
+        TestWorld::Options{.Generated = TestWorld::Root::None, .FatalGuards = false});
+    world->AttachContext();
+    return world;
 }
 
 TEST(GameGlobalConfig, ShippedContentLoadsWithBothSwitchesOff) {
-    TempDir data;
-    const auto running = EngineOnShippedContent(data);
+    const auto running = GameOnShippedContent();
     GameGlobalConfig* config = GameGlobalConfig::Instance();
     ASSERT_NE(config, nullptr);
     EXPECT_FALSE(config->GlobalGode);
@@ -37,13 +35,11 @@ TEST(GameGlobalConfig, ShippedContentLoadsWithBothSwitchesOff) {
 }
 
 TEST(GameGlobalConfig, ChangesLastAsLongAsTheGameThatLoadedTheAsset) {
-    TempDir data;
-    const auto outer = EngineOnShippedContent(data);
+    const auto outer = GameOnShippedContent();
     GameGlobalConfig::Instance()->GlobalGode = true;
     EXPECT_TRUE(GameGlobalConfig::Instance()->GlobalGode);
     {
-        TempDir innerData;
-        const auto inner = EngineOnShippedContent(innerData);
+        const auto inner = GameOnShippedContent();
         EXPECT_FALSE(GameGlobalConfig::Instance()->GlobalGode) << "a new game loads its own asset";
         GameGlobalConfig::Instance()->BigTime = true;
     }
@@ -52,16 +48,12 @@ TEST(GameGlobalConfig, ChangesLastAsLongAsTheGameThatLoadedTheAsset) {
 
 // The error that loading the asset stops with, over content holding `text` (none when null).
 std::string LoadError(const char* text) {
-    TempDir root;
+    TestWorld world(
+        {.Content = TestWorld::Root::Scratch, .Generated = TestWorld::Root::None, .FatalGuards = false});
     if (text != nullptr) {
-        std::filesystem::create_directories(root.Path() / "DataConfig");
-        std::ofstream(root.Path() / "DataConfig" / "Game Global Config.json") << text;
+        world.WriteContent("DataConfig/Game Global Config.json", text);
     }
-    engine::EngineSettings settings;
-    settings.ContentRoot = root.Path();
-    settings.DataPath = root.Path();
-    engine::Engine running(std::move(settings));
-    GameContext::AttachTo(running);
+    world.AttachContext();
     try {
         GameGlobalConfig::Instance();
     } catch (const engine::ContentError& e) {

@@ -39,7 +39,7 @@ TEST(Singletons, PersistentSurvivesASwitchAndSceneSingletonIsRemadeInTheNewScene
     EXPECT_EQ(Service::Instance(), service);
     EXPECT_FALSE(oldDriver) << "the scene singleton went with its scene";
     Driver* fresh = Driver::Instance();
-    EXPECT_NE(fresh, nullptr);
+    ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->GetGameObject()->GetScene(), &game.World().ActiveScene());
 }
 

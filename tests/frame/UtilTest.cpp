@@ -151,7 +151,7 @@ class UtilWithEngine : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameContext::AttachTo(Engine());
+        Test().AttachContext();
     }
 };
 
@@ -429,12 +429,11 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(Width, Height);
-        if (!window) {
+        m_window = BootOnHiddenWindow(Width, Height);
+        if (!m_window) {
             return;
         }
-        m_window = window.get();
-        GameContext::AttachTo(Engine(std::move(window)));
+        Test().AttachContext();
         engine::RenderSettings::Current().AmbientLight = glm::vec3(1.0f);
         World().CreateGameObject("Camera")->AddComponent<engine::Camera>()->SetBackgroundColor(
             {0.0f, 0.0f, 1.0f, 0.0f});
@@ -463,6 +462,10 @@ protected:
     // Pixels of `shot` whose colour differs from the frame's inside `rect`, or that are not opaque.
     int Mismatches(const engine::Texture& shot, const engine::PixelRect& rect) const {
         const std::optional<engine::Texture> frame = m_window->Capture(rect);
+        if (!frame) {
+            ADD_FAILURE() << "the frame could not be captured";
+            return rect.Width * rect.Height;
+        }
         int mismatches = 0;
         for (int y = 0; y < rect.Height; ++y) {
             for (int x = 0; x < rect.Width; ++x) {
@@ -477,8 +480,9 @@ protected:
 };
 
 TEST_F(UtilScreenshot, TheWholeScreenIsAnOpaquePngOfTheFrame) {
-    ASSERT_LT(m_window->Capture({0, 0, 1, 1})->GetPixel(0, 0).w, 1.0f)
-        << "the frame keeps the background's alpha";
+    const std::optional<engine::Texture> corner = m_window->Capture({0, 0, 1, 1});
+    ASSERT_TRUE(corner.has_value());
+    ASSERT_LT(corner->GetPixel(0, 0).w, 1.0f) << "the frame keeps the background's alpha";
     const std::shared_ptr<engine::Texture> shot = Decode(Util::CaptureScreenshotAll());
     ASSERT_NE(shot, nullptr);
     ASSERT_EQ(shot->Width(), Width);

@@ -4,7 +4,6 @@
 #include "engine/assets/ContentError.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/SceneBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -26,7 +25,7 @@ TEST_P(ScenePools, HavePoolRootAndEveryTemplateBuilds) {
     engine::Log::Clear();
     BareGame game;
     engine::World& world = game.Engine().GetWorld();
-    engine::SceneBuilder::LoadScene(world, game.Engine().GetResources(), GetParam());
+    game.Test().LoadScene(GetParam());
     // The scene's driver would build the pools itself; here the test builds them.
     if (engine::GameObject* driver = world.Find("MainManager")) {
         driver->SetActive(false);
@@ -44,6 +43,8 @@ TEST_P(ScenePools, HavePoolRootAndEveryTemplateBuilds) {
     int calls = 0;
     while (!manager->AddNextPrefabPool()) {
         ++calls;
+        ASSERT_LE(calls, static_cast<int>(parameters.size()))
+            << "the pools were still building after a call a pool";
     }
     EXPECT_EQ(calls, static_cast<int>(parameters.size()));
     for (const PrefabPoolParameter& p : parameters) {

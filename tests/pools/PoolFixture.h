@@ -51,8 +51,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         PackageCalls().clear();
-        GameContext& game = GameContext::AttachTo(Engine());
-        RegisterPoolClasses(game.Factory());
+        GameContext& game = Test().AttachContext({RegisterPoolClasses});
         game.Factory().PrefabPackages.Register<ProbePackage>(ProbeTag);
         WriteContent(std::string(ProbePrefab) + ".json", Probe("part"));
         WriteContent(std::string(OtherProbePrefab) + ".json", Probe("otherPart"));
@@ -66,24 +65,12 @@ protected:
 
     static PrefabPoolParameter Parameter(std::string id, ObjectType type, int count, bool growable = false,
                                          std::string prefab = ProbePrefab) {
-        PrefabPoolParameter parameter;
-        parameter.Id = std::move(id);
-        parameter.BelongType = type;
-        parameter.ContainPrefab = std::move(prefab);
-        parameter.AutoEnsureNumber = growable;
-        parameter.ContainNumber = count;
-        return parameter;
+        return TestWorld::PoolParameter(std::move(id), type, std::move(prefab), count, growable);
     }
 
     // A started pool manager in a scene with "PoolRoot", its pools built from `parameters`.
     PoolManager& Manager(std::vector<PrefabPoolParameter> parameters) {
-        World().CreateGameObject("PoolRoot");
-        PoolManager* manager = World().CreateGameObject("PoolManager")->AddComponent<PoolManager>();
-        manager->Config.AllPrefabPoolParameters = std::move(parameters);
-        Step();
-        while (!manager->AddNextPrefabPool()) {
-        }
-        return *manager;
+        return Test().StartPools(std::move(parameters));
     }
 };
 

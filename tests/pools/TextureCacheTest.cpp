@@ -51,7 +51,7 @@ class TextureCacheTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameContext::AttachTo(Engine());
+        Test().AttachContext();
     }
 
     // A one-pixel picture whose red channel tells it apart.

@@ -5,7 +5,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/assets/FieldReader.h"
-#include "engine/assets/SceneBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "frame/bus/NotificationCenter.h"
@@ -29,8 +28,7 @@ struct Counter {
 class LeaderRigs : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_leader = engine::SceneBuilder::Instantiate(Game.Engine().GetWorld(), Game.Engine().GetResources(),
-                                                     "Prefab/Character/CharacterController");
+        m_leader = Game.Test().Instantiate("Prefab/Character/CharacterController");
         Game.Engine().Step();
     }
     engine::Animator& Rig(int child) {

@@ -2,7 +2,6 @@
 // animal to join, or hides the special character and ends the saving phase; the body
 // reports the contact with its element id and the capsule's collider.
 #include "data/CharacterElementData.h"
-#include "engine/assets/SceneBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -41,12 +40,9 @@ class CharacterCatch : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        engine::World& world = Game.Engine().GetWorld();
-        engine::Resources& resources = Game.Engine().GetResources();
-        m_leader =
-            engine::SceneBuilder::Instantiate(world, resources, "Prefab/Character/CharacterController");
+        m_leader = Game.Test().Instantiate("Prefab/Character/CharacterController");
         m_leader->GetTransform().SetPosition({-20.0f, 0.0f, 0.0f});
-        m_model = engine::SceneBuilder::Instantiate(world, resources, Util::GetCharacterPrefabPath(3));
+        m_model = Game.Test().Instantiate(Util::GetCharacterPrefabPath(3));
         Box().BelongElementId = ElementId;
         Body().BelongElementId = ElementId;
         Game.Bus().AddEventHandler(

@@ -5,7 +5,6 @@
 // lost off screen or behind another.
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/SceneBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -16,8 +15,7 @@
 #include "engine/window/WindowBackend.h"
 #include "frame/Util.h"
 #include "frame/config/GameGlobalConfig.h"
-#include "game/GameBoot.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace {
@@ -42,21 +41,14 @@ protected:
         if (!window) {
             return;
         }
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
         m_window = window.get();
-        engine::EngineSettings settings;
-        settings.ContentRoot = TAGALONG_CONTENT_DIR;
-        settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
-        settings.DataPath = m_data.Path();
-        settings.Device = std::move(window);
-        m_engine = std::make_unique<engine::Engine>(std::move(settings));
-        AttachGame(*m_engine);
-        engine::SceneBuilder::LoadScene(World(), m_engine->GetResources(), "RunScene");
-        m_engine->Step();
+        m_world.emplace(TestWorld::Options{.Device = std::move(window), .FatalGuards = false});
+        m_world->AttachGame();
+        m_world->LoadScene("RunScene");
+        m_world->Step();
     }
 
-    engine::World& World() { return m_engine->GetWorld(); }
+    engine::World& World() { return m_world->World(); }
 
     engine::Transform& Main() {
         return *World()
@@ -95,18 +87,18 @@ protected:
     void Place(const std::array<glm::vec3, Types.size()>& positions) {
         engine::Transform* poolRoot = &World().Find("PoolRoot")->GetTransform();
         for (std::size_t i = 0; i < Types.size(); ++i) {
-            engine::GameObject* model = engine::SceneBuilder::Instantiate(
-                World(), m_engine->GetResources(), Util::GetCharacterPrefabPath(Types[i]), poolRoot);
+            engine::GameObject* model =
+                m_world->Instantiate(Util::GetCharacterPrefabPath(Types[i]), poolRoot);
             model->GetTransform().SetPosition(positions[i]);
             model->GetTransform().SetLocalScale(glm::vec3(BaseScale()));
             m_models[i] = model;
         }
-        m_engine->Step();
+        m_world->Step();
         for (engine::GameObject* model : m_models) {
             Util::AnimatorSetInteger(*model->GetComponent<engine::Animator>(), "state", 2);
         }
         for (int frame = 0; frame < 10; ++frame) {
-            m_engine->Step();
+            m_world->Step();
         }
     }
 
@@ -132,14 +124,13 @@ protected:
         }
     }
 
-    TempDir m_data;
     engine::WindowBackend* m_window = nullptr;
-    std::unique_ptr<engine::Engine> m_engine;
+    std::optional<TestWorld> m_world;
     std::array<engine::GameObject*, Types.size()> m_models{};
 };
 
 TEST_F(CharacterLineupScreenshot, QueueOfEightFromTheRunCamera) {
-    if (!m_engine) {
+    if (!m_world) {
         return;
     }
     // Seven joins after the first animal.
@@ -156,7 +147,7 @@ TEST_F(CharacterLineupScreenshot, QueueOfEightFromTheRunCamera) {
 }
 
 TEST_F(CharacterLineupScreenshot, EightSideBySideCloseUp) {
-    if (!m_engine) {
+    if (!m_world) {
         return;
     }
     Zoom(0);
@@ -172,7 +163,7 @@ TEST_F(CharacterLineupScreenshot, EightSideBySideCloseUp) {
 }
 
 TEST_F(CharacterLineupScreenshot, EightSideBySideNearTheCamera) {
-    if (!m_engine) {
+    if (!m_world) {
         return;
     }
     Zoom(0);

@@ -12,16 +12,14 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Guard.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "frame/bus/NotificationUtil.h"
-#include "game/GameBoot.h"
 #include "run/state/RunStateManager.h"
 #include "services/AdManager.h"
 #include "support/Allocations.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -87,59 +85,33 @@ nlohmann::json ClipList() {
 
 const char* const SceneContext = "content/Scenes/AppLoaddingScene.json object 'AudioManager'";
 
-nlohmann::json ShippedDataManagerFields() {
-    std::ifstream in(std::filesystem::path(TAGALONG_CONTENT_DIR) / "Scenes/AppLoaddingScene.json");
-    const nlohmann::json scene = nlohmann::json::parse(in);
-    for (const nlohmann::json& object : scene["Objects"]) {
-        for (const nlohmann::json& component : object["Components"]) {
-            if (component["Type"] == "DataManager") {
-                return component;
-            }
-        }
-    }
-    throw std::runtime_error("the start-up scene has no DataManager");
-}
-
 // A headless game whose generated folder holds the test's clips, with its records loaded,
 // on an output made silent for the test.
 class AudioManagerTest : public ::testing::Test {
 protected:
-    AudioManagerTest() {
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
-        engine::Guard::SetFatal(true);
+    AudioManagerTest() : m_world({.Generated = TestWorld::Root::Scratch}) {
         engine::AudioDevice::Close();
         if (const char* driver = std::getenv("SDL_AUDIODRIVER")) {
             m_savedDriver = driver;
         }
         setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
         engine::AudioDevice::Open("no-such-fallback");
-        WriteWav(m_clips.Path() / "Audio" / "Tune.wav", 1);
-        WriteWav(m_clips.Path() / "Audio" / "Shot.wav", 10);
-
-        engine::EngineSettings settings;
-        settings.ContentRoot = TAGALONG_CONTENT_DIR;
-        settings.GeneratedRoot = m_clips.Path();
-        settings.DataPath = m_data.Path();
-        m_engine.emplace(std::move(settings));
-        AttachGame(*m_engine);
-        DataManager* data = DataManager::Instance();
-        data->Load(engine::FieldReader(ShippedDataManagerFields(), "AppLoaddingScene"));
-        while (!data->FirstInitData()) {
-        }
+        WriteWav(m_world.ScratchGenerated() / "Audio" / "Tune.wav", 1);
+        WriteWav(m_world.ScratchGenerated() / "Audio" / "Shot.wav", 10);
+        m_world.AttachGame();
+        m_world.LoadRecords();
         Settings().SetOpenMusic(true);
         Settings().SetOpenSound(true);
         AdManager::Client() = LocalAdClient(true);
     }
     ~AudioManagerTest() override {
-        m_engine.reset();
+        m_world.Close();
         engine::AudioDevice::Close();
         if (m_savedDriver) {
             setenv("SDL_AUDIODRIVER", m_savedDriver->c_str(), 1);
         } else {
             unsetenv("SDL_AUDIODRIVER");
         }
-        engine::Guard::SetFatal(false);
     }
 
     // The manager as start-up step 6 leaves it, registered on the bus.
@@ -158,31 +130,25 @@ protected:
         return audio;
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            m_engine->Step();
-        }
-    }
+    void Step(int frames = 1) { m_world.Step(frames); }
     static SettingData& Settings() { return *DataManager::Instance()->GetSettingData(); }
     static AudioSource& Source(std::string_view id) { return *AudioManager::Instance()->Source(id); }
     static void Sound(std::string_view id, AudioChangeType type) {
         NotificationUtil::SoundChange(id, type, nullptr);
     }
 
-private:
-    TempDir m_clips;
-    TempDir m_data;
-    std::optional<std::string> m_savedDriver;
+    // The shipped content, with the test's clips in a scratch generated folder.
+    TestWorld m_world;
 
-protected:
-    std::optional<engine::Engine> m_engine;
+private:
+    std::optional<std::string> m_savedDriver;
 };
 
 TEST_F(AudioManagerTest, StartUpGivesEachClipASourceUnderAudioRootButVoicesNone) {
     AudioManager& audio = Started();
     EXPECT_TRUE(audio.IsInit());
     EXPECT_EQ(audio.ActivityMusic(), "GameEdu");
-    const engine::GameObject* root = m_engine->GetWorld().Find("AudioRoot");
+    const engine::GameObject* root = m_world.World().Find("AudioRoot");
     ASSERT_NE(root, nullptr);
     struct Case {
         const char* Id;

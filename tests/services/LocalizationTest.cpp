@@ -9,6 +9,7 @@
 #include "frame/types/ThemeType.h"
 #include "services/LocalizationManager.h"
 #include "support/BareGame.h"
+#include "support/TestWorld.h"
 
 #include <filesystem>
 #include <fstream>
@@ -53,15 +54,7 @@ nlohmann::json ReadContent(const std::string& assetPath) {
 
 // The localization manager's fields in the start-up scene.
 const nlohmann::json& ShippedManagerFields() {
-    static const nlohmann::json scene = ReadContent("Scenes/AppLoaddingScene");
-    for (const nlohmann::json& object : scene["Objects"]) {
-        for (const nlohmann::json& component : object["Components"]) {
-            if (component["Type"] == "LocalizationManager") {
-                return component;
-            }
-        }
-    }
-    throw std::runtime_error("the start-up scene has no LocalizationManager");
+    return TestWorld::StartUpFields("LocalizationManager");
 }
 
 TEST(LocalizationLanguage, SystemLocalesChooseTheLanguageId) {

@@ -105,11 +105,10 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(Width, Height);
-        if (!window) {
+        if (!BootOnHiddenWindow(Width, Height)) {
             return;
         }
-        GameContext::AttachTo(Engine(std::move(window)));
+        Test().AttachContext();
         World().CreateGameObject("Camera")->AddComponent<engine::Camera>()->SetBackgroundColor(
             {0.0f, 0.0f, 1.0f, 1.0f});
         Step();

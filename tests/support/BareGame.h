@@ -5,18 +5,19 @@
 
 #include "engine/Engine.h"
 #include "frame/context/GameContext.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 class BareGame {
 public:
     BareGame();
 
-    engine::Engine& Engine() { return m_engine; }
+    engine::Engine& Engine() { return m_world.Engine(); }
     GameContext& Game() { return m_game; }
     INotificationCenter& Bus() { return m_game.Bus(); }
+    // Loads scenes and prefabs, makes objects.
+    TestWorld& Test() { return m_world; }
 
 private:
-    TempDir m_data;
-    engine::Engine m_engine;
+    TestWorld m_world;
     GameContext& m_game;
 };

@@ -5,7 +5,7 @@
 #include "engine/Backend.h"
 #include "engine/Engine.h"
 #include "frame/types/SceneType.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,20 +34,18 @@ public:
 
     GameHarness() : GameHarness(Options{}) {}
     explicit GameHarness(Options options);
-    ~GameHarness();
 
-    engine::Engine& Engine() { return *m_engine; }
-    engine::World& World() { return m_engine->GetWorld(); }
-    engine::ManualWallClock& Clock() { return *m_clock; }
-    const std::filesystem::path& DataDir() const { return m_dataDir; }
+    engine::Engine& Engine() { return m_world.Engine(); }
+    engine::World& World() { return m_world.World(); }
+    engine::ManualWallClock& Clock() { return m_world.Clock(); }
+    const std::filesystem::path& DataDir() const { return m_world.DataDir(); }
+    // Loads scenes and prefabs, makes objects.
+    TestWorld& Test() { return m_world; }
 
-    void Step(int frames = 1);
+    void Step(int frames = 1) { m_world.Step(frames); }
     // Steps until the start-up routine has finished and the first scene is loaded.
     void FinishStartUp();
 
 private:
-    TempDir m_data;
-    std::filesystem::path m_dataDir;
-    engine::ManualWallClock* m_clock = nullptr;
-    std::unique_ptr<engine::Engine> m_engine;
+    TestWorld m_world;
 };

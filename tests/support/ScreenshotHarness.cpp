@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/UiRoot.h"
 #include "engine/window/WindowBackend.h"
+#include "support/FrameShot.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -135,16 +136,8 @@ engine::Texture ScreenshotHarness::Shot(const std::string& name) {
     if (m_drawOnlyShots) {
         m_window->Present(m_game->World(), Engine().GetUi());
     }
-    std::optional<engine::Texture> shot = m_window->Capture(m_window->Frame().Whole());
-    if (!shot) {
-        ADD_FAILURE() << "the frame could not be captured for " << name;
-        return engine::Texture(1, 1);
-    }
-    const std::filesystem::path folder =
-        std::filesystem::path(TAGALONG_CHILD_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    shot->SavePng(folder / (name + ".png"));
-    return std::move(*shot);
+    return CaptureFrame(*m_window, std::filesystem::path(TAGALONG_CHILD_DIR).parent_path() / "screenshots" /
+                                       (name + ".png"));
 }
 
 glm::vec2 ScreenshotHarness::ScreenPointOf(const engine::GameObject& object) const {

@@ -9,6 +9,7 @@
 #include "engine/render/HiddenWindow.h"
 #include "engine/render/Texture.h"
 #include "services/AdManager.h"
+#include "support/FrameShot.h"
 #include "ui/UiLabelList.h"
 
 #include <gtest/gtest.h>
@@ -26,24 +27,18 @@ struct Language {
 class AdCountDownScreenshot : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override {
-        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(Width, Height);
-        if (!window) {
-            return;
+        m_game = WidgetGame::OnHiddenWindow(GetParam().Type, Width, Height);
+        if (m_game) {
+            m_window = &m_game->Window();
         }
-        m_window = window.get();
-        m_game = std::make_unique<WidgetGame>(GetParam().Type, std::move(window));
     }
 
     engine::Texture Shot(const std::string& name = "") {
-        std::optional<engine::Texture> shot = m_window->Capture(m_window->Frame().Whole());
-        EXPECT_TRUE(shot.has_value());
-        if (!name.empty()) {
-            const std::filesystem::path folder =
-                std::filesystem::path(TAGALONG_CHILD_DIR).parent_path() / "screenshots";
-            std::filesystem::create_directories(folder);
-            shot->SavePng(folder / (name + "-" + GetParam().Name + ".png"));
+        if (name.empty()) {
+            return CaptureFrame(*m_window);
         }
-        return std::move(*shot);
+        return CaptureFrame(*m_window, std::filesystem::path(TAGALONG_CHILD_DIR).parent_path() /
+                                           "screenshots" / (name + "-" + GetParam().Name + ".png"));
     }
 
     // The pixel at a canvas point (1080 x 1920 units, origin at the centre, y up).

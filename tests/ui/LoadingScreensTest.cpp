@@ -9,6 +9,7 @@
 #include "frame/CustomTimeManager.h"
 #include "frame/GlobalIntConst.h"
 #include "frame/GlobalLongConst.h"
+#include "frame/context/GameContext.h"
 #include "game/StateManager.h"
 #include "support/GameHarness.h"
 #include "ui/AppLoadingUiLayer.h"

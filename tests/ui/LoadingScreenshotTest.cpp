@@ -11,6 +11,7 @@
 #include "engine/widgets/PartBinder.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/GlobalLongConst.h"
+#include "support/FrameShot.h"
 #include "ui/AppLoadingUiLayer.h"
 #include "ui/AutoCreateDynamicLabel.h"
 #include "ui/LoadingUiLayer.h"
@@ -32,12 +33,10 @@ struct Language {
 class LoadingScreenshot : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override {
-        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(Width, Height);
-        if (!window) {
-            return;
+        m_game = WidgetGame::OnHiddenWindow(GetParam().Type, Width, Height);
+        if (m_game) {
+            m_window = &m_game->Window();
         }
-        m_window = window.get();
-        m_game = std::make_unique<WidgetGame>(GetParam().Type, std::move(window));
     }
 
     UiLayerConfig ConfigOf(UiLayerType type, engine::GameObject* root) const {
@@ -49,11 +48,8 @@ protected:
 
     // Saves the frame as loading-<screen>-<language>.png.
     engine::Texture Shot(const std::string& screen) {
-        std::optional<engine::Texture> shot = m_window->Capture(m_window->Frame().Whole());
-        EXPECT_TRUE(shot.has_value());
-        shot->SavePng(std::filesystem::path(TAGALONG_CHILD_DIR) /
-                      ("loading-" + screen + "-" + GetParam().Name + ".png"));
-        return std::move(*shot);
+        return CaptureFrame(*m_window, std::filesystem::path(TAGALONG_CHILD_DIR) /
+                                           ("loading-" + screen + "-" + GetParam().Name + ".png"));
     }
 
     // The pixel at a canvas point (1080 x 1920 units, origin at the centre, y up).

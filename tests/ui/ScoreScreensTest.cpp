@@ -24,6 +24,7 @@
 #include "services/AdManager.h"
 #include "services/LocalizationManager.h"
 #include "support/GameHarness.h"
+#include "support/Must.h"
 #include "support/ScreenTaps.h"
 #include "support/TempDir.h"
 #include "ui/DoubleupLayer.h"
@@ -65,11 +66,22 @@ protected:
     static const std::string& Describe(int id) {
         return LocalizationManager::Instance()->CurTextBank().GetTaskDescribe(id);
     }
-    static engine::GameObject* Root(UiLayerType type) { return Ui().GetLayer(type)->GetGameObject(); }
+    template <class Layer = UiLayer>
+    static Layer& LayerOf(UiLayerType type) {
+        return Must(static_cast<Layer*>(Ui().GetLayer(type)),
+                    "the screen " + std::to_string(static_cast<int>(type)));
+    }
+    static engine::GameObject* Root(UiLayerType type) { return LayerOf(type).GetGameObject(); }
+    // The object at `path` under `root`; a missing one ends the test there.
+    static engine::GameObject& Part(engine::GameObject* root, const std::string& path) {
+        return Must(Must(root, "the root of " + path).FindChild(path), path);
+    }
+    template <class Component>
+    static Component& PartOf(engine::GameObject* root, const std::string& path) {
+        return Must(Part(root, path).GetComponent<Component>(), "the component on " + path);
+    }
     static const std::string& TextOf(engine::GameObject* root, const std::string& path) {
-        engine::GameObject* object = root->FindChild(path);
-        EXPECT_NE(object, nullptr) << path;
-        return object->GetComponent<engine::Label>()->Text();
+        return PartOf<engine::Label>(root, path).Text();
     }
 
     // Missions 0 and 2 of the start list reach their goals and are scored at the run end.
@@ -93,28 +105,28 @@ protected:
 TEST_F(OneActiveMission, RowsPastTheActiveMissionsAreHidden) {
     Ui().ShowLayer(UiLayerType::StartShowMissionLayer);
     m_game.Step();
-    auto* preview = static_cast<StartShowMissionLayer*>(Ui().GetLayer(UiLayerType::StartShowMissionLayer));
+    auto* preview = &LayerOf<StartShowMissionLayer>(UiLayerType::StartShowMissionLayer);
     ASSERT_EQ(preview->Missions()->ItemCount(), 3);
     EXPECT_TRUE(preview->Missions()->Item(0).IsShow());
     EXPECT_FALSE(preview->Missions()->Item(1).IsShow());
     EXPECT_FALSE(preview->Missions()->Item(2).IsShow());
-    engine::GameObject* list = Root(UiLayerType::StartShowMissionLayer)->FindChild("MissionList");
-    EXPECT_TRUE(list->FindChild("MissionItem0")->ActiveSelf());
-    EXPECT_FALSE(list->FindChild("MissionItem1")->ActiveSelf());
-    EXPECT_FALSE(list->FindChild("MissionItem2")->ActiveSelf());
+    engine::GameObject* list = &Part(Root(UiLayerType::StartShowMissionLayer), "MissionList");
+    EXPECT_TRUE(Part(list, "MissionItem0").ActiveSelf());
+    EXPECT_FALSE(Part(list, "MissionItem1").ActiveSelf());
+    EXPECT_FALSE(Part(list, "MissionItem2").ActiveSelf());
     EXPECT_EQ(TextOf(list, "MissionItem0/DescribeLabel2"), Describe(QuickMission));
 }
 
 TEST_F(ScoreScreens, AChangedMissionIsRetextedTheNextFrame) {
     Ui().ShowLayer(UiLayerType::StartShowMissionLayer);
     m_game.Step();
-    engine::GameObject* list = Root(UiLayerType::StartShowMissionLayer)->FindChild("MissionList");
+    engine::GameObject* list = &Part(Root(UiLayerType::StartShowMissionLayer), "MissionList");
     ASSERT_EQ(TextOf(list, "MissionItem1/DescribeLabel2"),
               Describe(Missions().GetActivityMissionElementId(1)));
     Missions().ReplaceActivityNextMission(1);
     const int replaced = Missions().GetActivityMissionElementId(1);
     m_game.Step();
-    auto* preview = static_cast<StartShowMissionLayer*>(Ui().GetLayer(UiLayerType::StartShowMissionLayer));
+    auto* preview = &LayerOf<StartShowMissionLayer>(UiLayerType::StartShowMissionLayer);
     EXPECT_EQ(preview->Missions()->Item(1).MissionId(), replaced);
     const bool progress = preview->Missions()->Item(1).IsShowGoalLabel();
     const std::string& text =
@@ -123,16 +135,21 @@ TEST_F(ScoreScreens, AChangedMissionIsRetextedTheNextFrame) {
 }
 
 TEST_F(OneActiveMission, AWholeTimeMissionShowsItsProgressAndFollowsIt) {
-    while (Missions().GetActivityMissionElementId(0) != WholeTimeMission) {
+    // Each change draws at random from the missions never shown; a hundred draws for each
+    // mission of the list bring it up unless it is not in the pool at all.
+    const int draws = 100 * MissionData::RestoredMissionCount;
+    for (int drawn = 0; Missions().GetActivityMissionElementId(0) != WholeTimeMission; ++drawn) {
+        ASSERT_LT(drawn, draws) << "mission " << WholeTimeMission << " never came up in the first slot in "
+                                << draws << " changes";
         Missions().ReplaceActivityNextMission(0);
     }
     Ui().ShowLayer(UiLayerType::StartShowMissionLayer);
     m_game.Step();
-    engine::GameObject* row = Root(UiLayerType::StartShowMissionLayer)->FindChild("MissionList/MissionItem0");
+    engine::GameObject* row = &Part(Root(UiLayerType::StartShowMissionLayer), "MissionList/MissionItem0");
     const MissionElementData& mission = *Missions().GetMissionElementData(WholeTimeMission);
     const std::string goal = " / " + std::to_string(mission.GetGoal());
-    EXPECT_TRUE(row->FindChild("DescribeLabel1")->ActiveSelf());
-    EXPECT_FALSE(row->FindChild("DescribeLabel2")->ActiveSelf());
+    EXPECT_TRUE(Part(row, "DescribeLabel1").ActiveSelf());
+    EXPECT_FALSE(Part(row, "DescribeLabel2").ActiveSelf());
     EXPECT_EQ(TextOf(row, "DescribeLabel1"), Describe(WholeTimeMission) + "\n0" + goal);
 }
 
@@ -140,9 +157,8 @@ TEST_F(ScoreScreens, TheChangeButtonIsEnabledFromExactlyThePrice) {
     const int price = DataBalance::Instance()->Config.MissionChangePrice;
     ASSERT_GT(price, 0);
     Ui().ShowLayer(UiLayerType::StartShowMissionLayer);
-    const engine::Button* button = Root(UiLayerType::StartShowMissionLayer)
-                                       ->FindChild("MissionList/MissionItem0/MissionChangeButton")
-                                       ->GetComponent<engine::Button>();
+    const engine::Button* button = &PartOf<engine::Button>(Root(UiLayerType::StartShowMissionLayer),
+                                                           "MissionList/MissionItem0/MissionChangeButton");
     struct Case {
         int Coins;
         bool Enabled;
@@ -158,20 +174,18 @@ TEST_F(ScoreScreens, TheChangeButtonIsEnabledFromExactlyThePrice) {
 TEST_F(ScoreScreens, TheScoreCardGrowsWithTheMissionsItLists) {
     ScoreTwoMissions();
     engine::GameObject* root = Root(UiLayerType::ScoreLayer);
-    const auto y = [root](const char* path) {
-        return root->FindChild(path)->GetTransform().LocalPosition().y;
-    };
+    const auto y = [root](const char* path) { return Part(root, path).GetTransform().LocalPosition().y; };
     const float distance = y("Distance");
     const float active = y("ActiveMissions");
     const float replay = y("ReplayButton");
     Ui().ShowLayer(UiLayerType::ScoreLayer);
     m_game.Step();
     EXPECT_EQ(Missions().GetShowMissionNumber(), 5);
-    EXPECT_FLOAT_EQ(root->FindChild("Card")->GetComponent<engine::Sprite>()->Size().y, 1142.0f);
+    EXPECT_FLOAT_EQ(PartOf<engine::Sprite>(root, "Card").Size().y, 1142.0f);
     EXPECT_FLOAT_EQ(y("Distance") - distance, 350.0f) << "group 0, added";
     EXPECT_FLOAT_EQ(replay - y("ReplayButton"), 350.0f) << "group 0, taken away";
     EXPECT_FLOAT_EQ(y("ActiveMissions") - active, 490.0f) << "group 1";
-    auto* score = static_cast<ScoreUiLayer*>(Ui().GetLayer(UiLayerType::ScoreLayer));
+    auto* score = &LayerOf<ScoreUiLayer>(UiLayerType::ScoreLayer);
     EXPECT_EQ(score->ScoredMissions()->Item(0).MissionId(), 2) << "the later slot first";
     EXPECT_EQ(score->ScoredMissions()->Item(1).MissionId(), QuickMission);
     EXPECT_FALSE(score->ScoredMissions()->Item(2).IsShow());
@@ -185,15 +199,15 @@ TEST_F(ScoreScreens, SixCharactersFoundShowTheFirstFive) {
     }
     Ui().ShowLayer(UiLayerType::ScoreLayer);
     m_game.Step();
-    auto* score = static_cast<ScoreUiLayer*>(Ui().GetLayer(UiLayerType::ScoreLayer));
-    engine::GameObject* places = Root(UiLayerType::ScoreLayer)->FindChild("NewCharacters");
+    auto* score = &LayerOf<ScoreUiLayer>(UiLayerType::ScoreLayer);
+    engine::GameObject* places = &Part(Root(UiLayerType::ScoreLayer), "NewCharacters");
     for (int i = 0; i < ScoreNewCharacterPanel::ElementCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(score->NewCharacters()->Element(i).ShowCharacterId(), found[i]);
         const std::string place = "Character" + std::to_string(i);
         EXPECT_EQ(TextOf(places, place + "/Name"),
                   LocalizationManager::Instance()->CurTextBank().GetCharacterName(found[i]));
-        const engine::Sprite* head = places->FindChild(place + "/Head")->GetComponent<engine::Sprite>();
+        const engine::Sprite* head = &PartOf<engine::Sprite>(places, place + "/Head");
         EXPECT_EQ(head->SpriteName(),
                   Util::GetCharacterHeadName(
                       DataManager::Instance()->GetCharacterData()->GetCharacterType(found[i])));
@@ -205,11 +219,11 @@ TEST_F(ScoreScreens, FewerCharactersFoundLeaveBlackPlacesWithoutNames) {
     Run().Character->SaveCharacter(10);
     Ui().ShowLayer(UiLayerType::ScoreLayer);
     m_game.Step();
-    engine::GameObject* places = Root(UiLayerType::ScoreLayer)->FindChild("NewCharacters");
-    EXPECT_EQ(places->FindChild("Character0/Head")->GetComponent<engine::Sprite>()->Color(), glm::vec4(1.0f));
+    engine::GameObject* places = &Part(Root(UiLayerType::ScoreLayer), "NewCharacters");
+    EXPECT_EQ(PartOf<engine::Sprite>(places, "Character0/Head").Color(), glm::vec4(1.0f));
     for (const char* place : {"Character1", "Character4"}) {
         SCOPED_TRACE(place);
-        EXPECT_EQ(places->FindChild(std::string(place) + "/Head")->GetComponent<engine::Sprite>()->Color(),
+        EXPECT_EQ(PartOf<engine::Sprite>(places, std::string(place) + "/Head").Color(),
                   glm::vec4(0, 0, 0, 1));
         EXPECT_EQ(TextOf(places, std::string(place) + "/Name"), "");
     }
@@ -233,7 +247,7 @@ TEST_F(ScoreScreens, AScoredMissionPaysDoubleTwiceMoreWithTheDoublingAndNothingA
             m_game.World(), uitest::ShippedLayerTree("ScoreLayer"), "AppLoaddingScene",
             Root(UiLayerType::ScoreLayer)->GetTransform().Parent());
         m_game.Step();
-        const engine::PartBinder parts(copy->FindChild("ScoredMissions/MissionScoreItem0"), "score row");
+        const engine::PartBinder parts(&Part(copy, "ScoredMissions/MissionScoreItem0"), "score row");
         MissionScoreItem row(parts);
         parts.Check();
         row.Update(QuickMission);
@@ -256,7 +270,7 @@ TEST_F(ScoreScreens, TheScoreScreenStillHidesAfterItsTweensAreReset) {
     Ui().ShowLayer(UiLayerType::ScoreLayer);
     m_game.Step(60);
     EXPECT_TRUE(root->ActiveSelf());
-    EXPECT_TRUE(Ui().GetLayer(UiLayerType::ScoreLayer)->IsShow());
+    EXPECT_TRUE(LayerOf(UiLayerType::ScoreLayer).IsShow());
 }
 
 TEST_F(ScoreScreens, TheDoubleUpOfferShowsTwiceTheScoredMissionsCoins) {

@@ -5,13 +5,15 @@
 // that turns itself away inside its own Show, as an offer with nothing to offer does.
 #pragma once
 
-#include "WidgetGame.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/widgets/Label.h"
 #include "frame/ClassFactory.h"
+#include "services/LocalizationManager.h"
 #include "support/BareGame.h"
+#include "support/TestWorld.h"
 #include "ui/UiLayer.h"
 #include "ui/UiManager.h"
 
@@ -76,7 +78,8 @@ protected:
         engine::World& world = m_game.Engine().GetWorld();
         auto* localization =
             world.CreateGameObject("LocalizationManager")->AddComponent<LocalizationManager>();
-        localization->Load(engine::FieldReader(widgettest::ShippedLocalizationFields(), "AppLoaddingScene"));
+        localization->Load(
+            engine::FieldReader(TestWorld::StartUpFields("LocalizationManager"), "AppLoaddingScene"));
         localization->FirstInit(LanguageType::English);
         engine::GameObject* object = world.CreateGameObject("UiManager");
         m_manager = object->AddComponent<UiManager>();

@@ -14,6 +14,7 @@
 #include "frame/types/BuffType.h"
 #include "pools/TextureCache.h"
 #include "support/GameHarness.h"
+#include "support/Must.h"
 #include "ui/UiBaseTexture.h"
 #include "ui/UiEduPosterTexture.h"
 #include "ui/UiPosterTexture.h"
@@ -24,8 +25,7 @@ namespace {
 
 // The pixels of a sprite's area, bottom row first, as the cache holds pictures.
 TextureCache::Pixels AreaPixels(const engine::Atlas& atlas, const std::string& sprite) {
-    const engine::SpriteData* area = atlas.FindSprite(sprite);
-    EXPECT_NE(area, nullptr) << sprite;
+    const engine::SpriteData* area = &Must(atlas.FindSprite(sprite), "the sprite " + sprite);
     const engine::Texture& texture = *atlas.GetTexture();
     TextureCache::Pixels pixels;
     const int bottom = texture.Height() - area->Y - area->Height;

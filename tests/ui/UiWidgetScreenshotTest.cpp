@@ -34,12 +34,11 @@ bool Near(const glm::vec4& a, const glm::vec4& b) {
 class WidgetScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(Width, Height);
-        if (!window) {
+        m_game = WidgetGame::OnHiddenWindow(LanguageType::TraditionalChinese, Width, Height);
+        if (!m_game) {
             return;
         }
-        m_window = window.get();
-        m_game = std::make_unique<WidgetGame>(LanguageType::TraditionalChinese, std::move(window));
+        m_window = &m_game->Window();
         m_root = m_game->World().CreateGameObject("UiRoot");
         m_root->AddComponent<engine::UiRoot>();
     }

@@ -20,6 +20,7 @@
 #include "run/character/CharacterManager.h"
 #include "run/state/RunStateManager.h"
 #include "support/GameHarness.h"
+#include "support/Must.h"
 #include "support/RunStart.h"
 
 #include <gtest/gtest.h>
@@ -67,8 +68,7 @@ protected:
         PrefabElement* element = PoolManager::Instance()
                                      ->GetSpawnPool(ObjectType::Item)
                                      ->Load(pool, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        EXPECT_NE(element, nullptr) << pool;
-        return *element;
+        return Must(element, std::string("a copy of the pool ") + pool);
     }
     static CharacterCageAi& CageAi(PrefabElement& cage) {
         return dynamic_cast<CharacterCagePackage&>(*cage.Package).GetAi();

@@ -23,7 +23,7 @@ class LevelConfigManagerTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RegisterLevelClasses(GameContext::AttachTo(Engine()).Factory());
+        Test().AttachContext({RegisterLevelClasses});
     }
 
     LevelConfigManager& Manager(const json& fields) {

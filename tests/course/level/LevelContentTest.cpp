@@ -12,30 +12,13 @@
 #include "levels/PoolPlan.h"
 #include "pools/PoolConfig.h"
 #include "support/BareGame.h"
+#include "support/TestWorld.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-
-const nlohmann::json* ComponentOf(const nlohmann::json& objects, const std::string& type) {
-    for (const nlohmann::json& object : objects) {
-        if (const auto components = object.find("Components"); components != object.end()) {
-            for (const nlohmann::json& component : *components) {
-                if (component.value("Type", "") == type) {
-                    return &component;
-                }
-            }
-        }
-        if (const auto children = object.find("Children"); children != object.end()) {
-            if (const nlohmann::json* found = ComponentOf(*children, type)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
 
 struct SceneLevel {
     const char* Scene;
@@ -50,10 +33,10 @@ TEST_P(ShippedLevels, PassEveryRuleAgainstTheScenePools) {
     const std::string scenePath = std::string("Scenes/") + GetParam().Scene;
     const char* asset = GetParam().Asset;
     const nlohmann::json& scene = resources.LoadJson(scenePath);
-    const nlohmann::json* levels = ComponentOf(scene.at("Objects"), "LevelConfigManager");
+    const nlohmann::json* levels = TestWorld::ComponentIn(scene.at("Objects"), "LevelConfigManager");
     ASSERT_NE(levels, nullptr);
     EXPECT_EQ(levels->at("Config"), asset);
-    const nlohmann::json* poolManager = ComponentOf(scene.at("Objects"), "PoolManager");
+    const nlohmann::json* poolManager = TestWorld::ComponentIn(scene.at("Objects"), "PoolManager");
     ASSERT_NE(poolManager, nullptr);
 
     PoolConfig pools;
@@ -75,7 +58,7 @@ TEST_P(ShippedLevels, HoldThePoolPlan) {
     engine::Resources& resources = game.Engine().GetResources();
     const std::string scenePath = std::string("Scenes/") + GetParam().Scene;
     const nlohmann::json* poolManager =
-        ComponentOf(resources.LoadJson(scenePath).at("Objects"), "PoolManager");
+        TestWorld::ComponentIn(resources.LoadJson(scenePath).at("Objects"), "PoolManager");
     ASSERT_NE(poolManager, nullptr);
     const nlohmann::json& scenePools = poolManager->at("Config").at("AllPrefabPoolParameters");
     const nlohmann::json plan = levels::BuildPoolConfig(levels::BuildLevelConfig());

@@ -9,23 +9,17 @@
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
-#include "engine/Engine.h"
 #include "engine/assets/FieldReader.h"
-#include "engine/core/Guard.h"
 #include "engine/core/World.h"
-#include "engine/platform/Log.h"
 #include "frame/config/GameGlobalConfig.h"
-#include "game/GameBoot.h"
 #include "pools/PoolManager.h"
 #include "pools/PrefabElement.h"
 #include "pools/PrefabPool.h"
 #include "pools/PrefabPoolParameter.h"
 #include "pools/SpawnPool.h"
 #include "run/state/RunStateManager.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -113,31 +107,14 @@ inline json Configuration(json sets, json choices, json elements, json contents,
 
 class LevelTest : public ::testing::Test {
 protected:
-    LevelTest() {
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
-        engine::Guard::SetFatal(true);
-        std::filesystem::create_directories(m_generated.Path() / "Prefab" / "Test");
-        std::ofstream(m_generated.Path() / "Prefab" / "Test" / "Block.json")
-            << R"({"Name": "block", "Transform": {"Position": [0, 0, 0]}})";
-        engine::EngineSettings settings;
-        settings.ContentRoot = TAGALONG_CONTENT_DIR;
-        settings.GeneratedRoot = m_generated.Path();
-        settings.DataPath = m_data.Path();
-        m_engine.emplace(std::move(settings));
-        AttachGame(*m_engine);
-        DataManager* data = DataManager::Instance();
-        data->Load(engine::FieldReader(ShippedDataManagerFields(), "AppLoaddingScene"));
-        while (!data->FirstInitData()) {
-        }
-        data->FirstInitEnd();
+    LevelTest() : m_world({.Generated = TestWorld::Root::Scratch}) {
+        m_world.WriteGenerated(std::string(BlockPrefab) + ".json",
+                               R"({"Name": "block", "Transform": {"Position": [0, 0, 0]}})");
+        m_world.AttachGame();
+        m_world.LoadRecords().FirstInitEnd();
         RunStateManager::Current().Init();
         SetTutorialFinished(false);
         DataBalance::Instance()->Config.CharacterPara5 = 0.0f;
-    }
-    ~LevelTest() override {
-        m_engine.reset();
-        engine::Guard::SetFatal(false);
     }
 
     static RunStateManager& Run() { return RunStateManager::Current(); }
@@ -154,25 +131,12 @@ protected:
 
     // Fixed pools of `count` blocks for each id, of the type.
     static PrefabPoolParameter Pool(std::string id, ObjectType type, int count, bool selfDestory = false) {
-        PrefabPoolParameter parameter;
-        parameter.Id = std::move(id);
-        parameter.BelongType = type;
-        parameter.ContainPrefab = BlockPrefab;
-        parameter.AutoEnsureNumber = false;
-        parameter.ContainNumber = count;
-        parameter.SelfDestory = selfDestory;
-        return parameter;
+        return TestWorld::PoolParameter(std::move(id), type, BlockPrefab, count, false, selfDestory);
     }
 
     // A started pool manager in a scene with "PoolRoot", every pool built.
     PoolManager& Pools(std::vector<PrefabPoolParameter> parameters) {
-        World().CreateGameObject("PoolRoot");
-        PoolManager* manager = World().CreateGameObject("PoolManager")->AddComponent<PoolManager>();
-        manager->Config.AllPrefabPoolParameters = std::move(parameters);
-        m_engine->Step();
-        while (!manager->AddNextPrefabPool()) {
-        }
-        return *manager;
+        return m_world.StartPools(std::move(parameters));
     }
 
     static PrefabPool& PoolOf(ObjectType type, std::string_view id) {
@@ -180,26 +144,12 @@ protected:
     }
     static int Spawned(ObjectType type, std::string_view id) { return PoolOf(type, id).ActivityNumber(); }
 
-    engine::World& World() { return m_engine->GetWorld(); }
-    void Step() { m_engine->Step(); }
+    engine::World& World() { return m_world.World(); }
+    void Step() { m_world.Step(); }
 
 private:
-    static json ShippedDataManagerFields() {
-        std::ifstream in(std::filesystem::path(TAGALONG_CONTENT_DIR) / "Scenes/AppLoaddingScene.json");
-        const json scene = json::parse(in);
-        for (const json& object : scene["Objects"]) {
-            for (const json& component : object["Components"]) {
-                if (component["Type"] == "DataManager") {
-                    return component;
-                }
-            }
-        }
-        throw std::runtime_error("the start-up scene has no DataManager");
-    }
-
-    TempDir m_generated;
-    TempDir m_data;
-    std::optional<engine::Engine> m_engine;
+    // The shipped content, with the block prefab in a scratch generated folder.
+    TestWorld m_world;
 };
 
 } // namespace leveltest

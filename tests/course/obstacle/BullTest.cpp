@@ -4,7 +4,6 @@
 #include "course/obstacle/BullAi.h"
 #include "course/obstacle/BullCollider.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/SceneBuilder.h"
 #include "engine/physics/SphereCollider.h"
 #include "frame/CustomTimeManager.h"
 #include "frame/GlobalIntConst.h"
@@ -48,8 +47,7 @@ protected:
     void SetUp() override {
         CourseTest::SetUp();
         WriteContent("Animators/State.json", StateController);
-        engine::GameObject* bull =
-            engine::SceneBuilder::Instantiate(World(), nlohmann::json::parse(BullTree), "test");
+        engine::GameObject* bull = Test().InstantiateTree(nlohmann::json::parse(BullTree));
         m_element.CacheObj = bull;
         m_element.CacheTransform = &bull->GetTransform();
         m_flyer = bull->GetTransform().GetChild(0)->GetGameObject();

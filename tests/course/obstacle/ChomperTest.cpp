@@ -7,7 +7,6 @@
 #include "course/obstacle/ChomperAi.h"
 #include "course/obstacle/ChomperCollider.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/SceneBuilder.h"
 #include "engine/physics/SphereCollider.h"
 #include "frame/GlobalIntConst.h"
 #include "frame/bus/NotificationUtil.h"
@@ -68,8 +67,7 @@ protected:
         WriteTemplate("Prefab/Effect/chomperDeadEffect", R"({"Name": "puff", "Tag": "Effect"})");
         Pools({Pool(DeadEffect, ObjectType::Effect, 4, "Prefab/Effect/chomperDeadEffect")});
         Effects();
-        engine::GameObject* chomper =
-            engine::SceneBuilder::Instantiate(World(), nlohmann::json::parse(ChomperTree), "test");
+        engine::GameObject* chomper = Test().InstantiateTree(nlohmann::json::parse(ChomperTree));
         chomper->GetTransform().SetPosition({50.0f, 0.0f, 0.0f});
         chomper->GetTransform().SetEulerAngles(RestPose);
         m_element.CacheObj = chomper;

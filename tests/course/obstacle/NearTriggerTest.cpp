@@ -8,6 +8,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "frame/GlobalIntConst.h"
 #include "frame/config/GameGlobalConfig.h"
+#include "frame/context/GameContext.h"
+#include "support/Must.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -66,8 +68,7 @@ protected:
     PrefabElement& Show(const Kind& kind) {
         PrefabElement* copy = Spawn(ObjectType::Obstacle)
                                   .Load(kind.Pool, {100.0f, 0.0f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        EXPECT_NE(copy, nullptr) << kind.Pool;
-        return *copy;
+        return Must(copy, std::string("a copy of the pool ") + kind.Pool);
     }
     static engine::Transform& Holder(const PrefabElement& copy, const Kind& kind) {
         return *(*kind.Holder ? copy.CacheTransform->Find(kind.Holder) : copy.CacheTransform.Get());

@@ -1,72 +1,84 @@
-// Which package each pooled copy gets from its tag, and what a spawn and a return of a
-// copy with an AI tell the AI table.
+// Which package each pooled copy gets from its tag: every tag on a shipped template gets a
+// package of its own but the plain scenery's, a near miss of a tag gets the default, and
+// what a spawn and a return of a copy with an AI tell the AI table.
 #include "course/CourseFixture.h"
-#include "course/effect/EffectPackage.h"
-#include "course/package/BoxItemPackage.h"
-#include "course/package/BullPackage.h"
-#include "course/package/BulletPackage.h"
 #include "course/package/CharacterCagePackage.h"
-#include "course/package/ChomperPackage.h"
-#include "course/package/CrabPackage.h"
-#include "course/package/DecorateUfoPackage.h"
-#include "course/package/EasterEggTreePackage.h"
-#include "course/package/ItemPackage.h"
-#include "course/package/LandformPackage.h"
-#include "course/package/MeatPackage.h"
 #include "course/package/NearTriggerObjectPackage.h"
-#include "course/package/ObstaclePackage.h"
 #include "course/package/PackageClasses.h"
-#include "course/package/SkeletonsPackage.h"
-#include "course/package/SpecialItemPackage.h"
-#include "course/package/TombPackage.h"
-#include "course/package/TreePackage.h"
+#include "frame/ClassFactory.h"
+#include "frame/GlobalStringConst.h"
 #include "pools/DefaultPrefabPackage.h"
+#include "support/TestWorld.h"
 
-#include <functional>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
+#include <map>
+#include <set>
 #include <string>
-#include <typeindex>
-#include <vector>
+#include <typeinfo>
 
 namespace {
 
-struct TagCase {
-    const char* Tag;
-    std::type_index Package;
-    // The tag its AI counts passes under, for the near-trigger kinds.
-    std::optional<TagType> Counts;
-    std::optional<bool> Finded;
+// The tags whose copies are plain scenery that the course moves but asks nothing of: their
+// copies keep the default package.
+const std::set<std::string> PlainTags = {"Untagged", "Ground",     "GroundEdge",
+                                         "Water",    "WaterBelow", "Volcano"};
+
+// One shipped template for each tag a template's root carries (the first by path), from
+// the content and the generated folders.
+std::map<std::string, std::string> ShippedTemplateOfEachTag() {
+    std::map<std::string, std::string> templates;
+    for (const std::filesystem::path root : {TAGALONG_CONTENT_DIR, TAGALONG_GENERATED_DIR}) {
+        std::set<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Prefab")) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json") {
+                files.insert(entry.path());
+            }
+        }
+        for (const std::filesystem::path& file : files) {
+            std::ifstream in(file);
+            const nlohmann::json tree = nlohmann::json::parse(in);
+            if (tree.is_object() && tree.contains("Name")) {
+                const std::string asset = std::filesystem::relative(file, root).replace_extension().string();
+                templates.emplace(tree.value("Tag", "Untagged"), asset);
+            }
+        }
+    }
+    return templates;
+}
+
+class ShippedPackages : public ::testing::Test {
+protected:
+    void SetUp() override { m_world.AttachGame(); }
+
+    TestWorld m_world;
 };
 
-const std::vector<TagCase>& TagCases() {
-    static const std::vector<TagCase> cases = {
-        {"Tree", typeid(TreePackage), {}, {}},
-        {"Bull", typeid(BullPackage), {}, {}},
-        {"Bullet", typeid(BulletPackage), {}, {}},
-        {"CharacterCageFinded", typeid(CharacterCagePackageOf<true>), {}, true},
-        {"CharacterCageUnfinded", typeid(CharacterCagePackageOf<false>), {}, false},
-        {"Crab", typeid(CrabPackage), {}, {}},
-        {"Tomb", typeid(TombPackage), {}, {}},
-        {"Chomper", typeid(ChomperPackage), {}, {}},
-        {"Skeletons", typeid(SkeletonsPackage), {}, {}},
-        {"Obstacle", typeid(ObstaclePackage), {}, {}},
-        {"Shark", typeid(NearTriggerObjectPackageOf<TagType::Shark>), TagType::Shark, {}},
-        {"Magma", typeid(NearTriggerObjectPackageOf<TagType::Magma>), TagType::Magma, {}},
-        {"Meteor", typeid(NearTriggerObjectPackageOf<TagType::Meteor>), TagType::Meteor, {}},
-        {"Mammoth", typeid(NearTriggerObjectPackageOf<TagType::Mammoth>), TagType::Mammoth, {}},
-        {"Effect", typeid(EffectPackage), {}, {}},
-        {"Landform", typeid(LandformPackage), {}, {}},
-        {"Item", typeid(ItemPackage), {}, {}},
-        {"SpecialItem", typeid(SpecialItemPackage), {}, {}},
-        {"DecorateUfo", typeid(DecorateUfoPackage), {}, {}},
-        {"Meat", typeid(MeatPackage), {}, {}},
-        {"EasterEggTree", typeid(EasterEggTreePackage), {}, {}},
-        {"BoxItem", typeid(BoxItemPackage), {}, {}},
-        {"Ground", typeid(DefaultPrefabPackage), {}, {}},
-        {"Untagged", typeid(DefaultPrefabPackage), {}, {}},
-    };
-    return cases;
+TEST_F(ShippedPackages, EveryTagOfAShippedTemplateButThePlainOnesGetsAPackageOfItsOwn) {
+    const std::map<std::string, std::string> templates = ShippedTemplateOfEachTag();
+    for (const std::string& plain : PlainTags) {
+        EXPECT_TRUE(templates.contains(plain)) << "no shipped template is tagged " << plain;
+    }
+    for (const auto& [tag, asset] : templates) {
+        SCOPED_TRACE(tag + " (" + asset + ")");
+        PrefabElement element;
+        engine::GameObject* copy = m_world.Instantiate(asset);
+        ASSERT_NE(copy, nullptr);
+        element.CacheObj = copy;
+        element.CacheTransform = &copy->GetTransform();
+        element.Package = ClassFactory::CreatePrefabPackage(&element);
+        ASSERT_NE(element.Package, nullptr);
+        const PrefabPackage& package = *element.Package;
+        EXPECT_EQ(typeid(package) == typeid(DefaultPrefabPackage), PlainTags.contains(tag));
+        if (auto* nearTrigger = dynamic_cast<NearTriggerObjectPackage*>(element.Package.get())) {
+            EXPECT_EQ(GlobalStringConst::GetString(nearTrigger->GetAi().Tag()), tag)
+                << "its AI counts passes";
+        }
+        if (auto* cage = dynamic_cast<CharacterCagePackage*>(element.Package.get())) {
+            EXPECT_EQ(cage->GetAi().IsFindedCage(), tag == "CharacterCageFinded");
+        }
+    }
 }
 
 class PackageFactoryTest : public coursetest::CourseTest {
@@ -80,24 +92,13 @@ protected:
     }
 };
 
-class PackageByTag : public PackageFactoryTest, public ::testing::WithParamInterface<TagCase> {};
+class NearMissTag : public PackageFactoryTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(PackageByTag, TheCopyGetsThePackageOfTheFirstRowNamingItsTagElseTheDefault) {
-    const TagCase& c = GetParam();
-    PrefabElement& copy = CopyTagged(c.Tag);
+TEST_P(NearMissTag, GetsTheDefaultPackage) {
+    PrefabElement& copy = CopyTagged(GetParam());
     ASSERT_NE(copy.Package, nullptr);
     const PrefabPackage& package = *copy.Package;
-    EXPECT_EQ(std::type_index(typeid(package)), c.Package);
-    if (c.Counts) {
-        auto* nearTrigger = dynamic_cast<NearTriggerObjectPackage*>(copy.Package.get());
-        ASSERT_NE(nearTrigger, nullptr);
-        EXPECT_EQ(nearTrigger->GetAi().Tag(), *c.Counts);
-    }
-    if (c.Finded) {
-        auto* cage = dynamic_cast<CharacterCagePackage*>(copy.Package.get());
-        ASSERT_NE(cage, nullptr);
-        EXPECT_EQ(cage->GetAi().IsFindedCage(), *c.Finded);
-    }
+    EXPECT_EQ(typeid(package), typeid(DefaultPrefabPackage));
 }
 
 struct AiCase {
@@ -121,7 +122,14 @@ TEST_P(AiOfTag, ASpawnSwitchesTheCopysAiOnAndTheReturnOffWhileADefaultCopyHasNon
 
 auto TagName = [](const auto& info) { return std::string(info.param.Tag); };
 
-INSTANTIATE_TEST_SUITE_P(Rows, PackageByTag, ::testing::ValuesIn(TagCases()), TagName);
+// Wrong case, a letter more or fewer, a tag of the game that no package is for, no tag.
+INSTANTIATE_TEST_SUITE_P(Tags, NearMissTag,
+                         ::testing::Values("tree", "BULL", "Trees", "Skeleton", "CharacterCage",
+                                           "CharacterMainController", ""),
+                         [](const auto& info) {
+                             const std::string tag = info.param;
+                             return tag.empty() ? std::string("NoTag") : tag;
+                         });
 INSTANTIATE_TEST_SUITE_P(Kinds, AiOfTag,
                          ::testing::Values(AiCase{"Meteor", true}, AiCase{"Bull", true},
                                            AiCase{"CharacterCageFinded", true}, AiCase{"Untagged", false}),

@@ -5,7 +5,6 @@
 
 #include "ThemeFixture.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/SceneBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "frame/GlobalColorConst.h"
@@ -41,7 +40,7 @@ protected:
         }
         Pools({Pool("ground_center", ObjectType::Landforms, "Prefab/Test/ground", 2),
                Pool("bank", ObjectType::Landforms, "Prefab/Test/bank", 1)});
-        m_loose = engine::SceneBuilder::Instantiate(World(), Node("loose", {Renderer(false)}), "test");
+        m_loose = Test().InstantiateTree(Node("loose", {Renderer(false)}));
         ThemeElementConfig config;
         config.Name = "ground_center";
         config.Type = ObjectType::Landforms;

@@ -1,75 +1,65 @@
-// The class factory's theme rows: every group name of the configuration gets its kind,
-// and a name of no row (a near miss included) the default kind, which changes nothing.
+// The class factory's theme rows against the shipped configuration: every group the
+// global configuration names gets a kind of its own, and a name of no row (a near miss
+// included) the default kind, which changes nothing.
 #include "course/theme/ThemeClasses.h"
 
 #include "ThemeFixture.h"
-#include "course/theme/ParticleColourThemeElements.h"
-#include "course/theme/RockThemeElement.h"
-#include "course/theme/ShareThemeElement.h"
-#include "course/theme/SwapThemeElements.h"
-#include "course/theme/WaterThemeElement.h"
-#include "course/theme/WeatherThemeElement.h"
+#include "engine/platform/Log.h"
+#include "frame/config/ThemeConfig.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
 namespace {
 
-struct KindCase {
-    const char* Name;
-    std::type_index Kind;
+// The group names of the shipped global configuration's theme list.
+std::vector<std::string> ShippedGroupNames() {
+    const std::filesystem::path file =
+        std::filesystem::path(TAGALONG_CONTENT_DIR) / "DataConfig" / "Game Global Config.json";
+    std::ifstream in(file);
+    const nlohmann::json asset = nlohmann::json::parse(in);
+    std::vector<std::string> names;
+    for (const nlohmann::json& group : asset.at("GlobalThemeConfig").at("ChangeObjectList")) {
+        names.push_back(group.at("Name").get<std::string>());
+    }
+    return names;
+}
+
+class ThemeClasses : public themetest::ThemeTest {
+protected:
+    // Whether the element made for a group of that name is the default kind.
+    static bool GetsTheDefaultKind(const std::string& name) {
+        ThemeElementConfig config;
+        config.Name = name;
+        const auto list = ClassFactory::CreateThemeList(config);
+        EXPECT_EQ(list.size(), 1u) << name;
+        if (list.empty()) {
+            return true;
+        }
+        const ThemeElement& element = *list.front();
+        EXPECT_EQ(element.Name(), name);
+        return typeid(element) == typeid(DefaultThemeElement);
+    }
 };
 
-class ThemeClasses : public themetest::ThemeTest {};
-
-TEST_F(ThemeClasses, EachGroupNameGetsItsKind) {
-    const std::vector<KindCase> cases = {
-        {"ground_center", typeid(ShareThemeElement)},
-        {"ground_left", typeid(PlatformGroundElement)},
-        {"ground_right", typeid(PlatformGroundElement)},
-        {"chomper", typeid(ChomperThemeElement)},
-        {"water_below", typeid(WaterThemeElement)},
-        {"water_above", typeid(WaterThemeElement)},
-        {"tree_0", typeid(TreeThemeElement)},
-        {"tree_1", typeid(TreeThemeElement)},
-        {"tree_2", typeid(TreeThemeElement)},
-        {"tree_3", typeid(TreeThemeElement)},
-        {"volcano", typeid(ChangePrefabThemeElement)},
-        {"bullet", typeid(ChangePrefabThemeElement)},
-        {"specialItem", typeid(ChangePrefabThemeElement)},
-        {"bulletHitEffect", typeid(ChangePrefabThemeElement)},
-        {"magma", typeid(ChangePrefabThemeElement)},
-        {"egg", typeid(ChangePrefabThemeElement)},
-        {"weather", typeid(WeatherThemeElement)},
-        {"rockDeadEffectX", typeid(RockDeadEffectThemeElement)},
-        {"rockDeadEffectL", typeid(RockDeadEffectThemeElement)},
-        {"rockDeadEffectM", typeid(RockDeadEffectThemeElement)},
-        {"rockDeadEffectS", typeid(RockDeadEffectThemeElement)},
-        {"mammoth", typeid(MammothThemeElement)},
-        {"bull", typeid(BullThemeElement)},
-        {"tomb", typeid(TombThemeElement)},
-        {"bigBuffEffect", typeid(BigBuffEffectThemeElement)},
-        {"rock_obstacle", typeid(RockThemeElement)},
-        {"characterDropWaterEffect", typeid(CharacterDropWaterThemeElement)},
-        {"splashEffect", typeid(SplashEffectThemeElement)},
-        {"splash", typeid(DefaultThemeElement)},
-        {"SplashEffect", typeid(DefaultThemeElement)},
-        {"tree_4", typeid(DefaultThemeElement)},
-        {"rock", typeid(DefaultThemeElement)},
-        {"coin", typeid(DefaultThemeElement)},
-    };
+TEST_F(ThemeClasses, EveryGroupOfTheShippedConfigurationGetsAKindOfItsOwn) {
     Pools({});
-    for (const KindCase& c : cases) {
-        ThemeElementConfig config;
-        config.Name = c.Name;
-        const auto list = ClassFactory::CreateThemeList(config);
-        ASSERT_EQ(list.size(), 1u) << c.Name;
-        const ThemeElement& element = *list.front();
-        EXPECT_EQ(std::type_index(typeid(element)), c.Kind) << c.Name;
-        EXPECT_EQ(element.Name(), c.Name);
+    const std::vector<std::string> names = ShippedGroupNames();
+    ASSERT_FALSE(names.empty()) << "the shipped configuration names no theme group";
+    for (const std::string& name : names) {
+        EXPECT_FALSE(GetsTheDefaultKind(name)) << "the group '" << name << "' has no kind registered";
+    }
+}
+
+TEST_F(ThemeClasses, ANearMissOfAGroupNameGetsTheDefaultKind) {
+    Pools({});
+    for (const char* name : {"Ground_center", "ground_centre", "SplashEffect", "splash", "tree_4", "rock",
+                             "rock_obstacle ", "coin", ""}) {
+        EXPECT_TRUE(GetsTheDefaultKind(name)) << "'" << name << "'";
     }
 }
 

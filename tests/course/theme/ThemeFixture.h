@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "frame/ClassFactory.h"
-#include "game/GameBoot.h"
 #include "pools/PoolManager.h"
 #include "pools/PrefabPool.h"
 #include "pools/PrefabPoolParameter.h"
@@ -55,31 +54,19 @@ class ThemeTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        AttachGame(Engine());
+        Test().AttachGame();
     }
 
     void WritePrefab(const std::string& path, const json& tree) { WriteContent(path + ".json", tree.dump()); }
 
     static PrefabPoolParameter Pool(std::string id, ObjectType type, std::string prefab, int count,
                                     bool growable = false) {
-        PrefabPoolParameter parameter;
-        parameter.Id = std::move(id);
-        parameter.BelongType = type;
-        parameter.ContainPrefab = std::move(prefab);
-        parameter.ContainNumber = count;
-        parameter.AutoEnsureNumber = growable;
-        return parameter;
+        return TestWorld::PoolParameter(std::move(id), type, std::move(prefab), count, growable);
     }
 
     // A started pool manager with every pool built.
     PoolManager& Pools(std::vector<PrefabPoolParameter> parameters) {
-        World().CreateGameObject("PoolRoot");
-        PoolManager* manager = World().CreateGameObject("PoolManager")->AddComponent<PoolManager>();
-        manager->Config.AllPrefabPoolParameters = std::move(parameters);
-        Step();
-        while (!manager->AddNextPrefabPool()) {
-        }
-        return *manager;
+        return Test().StartPools(std::move(parameters));
     }
 
     static PrefabPool& PoolOf(ObjectType type, const std::string& id) {

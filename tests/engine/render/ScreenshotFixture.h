@@ -29,12 +29,10 @@ class RenderScreenshotTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(Width, Height);
-        if (!window) {
+        m_window = BootOnHiddenWindow(Width, Height);
+        if (!m_window) {
             return;
         }
-        m_window = window.get();
-        Engine(std::move(window));
         engine::RenderSettings::Current().AmbientLight = glm::vec3(0.1f);
     }
     engine::Camera* AddCamera(const glm::vec4& background) {

@@ -70,12 +70,10 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(Width, Height);
-        if (!window) {
+        m_window = BootOnHiddenWindow(Width, Height);
+        if (!m_window) {
             return;
         }
-        m_window = window.get();
-        Engine(std::move(window));
         const std::filesystem::path content = Engine().GetResources().Root();
         WriteTestAtlas(content);
         WriteFonts(content);

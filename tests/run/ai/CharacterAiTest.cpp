@@ -59,7 +59,7 @@ protected:
         return *m_ais.back();
     }
     engine::Transform& Model(std::size_t i = 0) { return *m_models.at(i); }
-    void SetFrameTime(float seconds) { m_engine->GetTime().BeginFrame(seconds); }
+    void SetFrameTime(float seconds) { Engine().GetTime().BeginFrame(seconds); }
     static void SetTutorialFinished(bool finished) {
         DataManager::Instance()->GetGameData()->HasFinishTutorial = finished;
     }

@@ -13,9 +13,9 @@
 #include "frame/bus/NotificationUtil.h"
 #include "frame/config/GameGlobalConfig.h"
 #include "run/camera/ShakeCamera.h"
-#include "run/input/ShippedRecords.h"
 #include "run/state/RunStateManager.h"
 #include "support/BareGame.h"
+#include "support/TestWorld.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -251,7 +251,7 @@ TEST_F(CameraManagerTest, InitTwiceListensOnce) {
 }
 
 TEST_F(CameraManagerTest, LowQualityHidesTheShadow) {
-    LoadShippedRecords();
+    TestWorld::LoadRecords();
     BuildRig();
     ASSERT_EQ(DataManager::Instance()->GetSettingData()->QualityType(), CustomQualityType::LowQuality);
     Start();

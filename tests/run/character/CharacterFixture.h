@@ -7,24 +7,17 @@
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
-#include "engine/Engine.h"
-#include "engine/assets/FieldReader.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Guard.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/Log.h"
 #include "frame/GlobalStringConst.h"
 #include "frame/config/GameGlobalConfig.h"
-#include "game/GameBoot.h"
 #include "run/state/RunStateManager.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 
 namespace character_fixture {
@@ -79,24 +72,6 @@ inline nlohmann::json LeaderJson(int slots) {
                                       {{"Name", "water"}, {"Components", particles}}})}};
 }
 
-inline nlohmann::json ShippedDataManagerFields() {
-    std::ifstream in(std::filesystem::path(TAGALONG_CONTENT_DIR) / "Scenes/AppLoaddingScene.json");
-    const nlohmann::json scene = nlohmann::json::parse(in);
-    for (const nlohmann::json& object : scene["Objects"]) {
-        for (const nlohmann::json& component : object["Components"]) {
-            if (component["Type"] == "DataManager") {
-                return component;
-            }
-        }
-    }
-    throw std::runtime_error("the start-up scene has no DataManager");
-}
-
-inline void WriteJson(const std::filesystem::path& file, const nlohmann::json& value) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << value.dump();
-}
-
 } // namespace character_fixture
 
 class CharacterFixture : public ::testing::Test {
@@ -104,35 +79,19 @@ protected:
     // The highest type id a fixture model is written for.
     static constexpr int TypeIds = 80;
 
-    CharacterFixture() {
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
-        engine::Guard::SetFatal(true);
+    CharacterFixture() : m_world({.Generated = TestWorld::Root::Scratch}) {
         const std::string model = character_fixture::ModelJson().dump();
         for (int type = 0; type < TypeIds; ++type) {
-            char name[16];
-            std::snprintf(name, sizeof name, "car_%03d.json", type);
-            std::ofstream(CarFolder() / name) << model;
+            char name[40];
+            std::snprintf(name, sizeof name, "Prefab/Character/Car/car_%03d.json", type);
+            m_world.WriteGenerated(name, model);
         }
-        std::ofstream(m_generated.Path() / "Prefab" / "Character" / "CharacterController.json")
-            << character_fixture::LeaderJson(16).dump();
-        engine::EngineSettings settings;
-        settings.ContentRoot = TAGALONG_CONTENT_DIR;
-        settings.GeneratedRoot = m_generated.Path();
-        settings.DataPath = m_data.Path();
-        m_engine.emplace(std::move(settings));
-        AttachGame(*m_engine);
-        DataManager* data = DataManager::Instance();
-        data->Load(engine::FieldReader(character_fixture::ShippedDataManagerFields(), "AppLoaddingScene"));
-        while (!data->FirstInitData()) {
-        }
-        data->FirstInitEnd();
-        m_engine->GetWorld().CreateGameObject("PoolRoot");
+        m_world.WriteGenerated("Prefab/Character/CharacterController.json",
+                               character_fixture::LeaderJson(16).dump());
+        m_world.AttachGame();
+        m_world.LoadRecords().FirstInitEnd();
+        World().CreateGameObject("PoolRoot");
         RunStateManager::Current().Init();
-    }
-    ~CharacterFixture() override {
-        m_engine.reset();
-        engine::Guard::SetFatal(false);
     }
 
     static CharacterData& Characters() { return *DataManager::Instance()->GetCharacterData(); }
@@ -140,29 +99,17 @@ protected:
     static void SetFinded(int characterId, bool finded) {
         Characters().GetCharacterElementData(characterId).Finded = finded;
     }
-    engine::World& World() { return m_engine->GetWorld(); }
+    engine::World& World() { return m_world.World(); }
     // A collider on an object of that tag, as an obstacle would carry.
     engine::BoxCollider* TaggedCollider(TagType tag) {
         engine::GameObject* object = World().CreateGameObject("obstacle");
         object->SetTag(GlobalStringConst::GetString(tag));
         return object->AddComponent<engine::BoxCollider>();
     }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            m_engine->Step();
-        }
-    }
+    void Step(int frames = 1) { m_world.Step(frames); }
+    engine::Engine& Engine() { return m_world.Engine(); }
 
 private:
-    std::filesystem::path CarFolder() {
-        const std::filesystem::path folder = m_generated.Path() / "Prefab" / "Character" / "Car";
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-
-    TempDir m_generated;
-    TempDir m_data;
-
-protected:
-    std::optional<engine::Engine> m_engine;
+    // The shipped content, with the test's models in a scratch generated folder.
+    TestWorld m_world;
 };

@@ -3,7 +3,6 @@
 // three, runs its clips (landing, then the finish events of the monkey buff) and hides
 // them again.
 #include "engine/anim/Animator.h"
-#include "engine/assets/SceneBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -31,8 +30,7 @@ class CoinShower : public RunStateTest, public ::testing::WithParamInterface<Coi
 TEST_P(CoinShower, EachCoinEventPaysTheTruncatedFactor) {
     GameGlobalConfig::Instance()->GlobalCharacterConfig.BuffConfig.BuffList.at(7).BuffRadio =
         GetParam().BuffRadio;
-    engine::GameObject* leader = engine::SceneBuilder::Instantiate(
-        m_game.World(), m_game.Engine().GetResources(), "Prefab/Character/CharacterController");
+    engine::GameObject* leader = m_game.Test().Instantiate("Prefab/Character/CharacterController");
     m_game.Step();
     auto& coins = *leader->GetTransform()
                        .GetChild(CoinAnimation)
@@ -59,8 +57,7 @@ protected:
 
 TEST_F(CoinClip, TheShowerPaysWhileItsTriggerIsOnAndStopsWhenItIsOff) {
     GameGlobalConfig::Instance()->GlobalCharacterConfig.BuffConfig.BuffList.at(7).BuffRadio = 2.0f;
-    engine::GameObject* leader = engine::SceneBuilder::Instantiate(
-        m_game.World(), m_game.Engine().GetResources(), "Prefab/Character/CharacterController");
+    engine::GameObject* leader = m_game.Test().Instantiate("Prefab/Character/CharacterController");
     m_game.Step();
     engine::Animator& shower =
         *leader->GetTransform().GetChild(CoinAnimation)->GetGameObject()->GetComponent<engine::Animator>();
@@ -82,8 +79,7 @@ TEST_F(CoinClip, TheShowerPaysWhileItsTriggerIsOnAndStopsWhenItIsOff) {
 class MonkeyTroopTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_leader = engine::SceneBuilder::Instantiate(Game.Engine().GetWorld(), Game.Engine().GetResources(),
-                                                     "Prefab/Character/CharacterController");
+        m_leader = Game.Test().Instantiate("Prefab/Character/CharacterController");
         Game.Engine().Step();
         m_troop = m_leader->GetTransform().GetChild(MonkeyTroop)->GetGameObject();
         Troop = m_troop->GetComponent<MonkeyBuffAnimatorController>();

@@ -12,9 +12,9 @@
 #include "frame/bus/EventHandler.h"
 #include "frame/bus/NotificationCenter.h"
 #include "frame/config/GameGlobalConfig.h"
-#include "run/input/ShippedRecords.h"
 #include "run/state/RunStateManager.h"
 #include "support/BareGame.h"
+#include "support/TestWorld.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ struct Counter {
 class InputManagerTest : public ::testing::Test {
 protected:
     InputManagerTest() {
-        LoadShippedRecords();
+        TestWorld::LoadRecords();
         Settings().SetHandleType(HandleType::Low);
         m_leader = &m_game.Engine().GetWorld().CreateGameObject("Leader")->GetTransform();
         m_input.SetLeaderTransform(m_leader);

@@ -4,7 +4,6 @@
 // course-models-<island>.png in the test build folder. Each hazard and reward must change
 // the pixel where it stands against a frame of the bare course, so none is lost off screen.
 #include "engine/Engine.h"
-#include "engine/assets/SceneBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -18,15 +17,15 @@
 #include "engine/render/Texture.h"
 #include "engine/window/WindowBackend.h"
 #include "frame/GlobalStringConst.h"
-#include "game/GameBoot.h"
 #include "models/Course.h"
 #include "pictures/ThemeLook.h"
 #include "run/RunLayers.h"
-#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,28 +118,20 @@ protected:
         if (!window) {
             return;
         }
-        engine::Log::SetEcho(false);
-        engine::Log::Clear();
         m_window = window.get();
-        engine::EngineSettings settings;
-        settings.ContentRoot = TAGALONG_CONTENT_DIR;
-        settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
-        settings.DataPath = m_data.Path();
-        settings.Device = std::move(window);
-        m_engine = std::make_unique<engine::Engine>(std::move(settings));
-        AttachGame(*m_engine);
+        m_world.emplace(TestWorld::Options{.Device = std::move(window), .FatalGuards = false});
+        m_world->AttachGame();
         // The run's layers, as in a run: the pick-ups and near triggers set out side by side
         // here meet only a runner, of which there is none.
-        RunLayers::Apply(m_engine->GetPhysics());
+        RunLayers::Apply(m_world->Engine().GetPhysics());
     }
 
-    engine::World& World() { return m_engine->GetWorld(); }
+    engine::World& World() { return m_world->World(); }
 
     engine::GameObject* Place(const Placed& p, int island) {
         const std::string path =
             p.Themed ? models::VariantPath(p.Folder, p.Id, island) : models::TemplatePath(p.Folder, p.Id);
-        engine::GameObject* object =
-            engine::SceneBuilder::Instantiate(World(), m_engine->GetResources(), path);
+        engine::GameObject* object = m_world->Instantiate(path);
         object->GetTransform().SetPosition(p.Position);
         return object;
     }
@@ -183,27 +174,27 @@ protected:
         }
     }
 
-    TempDir m_data;
     engine::WindowBackend* m_window = nullptr;
-    std::unique_ptr<engine::Engine> m_engine;
+    std::optional<TestWorld> m_world;
 };
 
 TEST_P(CourseModelsScreenshot, EveryHazardAndRewardShowsOnTheIsland) {
-    if (!m_engine) {
+    if (!m_world) {
         return;
     }
     const int island = GetParam();
     const nlohmann::json& weather =
-        m_engine->GetResources().LoadJson(models::VariantPath("Decorate", "weather", island));
+        m_world->Engine().GetResources().LoadJson(models::VariantPath("Decorate", "weather", island));
     engine::Camera* camera = SetUpView(island, weather["Components"][0]);
     for (const Placed& p : Landforms()) {
         engine::GameObject* object = Place(p, island);
         if (p.Id == "ground_center") {
             object->GetComponent<engine::MeshRenderer>()->SharedMaterial()->SetMainTexture(
-                m_engine->GetResources().LoadTexture("Texture/Ground/ground_" + std::to_string(island)));
+                m_world->Engine().GetResources().LoadTexture("Texture/Ground/ground_" +
+                                                             std::to_string(island)));
         }
     }
-    m_engine->Step();
+    m_world->Step();
     std::optional<engine::Texture> bare = m_window->Capture(m_window->Frame().Whole());
     ASSERT_TRUE(bare.has_value());
 
@@ -218,7 +209,7 @@ TEST_P(CourseModelsScreenshot, EveryHazardAndRewardShowsOnTheIsland) {
         ShowOneKind(*Place(p, island));
     }
     for (int frame = 0; frame < 20; ++frame) {
-        m_engine->Step();
+        m_world->Step();
     }
     std::optional<engine::Texture> shot = m_window->Capture(m_window->Frame().Whole());
     ASSERT_TRUE(shot.has_value());
