@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -73,8 +74,13 @@ constexpr float Behind = 2.0f;
 // The finger stays this far from the screen's sides; nearer, it lifts and starts again.
 constexpr float ScreenInset = 120.0f;
 
+// The player plays only in the run scene, where the run's driver is.
 CharacterManager& Queue() {
-    return *MainManager::Instance()->Character;
+    MainManager* run = MainManager::Find();
+    if (!run) {
+        throw std::logic_error("the scripted player plays only in a run scene");
+    }
+    return *run->Character;
 }
 
 // Sorts and merges `spans` in place.
