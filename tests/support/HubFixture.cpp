@@ -13,7 +13,7 @@
 #include "game/GameBoot.h"
 #include "hub/EduCharacterTag.h"
 #include "hub/EduManager.h"
-#include "run/input/ShippedRecords.h"
+#include "support/TestWorld.h"
 
 #include <filesystem>
 #include <fstream>
@@ -105,7 +105,7 @@ HubFixture::HubFixture() : m_listener(std::make_unique<Listener>()) {
     settings.Device = std::move(device);
     m_engine = std::make_unique<engine::Engine>(std::move(settings));
     AttachGame(*m_engine);
-    LoadShippedRecords();
+    TestWorld::LoadRecords();
 }
 
 HubFixture::~HubFixture() = default;

@@ -21,9 +21,10 @@
 namespace {
 
 // The tags whose copies are plain scenery that the course moves but asks nothing of: their
-// copies keep the default package.
-const std::set<std::string> PlainTags = {"Untagged", "Ground",     "GroundEdge",
-                                         "Water",    "WaterBelow", "Volcano"};
+// copies keep the default package. A water hole lies still where its group put it and goes
+// back with the group.
+const std::set<std::string> PlainTags = {"Untagged",   "Ground",  "GroundEdge", "Water",
+                                         "WaterBelow", "Volcano", "WaterHole"};
 
 // One shipped template for each tag a template's root carries (the first by path), from
 // the content and the generated folders.
