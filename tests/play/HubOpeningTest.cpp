@@ -1,7 +1,8 @@
 // A returning player whose tutorial is done starts the game: the splash ends, the hub builds
 // its islands and party island frame by frame, the hub tutorial's first view is chosen and
 // the hub runs with the start character in its slot; Escape on the keyboard is the back key
-// there.
+// there. A player past the hub's tutorial reaches the whole hub with its music, and Escape
+// there quits the game.
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "engine/core/World.h"
@@ -10,8 +11,10 @@
 #include "frame/context/GameContext.h"
 #include "game/StateManager.h"
 #include "hub/EduManager.h"
+#include "services/AudioManager.h"
 #include "support/GameHarness.h"
 #include "ui/EduScreenView.h"
+#include "ui/UiManager.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,27 @@ TEST(HubOpening, AFinishedTutorialOpensTheHubWhichLoadsRunsAndHearsEscape) {
     device.QueueKey(engine::KeyCode::Escape, false);
     game.Step();
     EXPECT_EQ(back.Presses, 1);
+}
+
+TEST(HubOpening, PastTheHubsTutorialEscapeInTheWholeHubQuitsTheGame) {
+    GameHarness game({.TutorialFinished = true,
+                      .StoredInts = {{"CharacterData80Finded", 1}, {"HasFinishEduSelectTutorial", 1}}});
+    game.FinishStartUp();
+    EduStateManager& hub = GameContext::Current().Get<EduStateManager>();
+    int frame = 0;
+    for (; frame < HubFrameLimit && hub.State != EduState::Level0; ++frame) {
+        game.Step();
+    }
+    ASSERT_EQ(hub.State, EduState::Level0) << "the whole hub did not show in " << HubFrameLimit << " frames";
+    EXPECT_EQ(AudioManager::Instance()->MusicScene(), SceneType::EduScene) << "the hub plays its own music";
+    const UiLayer* loading = UiManager::Instance()->GetLayer(UiLayerType::LoadingLayer);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->IsShow()) << "the loading screen has left the hub";
+
+    auto& device = dynamic_cast<engine::HeadlessBackend&>(game.Engine().Device());
+    device.QueueKey(engine::KeyCode::Escape, true);
+    game.Step();
+    EXPECT_TRUE(game.Engine().QuitRequested()) << "Escape in the whole hub quits";
 }
 
 } // namespace
