@@ -11,7 +11,7 @@
 #include "engine/platform/Log.h"
 #include "frame/CustomTimeManager.h"
 #include "frame/GlobalLongConst.h"
-#include "game/flow/HubFixture.h"
+#include "game/flow/ShippedHub.h"
 
 #include <functional>
 #include <gtest/gtest.h>

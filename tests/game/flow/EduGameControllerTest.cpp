@@ -6,7 +6,7 @@
 #include "data/DataBalance.h"
 #include "data/StoredValue.h"
 #include "engine/Engine.h"
-#include "game/flow/HubFixture.h"
+#include "game/flow/ShippedHub.h"
 #include "services/AudioManager.h"
 #include "support/RunStart.h"
 #include "ui/UiManager.h"

@@ -10,7 +10,7 @@
 #include "data/ThemeData.h"
 #include "frame/CustomTimeManager.h"
 #include "frame/GlobalLongConst.h"
-#include "game/flow/HubFixture.h"
+#include "game/flow/ShippedHub.h"
 #include "support/TempDir.h"
 
 #include <cstdint>

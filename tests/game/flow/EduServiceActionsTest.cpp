@@ -9,7 +9,7 @@
 #include "frame/GameService.h"
 #include "frame/config/ExternalPageConfig.h"
 #include "frame/context/GameContext.h"
-#include "game/flow/HubFixture.h"
+#include "game/flow/ShippedHub.h"
 #include "pools/TextureCache.h"
 #include "services/LocalizationManager.h"
 #include "ui/AutoCreateStaticLabel.h"
