@@ -119,3 +119,8 @@ int GameData::GetUnSharePoster() const {
     }
     return index;
 }
+
+int GameData::StartThemeOrCity() const {
+    return StartThemeId >= 0 && StartThemeId <= LastThemeId ? StartThemeId
+                                                            : static_cast<int>(ThemeType::ThemeCity);
+}

@@ -51,6 +51,8 @@ public:
     int SelectThemeId = 0;
     int StartCharacterId = 0;
     int StartThemeId = 0;
+    // The start island as the run and the hub show it: a stored "none" (-1) is the city.
+    int StartThemeOrCity() const;
     // When set, the teaching state starts finished; no operation sets it.
     bool HasTeach = false;
     bool HasScoreGame = false;

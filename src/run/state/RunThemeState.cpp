@@ -20,10 +20,7 @@ void RunThemeState::Init() {
 void RunThemeState::Reset() {
     m_showThemeList.clear();
     const GameData* game = DataManager::Instance()->GetGameData();
-    const int start = game ? game->StartThemeId : -1;
-    CurThemeType = start >= 0 && start < static_cast<int>(ThemeType::ThemeCount)
-                       ? static_cast<ThemeType>(start)
-                       : ThemeType::ThemeCity;
+    CurThemeType = game ? static_cast<ThemeType>(game->StartThemeOrCity()) : ThemeType::ThemeCity;
     m_showThemeList.push_back(CurThemeType);
 }
 
