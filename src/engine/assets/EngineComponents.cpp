@@ -3,6 +3,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/OrbitCameraRig.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -138,6 +139,7 @@ void LoadMeshRenderer(Component& component, const FieldReader& fields) {
 void RegisterEngineComponents() {
     // Drawing. Render components carry no loader of their own; theirs are above.
     ComponentRegistry::Register<Camera>("Camera", &LoadCamera);
+    ComponentRegistry::Register<OrbitCameraRig>("OrbitCameraRig");
     ComponentRegistry::Register<Light>("Light", &LoadLight);
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer", &LoadMeshRenderer);
     ComponentRegistry::Register<SceneLook>("SceneLook", &LoadSceneLook);
