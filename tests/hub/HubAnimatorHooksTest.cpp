@@ -56,6 +56,7 @@ struct HandOver {
     // "state" is set to 1 to enter the look; what it reads once entered and once left.
     int Entered;
     int Left;
+    friend void PrintTo(const HandOver& c, std::ostream* out) { *out << c.Name; }
 };
 
 const HandOver HandOvers[] = {

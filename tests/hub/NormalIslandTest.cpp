@@ -106,6 +106,7 @@ struct IslandCase {
     int LaterLevel;
     int LaterCoins;
     Looks Later;
+    friend void PrintTo(const IslandCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 const IslandCase IslandCases[] = {
