@@ -17,6 +17,7 @@
 #include "hub/EduCharacterTag.h"
 #include "hub/EduManager.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -38,7 +39,12 @@ EduCharacterContainer::EduCharacterContainer(engine::Transform& container)
     }
     m_3dObjectTag->Id = CharacterId;
     m_3dObjectTag->Type = Edu3DObjectType::Character;
-    Data = &DataManager::Instance()->GetCharacterData()->GetCharacterElementData(CharacterId);
+    try {
+        Data = &DataManager::Instance()->GetCharacterData()->GetCharacterElementData(CharacterId);
+    } catch (const std::out_of_range&) {
+        throw engine::ContentError("hub slot '" + ContainerObj->Name() + "' names character " +
+                                   std::to_string(CharacterId) + ", which the character records do not list");
+    }
     CameraTargetTransform = container.ChildCount() > 0 ? container.GetChild(0) : nullptr;
     m_showCharacter = false;
     ContainerObj->SetActive(false);

@@ -14,12 +14,13 @@ class Edu3DObjectTag;
 
 class EduCharacterContainer {
 public:
-    // `container` is the slot: it carries an EduCharacterTag naming its character.
+    // `container` is the slot: it carries an EduCharacterTag naming its character. A slot
+    // without the tag, or naming a character the records do not list, is a content error.
     explicit EduCharacterContainer(engine::Transform& container);
 
     // Shows or hides the slot as its character is found or not.
     void Update();
-    // Plays the model's selected animation.
+    // Plays the model's selected animation while the slot is shown.
     void Select();
 
     engine::Transform* ContainerTransform = nullptr;

@@ -22,16 +22,17 @@ engine::Transform* Resolved(const engine::World& world, const std::string& path,
 
 } // namespace
 
+// Only a root answers the first name: the screens have objects of the same names (the
+// splash has a "Logo") below their own roots.
 engine::Transform* FindScenePath(const engine::World& world, const std::string& path) {
     const std::size_t slash = path.find('/');
-    engine::GameObject* root = world.Find(std::string_view(path).substr(0, slash));
-    if (!root) {
-        return nullptr;
+    const std::string_view rootName = std::string_view(path).substr(0, slash);
+    for (engine::Transform* root : world.FindObjectsOfType<engine::Transform>()) {
+        if (root->Parent() == nullptr && root->GetGameObject()->Name() == rootName) {
+            return slash == std::string::npos ? root : root->Find(std::string_view(path).substr(slash + 1));
+        }
     }
-    if (slash == std::string::npos) {
-        return &root->GetTransform();
-    }
-    return root->GetTransform().Find(std::string_view(path).substr(slash + 1));
+    return nullptr;
 }
 
 void EduConfig::Load(const engine::FieldReader& fields) {

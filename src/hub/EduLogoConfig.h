@@ -9,7 +9,9 @@ class Transform;
 }
 
 struct EduLogoConfig {
+    // Child 0 is the simplified-Chinese logo, child 1 every other language's.
     engine::Transform* Logo = nullptr;
+    // Child i marks the logo's place over island i.
     engine::Transform* LogoPositionRoot = nullptr;
     // The scene paths the transforms are found by when the hub starts.
     std::string LogoPath;

@@ -119,7 +119,7 @@ glm::vec3 EduManager::GetScreenPosition(int index) const {
 }
 
 glm::vec3 EduManager::GetStartThemeScreenPosition() const {
-    const glm::vec3 position = m_camera->GetScreenPosition(Game().StartThemeId);
+    const glm::vec3 position = m_camera->GetScreenPosition(Game().StartThemeOrCity());
     engine::Log::Info("GetStartThemeScreenPosition " + std::to_string(position.x) + " " +
                       std::to_string(position.y) + " " + std::to_string(position.z));
     return position;

@@ -38,10 +38,81 @@ void Write(const std::filesystem::path& file, const json& content) {
     std::ofstream(file, std::ios::binary) << content.dump(2);
 }
 
+// The looks by "state": the island locked 0, unlocking 1 (handing over to 2 when it
+// ends), unlocked 2; the machine's levels 10, 20, 30; the coin pile empty 0, heaped 1;
+// the model's idle and its selected clip, played while "trigger" is set.
+// A look loops; a state with behaviours plays once and hands over.
+json LookState(const std::string& name, float length, json transitions, json behaviours = json::array()) {
+    const bool loops = behaviours.empty();
+    return {{"Name", name},
+            {"Length", length},
+            {"Loop", loops},
+            {"Transitions", std::move(transitions)},
+            {"Behaviours", std::move(behaviours)}};
+}
+
+json WhenState(const std::string& to, int value) {
+    return {{"To", to},
+            {"Conditions", json::array({{{"Parameter", "state"}, {"Mode", "Equals"}, {"Value", value}}})}};
+}
+
+json Looks(const std::vector<std::pair<std::string, int>>& looks) {
+    json states = json::array();
+    for (const auto& [name, value] : looks) {
+        json transitions = json::array();
+        for (const auto& [other, otherValue] : looks) {
+            if (other != name) {
+                transitions.push_back(WhenState(other, otherValue));
+            }
+        }
+        states.push_back(LookState(name, 1.0f, transitions));
+    }
+    return {{"Parameters", json::array({{{"Name", "state"}, {"Type", "Int"}, {"Default", 0}}})},
+            {"States", states}};
+}
+
+json IslandAnimator() {
+    const json handOver = json::array({{{"Type", "IslandLevelChangeAnimator"}, {"ExitValue", 2}}});
+    return {
+        {"Parameters", json::array({{{"Name", "state"}, {"Type", "Int"}, {"Default", 0}}})},
+        {"States",
+         json::array(
+             {LookState("Locked", 1.0f, json::array({WhenState("Unlock", 1), WhenState("Unlocked", 2)})),
+              LookState("Unlock", 0.5f, json::array({{{"To", "Unlocked"}, {"ExitTime", 1.0}}}), handOver),
+              LookState("Unlocked", 1.0f, json::array({WhenState("Locked", 0), WhenState("Unlock", 1)}))})}};
+}
+
+json ModelAnimator() {
+    const json reset =
+        json::array({{{"Type", "EduCharacterAnimatorTriggerCallBack"}, {"EnterValue", false}}});
+    const json onTrigger = json::array(
+        {{{"To", "Selected"}, {"Conditions", json::array({{{"Parameter", "trigger"}, {"Mode", "If"}}})}}});
+    return {{"Parameters", json::array({{{"Name", "state"}, {"Type", "Int"}, {"Default", 0}},
+                                        {{"Name", "trigger"}, {"Type", "Bool"}, {"Default", false}}})},
+            {"States", json::array({LookState("Idle", 1.0f, onTrigger),
+                                    LookState("Selected", 0.5f,
+                                              json::array({{{"To", "Idle"}, {"ExitTime", 1.0}}}), reset)})}};
+}
+
+json Animator(const std::string& controller) {
+    return {{"Type", "Animator"}, {"Controller", "Animators/" + controller}};
+}
+
+json Box(float size) {
+    return {{"Type", "BoxCollider"}, {"Size", {size, size, size}}};
+}
+
+json Tag(const char* type, int id) {
+    return {{"Type", "Edu3DObjectTag"}, {"ObjectType", type}, {"Id", id}};
+}
+
 // A hub model with the marker's two anchors and its body.
 json Model(int characterId) {
-    return {{"Name", "HubModel" + std::to_string(characterId)},
-            {"Children", json::array({{{"Name", "select"}}, {{"Name", "select_quan"}}, {{"Name", "body"}}})}};
+    return {
+        {"Name", "HubModel" + std::to_string(characterId)},
+        {"Children", json::array({{{"Name", "body"}, {"Components", json::array({Animator("FixtureModel")})}},
+                                  {{"Name", "select"}, {"Transform", {{"Position", {0.0f, 1.5f, 0.0f}}}}},
+                                  {{"Name", "select_quan"}}})}};
 }
 
 json Scene(const HubFixture::Islands& islands) {
@@ -60,21 +131,37 @@ json Scene(const HubFixture::Islands& islands) {
             slots.push_back(
                 {{"Name", "Slot" + std::to_string(id)},
                  {"Transform", {{"Position", {static_cast<float>(j), 0.0f, 0.0f}}}},
-                 {"Components", json::array({{{"Type", "EduCharacterTag"}, {"CharacterId", id}}})},
+                 {"Components", json::array({{{"Type", "EduCharacterTag"}, {"CharacterId", id}}, Box(1.0f)})},
                  {"Children", json::array({{{"Name", "CameraTarget"}}})}});
         }
-        objects.push_back({{"Name", name},
-                           {"Transform", {{"Position", {4.0f * static_cast<float>(i), 0.0f, 10.0f}}}},
-                           {"Children", json::array({{{"Name", "Characters"}, {"Children", slots}},
-                                                     {{"Name", "ViewTarget"}}})}});
-        islandConfigs.push_back({{"ThemeType", static_cast<int>(i % 8)},
+        const int theme = static_cast<int>(i % 8);
+        objects.push_back(
+            {{"Name", name},
+             {"Transform", {{"Position", {4.0f * static_cast<float>(i), 0.0f, 10.0f}}}},
+             {"Components", json::array({Animator("FixtureIsland"), Box(3.0f), Tag("Island", theme)})},
+             {"Children", json::array({{{"Name", "Characters"}, {"Children", slots}},
+                                       {{"Name", "ViewTarget"}},
+                                       {{"Name", "VendingMachine"},
+                                        {"Components", json::array({Animator("FixtureVending"), Box(1.0f),
+                                                                    Tag("VendingMachine", theme)})}},
+                                       {{"Name", "Coin"},
+                                        {"Components", json::array({Animator("FixtureCoin"), Box(0.5f),
+                                                                    Tag("CollectCoin", theme)})}}})}});
+        islandConfigs.push_back({{"ThemeType", theme},
                                  {"IslandObject", name},
-                                 {"CharacterParent", name + "/Characters"}});
+                                 {"CharacterParent", name + "/Characters"},
+                                 {"HasVendingMachine", true}});
         targets.push_back(name + "/ViewTarget");
     }
-    for (const char* name : {"PartyIsland", "SelectEffect", "SelectCircle", "LogoPositions"}) {
+    for (const char* name : {"PartyIsland", "SelectEffect", "SelectCircle"}) {
         objects.push_back({{"Name", name}});
     }
+    json anchors = json::array();
+    for (int theme = 0; theme < 8; ++theme) {
+        anchors.push_back({{"Name", "Over" + std::to_string(theme)},
+                           {"Transform", {{"Position", {4.0f * static_cast<float>(theme), 3.0f, 10.0f}}}}});
+    }
+    objects.push_back({{"Name", "LogoPositions"}, {"Children", anchors}});
     objects.push_back({{"Name", "Logo"}, {"Children", json::array({{{"Name", "Zh"}}, {{"Name", "Other"}}})}});
     objects.push_back({{"Name", "HubCamera"}, {"Components", json::array({{{"Type", "Camera"}}})}});
     objects.push_back(
@@ -103,6 +190,9 @@ HubFixture::HubFixture() : m_listener(std::make_unique<Listener>()) {
     auto device = std::make_unique<engine::HeadlessBackend>();
     m_device = device.get();
     settings.Device = std::move(device);
+    auto clock = std::make_unique<engine::ManualWallClock>(TestStartTicks);
+    m_clock = clock.get();
+    settings.Clock = std::move(clock);
     m_engine = std::make_unique<engine::Engine>(std::move(settings));
     AttachGame(*m_engine);
     TestWorld::LoadRecords();
@@ -119,6 +209,11 @@ void HubFixture::OpenHub(const Islands& islands) {
             Write(m_generated.Path() / (path + ".json"), Model(id));
         }
     }
+    Write(m_generated.Path() / "Animators/FixtureIsland.json", IslandAnimator());
+    Write(m_generated.Path() / "Animators/FixtureVending.json",
+          Looks({{"Level1", 10}, {"Level2", 20}, {"Level3", 30}}));
+    Write(m_generated.Path() / "Animators/FixtureCoin.json", Looks({{"Empty", 0}, {"Heap", 1}}));
+    Write(m_generated.Path() / "Animators/FixtureModel.json", ModelAnimator());
     Write(m_generated.Path() / "Scenes/EduFixture.json", Scene(islands));
     NotificationCenter& bus = GameContext::Current().Bus();
     bus.AddEventHandler(MessageType::EduGamePlay, EventHandler::Of<&Listener::OnPlay>(m_listener.get()));

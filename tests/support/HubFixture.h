@@ -1,11 +1,14 @@
-// A small hub for the hub driver's tests: a headless game on the shipped records and a
-// scene written for the test (islands with the slots it asks for, a party island, the
-// camera, the logo and the marker), with hub models for the characters it names. The
-// scene and the models live in a temporary folder the engine reads beside the content.
+// A small hub for the hub driver's tests: a headless game on the shipped records, at a
+// wall clock that stands still, and a scene written for the test (islands of themes 0, 1,
+// ... with the slots it asks for, each with its look, vending machine and coin pile, a
+// party island, the camera, the logo with an anchor per island and the marker), with hub
+// models for the characters it names. The scene, the models and their small animators
+// live in a temporary folder the engine reads beside the content.
 #pragma once
 
 #include "engine/Backend.h"
 #include "engine/Engine.h"
+#include "engine/time/WallClock.h"
 #include "frame/bus/MessageType.h"
 #include "support/TempDir.h"
 
@@ -30,6 +33,7 @@ public:
 
     engine::Engine& Engine() { return *m_engine; }
     engine::HeadlessBackend& Device() { return *m_device; }
+    engine::ManualWallClock& Clock() { return *m_clock; }
     EduManager& Hub() const;
     GameData& Game() const;
     // The slot object of `characterId`.
@@ -43,6 +47,7 @@ private:
     TempDir m_data;
     TempDir m_generated;
     engine::HeadlessBackend* m_device = nullptr;
+    engine::ManualWallClock* m_clock = nullptr;
     std::unique_ptr<engine::Engine> m_engine;
     std::unique_ptr<Listener> m_listener;
 };
