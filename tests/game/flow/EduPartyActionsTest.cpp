@@ -8,7 +8,10 @@
 #include "data/DataBalance.h"
 #include "data/PartyData.h"
 #include "data/PopularityData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/flow/ShippedHub.h"
+#include "hub/PartyIsland.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -261,6 +264,33 @@ TEST_F(EduParty, TheRacesEndScoresTheBet) {
             EXPECT_EQ(Popularity(), popularity);
         }
     }
+}
+
+// A whole party on the shipped hub: the party button previews the due party, opening it
+// starts the race at once, the race runs to its end, the contestants stand on the podium
+// winner first, and the back key leaves the party.
+TEST_F(EduParty, ADuePartyOnTheShippedHubRunsItsRaceToTheResultAndTheBackKeyLeaves) {
+    MakeDue();
+    Press("PartyButton");
+    ASSERT_EQ(Hub().PartyState, PartyState::Preview);
+    Press("PartyOpenButton");
+    ASSERT_EQ(Hub().PartyState, PartyState::Run);
+    ASSERT_TRUE(StepUntil([] { return Hub().PartyState != PartyState::Run; }, 1200))
+        << "the race never ended";
+    EXPECT_EQ(Hub().PartyState, PartyState::Result) << "no bet was made";
+    Step();
+    const EduManager* hub = m_game.World().FindObjectOfType<EduManager>();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->Party(), nullptr);
+    const engine::GameObject* winner = hub->Party()->Character(Party().WinOrder).Model();
+    ASSERT_NE(winner, nullptr) << "the winner's hub model stands on the podium";
+    const engine::Transform* podium = winner->GetTransform().Parent();
+    ASSERT_NE(podium, nullptr);
+    EXPECT_EQ(podium->Parent()->GetChild(0), podium) << "the winner stands on place 0";
+
+    Post(MessageType::OnClickAndroidBackButton);
+    EXPECT_EQ(Hub().PartyState, PartyState::Closed);
+    EXPECT_EQ(Hub().State, EduState::Level0);
 }
 
 } // namespace
