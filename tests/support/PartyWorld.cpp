@@ -59,7 +59,7 @@ json Model(int typeId) {
     return {{"Name", "Model" + std::to_string(typeId)},
             {"Children",
              {{{"Name", "body"},
-               {"Components", {{{"Type", "Animator"}, {"Controller", "Animators/PartyModel"}}}}},
+               {"Components", {{{"Type", "Animator"}, {"Controller", "Animators/Test/PartyModel"}}}}},
               {{"Name", "select"}},
               {{"Name", "select_quan"}}}}};
 }
@@ -74,7 +74,7 @@ json Places(const char* name) {
 
 json PartyObject() {
     json race = Places("Race");
-    race["Components"] = {{{"Type", "Animator"}, {"Controller", "Animators/PartyRace"}},
+    race["Components"] = {{{"Type", "Animator"}, {"Controller", "Animators/Test/PartyRace"}},
                           {{"Type", "PartyAnimatorController"}}};
     return {{"Name", "PartyIsland"},
             {"Children",
@@ -92,8 +92,8 @@ PartyWorld::PartyWorld()
     m_world.AttachGame();
     TestWorld::LoadRecords();
     StateManager::Instance()->FirstInit();
-    m_world.WriteGenerated("Animators/PartyRace.json", RaceController().dump());
-    m_world.WriteGenerated("Animators/PartyModel.json", ModelController().dump());
+    m_world.WriteGenerated("Animators/Test/PartyRace.json", RaceController().dump());
+    m_world.WriteGenerated("Animators/Test/PartyModel.json", ModelController().dump());
     for (int type = 0; type < ModelTypes; ++type) {
         m_world.WriteGenerated(Util::GetEduCharacterPrefabPath(type) + ".json", Model(type).dump());
     }
