@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "game/flow/ShippedHub.h"
 #include "hub/PartyIsland.h"
+#include "support/Allocations.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -291,6 +292,19 @@ TEST_F(EduParty, ADuePartyOnTheShippedHubRunsItsRaceToTheResultAndTheBackKeyLeav
     Post(MessageType::OnClickAndroidBackButton);
     EXPECT_EQ(Hub().PartyState, PartyState::Closed);
     EXPECT_EQ(Hub().State, EduState::Level0);
+}
+
+TEST_F(EduParty, FramesOfTheRaceAndOfTheResultOnThePodiumAllocateNothing) {
+    MakeDue();
+    Press("PartyButton");
+    Press("PartyOpenButton");
+    Step(2);
+    EXPECT_EQ(AllocationsDuring([&]() { Step(30); }), 0) << "the race";
+    ASSERT_EQ(Hub().PartyState, PartyState::Run);
+    ASSERT_TRUE(StepUntil([] { return Hub().PartyState != PartyState::Run; }, 1200))
+        << "the race never ended";
+    Step(2);
+    EXPECT_EQ(AllocationsDuring([&]() { Step(60); }), 0) << "the podium";
 }
 
 } // namespace
