@@ -9,6 +9,9 @@ using buttonparts::SetShown;
 LeftButtonGroup::LeftButtonGroup(const engine::PartScope& group)
     : m_partyButtonObj(group.Require<engine::GameObject>("PartyButton")),
       m_shareButtonObj(group.Require<engine::GameObject>("ShareButton")) {
+    if (group.Optional<engine::GameObject>("PartyButton/Unlocked")) {
+        m_partyButton.emplace(group.At("PartyButton"));
+    }
     SetShown(m_partyButtonObj, true);
     SetShown(m_shareButtonObj, false);
 }
@@ -31,5 +34,8 @@ void LeftButtonGroup::Update(EduState hubState) {
         m_showType = type;
         SetShown(m_partyButtonObj, type == ShowType::ShowParty);
         SetShown(m_shareButtonObj, type == ShowType::ShowShare);
+    }
+    if (m_partyButton) {
+        m_partyButton->Update();
     }
 }

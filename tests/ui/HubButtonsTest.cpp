@@ -4,6 +4,7 @@
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "data/PartyData.h"
 #include "engine/Backend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -26,6 +27,7 @@
 #include "ui/AutoCreateDynamicLabel.h"
 #include "ui/GiftButton.h"
 #include "ui/LeftButtonGroup.h"
+#include "ui/PartyButton.h"
 #include "ui/UiButtonEvent.h"
 #include "ui/UiManager.h"
 
@@ -38,6 +40,7 @@ namespace {
 
 constexpr std::int64_t Sec = GlobalLongConst::TimeTransParaSec;
 constexpr std::int64_t Min = GlobalLongConst::TimeTransParaMin;
+constexpr std::int64_t Hour = GlobalLongConst::TimeTransParaHour;
 
 class HubButtons : public ::testing::Test {
 protected:
@@ -199,6 +202,7 @@ TEST_F(HubButtons, LeftGroupShowsThePartyButtonOverTheHubAndTheShareButtonOverAC
     const engine::PartBinder parts(group, "left button group");
     LeftButtonGroup left(parts);
     parts.Check();
+    EXPECT_EQ(left.Party(), nullptr) << "a party button without its looks counts nothing down";
     using Show = LeftButtonGroup::ShowType;
     EXPECT_EQ(left.Shown(), Show::ShowParty);
     EXPECT_TRUE(Shown(group, 0));
@@ -221,6 +225,73 @@ TEST_F(HubButtons, LeftGroupShowsThePartyButtonOverTheHubAndTheShareButtonOverAC
         EXPECT_EQ(Shown(group, 0), c.Shown == Show::ShowParty) << static_cast<int>(c.Hub);
         EXPECT_EQ(Shown(group, 1), c.Shown == Show::ShowShare) << static_cast<int>(c.Hub);
     }
+}
+
+// The party button as the hub screen carries it: the ready look, then the waiting look
+// whose child 1 counts down hours, minutes and seconds.
+TEST_F(HubButtons, PartyButtonCountsDownToTheNextPartyAndLooksReadyOnceItIsDue) {
+    engine::GameObject* group = Object("LeftButtonGroup");
+    engine::GameObject* button = Object("PartyButton", group);
+    Object("Unlocked", button);
+    engine::GameObject* locked = Object("Locked", button);
+    Object("Icon", locked);
+    engine::GameObject* time = Object("Time", locked);
+    const engine::Label* countDown = time->AddComponent<engine::Label>();
+    auto* creator = time->AddComponent<AutoCreateDynamicLabel>();
+    creator->Config.StaticLabelTextKeyArray = {"Null", "Hour", "Minute", "Second"};
+    creator->Config.DynamicLabelTextTypeArray = {
+        UiDynamicLabelTextType::intText, UiDynamicLabelTextType::intText, UiDynamicLabelTextType::intText};
+    creator->Config.CacheLength = 3;
+    Object("ShareButton", group);
+    const engine::PartBinder parts(group, "left button group");
+    LeftButtonGroup left(parts);
+    parts.Check();
+    ASSERT_NE(left.Party(), nullptr);
+    EXPECT_FALSE(left.Party()->IsReady());
+    EXPECT_FALSE(Shown(button, 0));
+    EXPECT_TRUE(Shown(button, 1));
+
+    // The third party's count-down is longer than an hour.
+    PartyData& party = *DataManager::Instance()->GetPartyData();
+    for (int i = 0; i < 3; ++i) {
+        DataManager::Instance()->ChangeToNextParty();
+    }
+    ASSERT_GT(party.GetPartyLastTime(), Hour + 2 * Min + 3 * Sec);
+    const auto clock = [&](int hours, int minutes, int seconds) {
+        const LocalizationDataElement& bank = LocalizationManager::Instance()->CurTextBank();
+        return std::to_string(hours) + bank.GetStaticLabelText(UiStaticLabelTextType::Hour) +
+               std::to_string(minutes) + bank.GetStaticLabelText(UiStaticLabelTextType::Minute) +
+               std::to_string(seconds) + bank.GetStaticLabelText(UiStaticLabelTextType::Second);
+    };
+    struct Case {
+        std::int64_t Left;
+        bool Ready;
+        std::string Text; // the count-down shown
+    };
+    const Case cases[] = {
+        {Hour + 2 * Min + 3 * Sec, false, clock(1, 2, 3)},
+        {61 * Sec + Sec / 2, false, clock(0, 1, 1)},
+        {1, false, clock(0, 0, 0)},
+        {0, true, clock(0, 0, 0)},
+        {-Min, true, clock(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        m_game.Clock().Advance(party.GetPartyLastTime() - c.Left);
+        ASSERT_EQ(party.GetPartyLastTime(), c.Left);
+        left.Update(EduState::Level0);
+        EXPECT_EQ(left.Party()->IsReady(), c.Ready) << c.Left;
+        EXPECT_EQ(Shown(button, 0), c.Ready) << c.Left;
+        EXPECT_EQ(Shown(button, 1), !c.Ready) << c.Left;
+        EXPECT_EQ(countDown->Text(), c.Text) << c.Left;
+    }
+
+    DataManager::Instance()->ChangeToNextParty();
+    const std::int64_t next = party.GetPartyLastTime();
+    left.Update(EduState::Level2);
+    EXPECT_FALSE(left.Party()->IsReady()) << "the next party is counted down, under the share button too";
+    EXPECT_TRUE(Shown(button, 1));
+    EXPECT_EQ(countDown->Text(), clock(static_cast<int>(next / Hour), static_cast<int>(next / Min % 60),
+                                       static_cast<int>(next / Sec % 60)));
 }
 
 } // namespace

@@ -86,6 +86,7 @@ void EduGameController::Start() {
     AddEventHandler(M::HideQuickVendingLayer, EventHandler::Of<&C::HideQuickVendingLayer>(this));
     m_coins.Register(*this);
     m_services.Register(*this);
+    m_party.Register(*this);
 }
 
 // Leaving the hub: for the tutorial, or for a run.

@@ -1,9 +1,9 @@
 // The hub scene's controller: answers the bus from the end of the hub's loading to the start
 // of a run or the tutorial. It moves the hub view (EduStateManager::State) on navigation
 // messages and the back key, opens and closes the hub's pop-up screens, and starts a run.
-// Its coin, settings, ad and share handlers are EduCoinActions and EduServiceActions, which
-// it registers with its own. The hub scene holds it; the hub's buttons, its input and its
-// driver post to it.
+// Its coin, settings, ad and share handlers are EduCoinActions and EduServiceActions, its
+// party handlers EduPartyActions, which it registers with its own. The hub scene holds it;
+// the hub's buttons, its input and its driver post to it.
 #pragma once
 
 #include "engine/routine/Routine.h"
@@ -13,6 +13,7 @@
 #include "frame/types/EduState.h"
 #include "frame/types/UiLayerType.h"
 #include "game/flow/EduCoinActions.h"
+#include "game/flow/EduPartyActions.h"
 #include "game/flow/EduServiceActions.h"
 
 #include <string>
@@ -72,4 +73,5 @@ private:
     std::string m_startAnimator;
     EduCoinActions m_coins;
     EduServiceActions m_services;
+    EduPartyActions m_party;
 };

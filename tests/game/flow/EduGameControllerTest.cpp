@@ -115,8 +115,9 @@ TEST_F(EduHub, TheBackKeyClosesAPopUpBeforeItStepsBack) {
          false},
         {nullptr, UiLayerType::MainLayer, EduState::VendingMachine, PartyState::Closed, EduState::Level1,
          false, false},
-        {nullptr, UiLayerType::MainLayer, EduState::Party, PartyState::Preview, EduState::Party, true, false},
-        {nullptr, UiLayerType::MainLayer, EduState::Party, PartyState::Result, EduState::Party, true, false},
+        {nullptr, UiLayerType::MainLayer, EduState::Party, PartyState::Preview, EduState::Level0, true,
+         false},
+        {nullptr, UiLayerType::MainLayer, EduState::Party, PartyState::Result, EduState::Level0, true, false},
         {nullptr, UiLayerType::MainLayer, EduState::Party, PartyState::Run, EduState::Party, false, false},
         {nullptr, UiLayerType::MainLayer, EduState::LevelPrepare, PartyState::Closed, EduState::LevelPrepare,
          false, false},
@@ -143,7 +144,7 @@ TEST_F(EduHub, TheBackKeyClosesAPopUpBeforeItStepsBack) {
         Heard partyClose(MessageType::EduPartyClose);
         Post(MessageType::OnClickAndroidBackButton);
         EXPECT_EQ(Hub().State, c.After);
-        EXPECT_EQ(Hub().PartyState, c.Party);
+        EXPECT_EQ(Hub().PartyState, c.PartyClosed ? PartyState::Closed : c.Party);
         EXPECT_EQ(Hub().PupState, EduPupState::NoPop);
         if (c.OpenButton) {
             EXPECT_FALSE(Shown(c.Layer)) << "the pop-up closes";
