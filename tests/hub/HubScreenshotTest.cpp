@@ -87,6 +87,11 @@ TEST_P(HubScreenshot, OverviewIslandAndPartyRace) {
     Shoot("overview", hubviews::Level0(World(), 0));
     GameContext::Current().Get<EduStateManager>().State = EduState::Level1;
     Shoot("island", hubviews::Level1(World(), 0));
+    engine::Transform& slot =
+        *FindScenePath(World(), hubviews::HubConfig().at("IslandConfigList").at(0).at("CharacterParent"))
+             ->GetChild(6);
+    Shoot("character", hubviews::Level2(slot.GetChild(0)->Position()));
+    Shoot("machine", hubviews::Vending(World(), 0));
 
     // Three contestants on the lanes, as the party seats them, racing the clip won by the
     // second starter.

@@ -25,7 +25,7 @@ struct View {
 constexpr View PrepareView{95.0, 62.0};
 constexpr View Level0View{80.0, 55.0};
 constexpr View Level1View{30.0, 50.0};
-constexpr View Level2View{8.5, 28.0};
+constexpr View Level2View{6.0, 24.0};
 constexpr View MachineView{9.0, 26.0};
 constexpr View PartyView{30.0, 50.0};
 constexpr View StartView{16.0, 14.0};
@@ -37,8 +37,8 @@ struct PartyStateView {
     View Look;
 };
 const PartyStateView PartyViews[7] = {
-    {{0, 0, 0}, PartyView},        {{0, 1.2, 3.4}, {15.0, 30.0}}, {{0, 0, 0.5}, {24.0, 46.0}},
-    {{0, 0.5, 1.4}, {20.0, 44.0}}, {{0.4, 0, 0.3}, {21.0, 48.0}}, {{0, 1.2, 3.6}, {14.0, 28.0}},
+    {{0, 0, 0}, PartyView},          {{0, 1.2, 3.4}, {15.0, 30.0}}, {{0, 0, 0.5}, {24.0, 46.0}},
+    {{0.2, 0.5, 1.4}, {24.0, 44.0}}, {{0.2, 0, 1.2}, {25.0, 46.0}}, {{0, 1.2, 3.6}, {14.0, 28.0}},
     {{0, 1.2, 3.4}, {15.0, 30.0}},
 };
 
