@@ -172,6 +172,14 @@ TEST_F(HubContent, EveryCharacterHasOneSlotOnTheIslandOfItsTheme) {
         }
     }
     EXPECT_EQ(slotIsland.size(), static_cast<std::size_t>(characters)) << "a slot names no character";
+    // The island list previews a rank-0 and a rank-2 animal of every island.
+    std::map<int, std::set<int>> ranks;
+    for (const auto& [id, island] : slotIsland) {
+        ranks[island].insert(Characters().GetCharacterTypeElementData(id).Rank);
+    }
+    for (int i = 0; i < IslandCount; ++i) {
+        EXPECT_TRUE(ranks[i].contains(0) && ranks[i].contains(2)) << "island " << i;
+    }
 }
 
 // The world corners of every mesh of a model.

@@ -237,6 +237,8 @@ json Logo() {
         renderer["Color"] = models::ColourOf(pictures::White.WithAlpha(0.999f));
         renderer["RimColor"] = models::ColourOf(pictures::White.WithAlpha(0.0f));
         AddComponent(variant, std::move(renderer));
+        // The other languages' variant shows until the logo's manager picks the player's.
+        SetActive(variant, picture != LogoChinese);
         AddChild(logo, std::move(variant));
     }
     return logo;
