@@ -92,6 +92,7 @@ TEST_P(HubScreenshot, OverviewIslandAndPartyRace) {
              ->GetChild(6);
     Shoot("character", hubviews::Level2(slot.GetChild(0)->Position()));
     Shoot("machine", hubviews::Vending(World(), 0));
+    Shoot("locked", hubviews::Level1(World(), 6));
 
     // Three contestants on the lanes, as the party seats them, racing the clip won by the
     // second starter.

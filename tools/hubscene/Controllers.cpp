@@ -84,7 +84,7 @@ json Box(Vec center, Vec size) {
 // 0 locked: the veil hangs over the island, its padlock bobbing; 1 the veil lifts and
 // thins away, then hands "state" to 2; 2 unlocked: no veil.
 json BuildIslandController() {
-    const Vec lock{0, 4.6, -3.4};
+    const Vec lock = LockPlace;
     json locked =
         State("Locked", 3.0, true, {To("Unlocking", 1), To("Unlocked", 2)},
               {Curve("Veil", "Active", {Key(0, true)}), Curve("Veil", "Position", {Key(0, Vec{0, 0, 0})}),

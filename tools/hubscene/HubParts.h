@@ -19,6 +19,9 @@ inline constexpr std::string_view MarkerController = "Animators/Hub/SelectMarker
 // Who finishes where in the race won by start order w: FinishOrder[w][place] = start order.
 inline constexpr int FinishOrder[3][3] = {{0, 2, 1}, {1, 0, 2}, {2, 1, 0}};
 
+// Where the veil's padlock hangs over a locked island, in front of its tallest landmarks.
+inline constexpr Vec LockPlace{0.0, 6.0, -3.6};
+
 json Key(double time, Vec value);
 json Key(double time, bool value);
 json Curve(const std::string& path, const std::string& property, json keys);

@@ -103,15 +103,15 @@ json CoinPile(int theme) {
 // The locked look: a grey fog over the island, clouds around it and a padlock above.
 json Veil() {
     json veil = Object("Veil");
-    AddChild(veil, Part("fog", "Sphere", Fog, {0, 0.4, 0}, {IslandWidth + 2.0, 6.5, IslandWidth + 2.0}));
+    AddChild(veil, Part("fog", "Sphere", Fog, {0, 0.4, 0}, {IslandWidth + 2.0, 14.0, IslandWidth + 2.0}));
     for (int i = 0; i < 5; ++i) {
         const double angle = 0.6 + static_cast<double>(i) * 6.2832 / 5.0;
         const double r = 5.6;
         AddChild(veil, Part("cloud" + std::to_string(i), "Sphere", Puff,
-                            {r * std::cos(angle), 2.6 + 0.5 * (i % 3), r * std::sin(angle)},
+                            {r * std::cos(angle), 5.0 + 0.6 * (i % 3), r * std::sin(angle)},
                             {3.6 - 0.4 * (i % 2), 1.8, 2.8}));
     }
-    json& lock = AddChild(veil, Object("lock", {0, 4.6, -3.4}));
+    json& lock = AddChild(veil, Object("lock", LockPlace));
     AddChild(lock, Part("body", "Box", Gold, {0, 0, 0}, {1.3, 1.1, 0.5}));
     AddChild(lock, Part("keyhole", "Box", Ink, {0, -0.05, -0.26}, {0.18, 0.4, 0.02}));
     AddChild(lock, Part("left", "Cylinder", Steel, {-0.42, 0.8, 0}, {0.16, 0.35, 0.16}));
