@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -272,6 +273,29 @@ TEST_F(HubContent, CameraTargetsAndPartyTablesResolve) {
     At(Config().at("PartyBaseObject"));
 }
 
+// Straight down on the rim of every island's ground, a tap meets that island (or a thing
+// standing on it), never a neighbour or the party island.
+TEST_F(HubContent, TapsOnAnIslandsRimMeetThatIsland) {
+    std::vector<engine::Transform*> islands;
+    for (int i = 0; i < IslandCount; ++i) {
+        islands.push_back(&At(Island(i).at("IslandObject")));
+    }
+    islands.push_back(&At(Config().at("PartyBaseObject")));
+    for (engine::Transform* island : islands) {
+        SCOPED_TRACE(island->GetGameObject()->Name());
+        for (int step = 0; step < 24; ++step) {
+            const float angle = glm::radians(15.0f * static_cast<float>(step));
+            const glm::vec3 rim =
+                island->Position() + glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * 6.8f;
+            engine::RaycastHit hit;
+            ASSERT_TRUE(engine::Physics::Get().Raycast(rim + glm::vec3(0, 30, 0), glm::vec3(0, -1, 0), 100.0f,
+                                                       engine::Physics::AllLayers, hit));
+            EXPECT_TRUE(IsUnder(*hit.Collider->GetTransform(), *island))
+                << "a tap at " << 15 * step << " degrees meets " << hit.Collider->GetGameObject()->Name();
+        }
+    }
+}
+
 TEST_F(HubContent, TheLogoHasTwoLanguagesAndAPlaceOverEveryIsland) {
     engine::Transform& logo = At(Config().at("LogoConfig").at("Logo"));
     ASSERT_EQ(logo.ChildCount(), 2);
@@ -502,6 +526,35 @@ TEST_F(HubFraming, EachViewFramesWhatItIsAboutOnAPortraitPhone) {
                 OnScreen(whole, island.TransformPoint(glm::vec3(6, 0, -1)), "the east shore");
             EXPECT_GT(east.x - west.x, static_cast<float>(screen.x) * 0.6f) << "the island fills the screen";
 
+            // What a tap through the island's view meets first: each thing itself, and the sea
+            // beside the island, which steps the view back.
+            {
+                engine::Camera& camera = Look(hubviews::Level1(World(), i), screen);
+                const glm::vec3 eye = camera.GetTransform()->Position();
+                const auto firstHit = [&](const glm::vec3& at) -> engine::Collider* {
+                    engine::RaycastHit hit;
+                    const bool any = engine::Physics::Get().Raycast(eye, glm::normalize(at - eye), 1000.0f,
+                                                                    engine::Physics::AllLayers, hit);
+                    return any ? hit.Collider : nullptr;
+                };
+                std::vector<std::pair<engine::Transform*, glm::vec3>> things = {
+                    {&island, island.TransformPoint(glm::vec3(-5.5f, 0.0f, -3.0f))},
+                    {slots.GetChild(0), slots.GetChild(0)->TransformPoint(glm::vec3(0, 0.6f, 0))}};
+                for (const char* part : {"VendingMachine", "Coin"}) {
+                    if (engine::Transform* thing = island.Find(part)) {
+                        things.emplace_back(thing, thing->TransformPoint(glm::vec3(0, 0.5f, 0)));
+                    }
+                }
+                for (const auto& [thing, at] : things) {
+                    const engine::Collider* hit = firstHit(at);
+                    EXPECT_TRUE(hit && hit->GetGameObject() == thing->GetGameObject())
+                        << "a tap on " << thing->GetGameObject()->Name() << " meets "
+                        << (hit ? hit->GetGameObject()->Name() : std::string("nothing"));
+                }
+                const engine::Collider* sea = firstHit(island.TransformPoint(glm::vec3(0, -0.8f, -9.5f)));
+                ASSERT_NE(sea, nullptr) << "a tap on the sea meets nothing";
+                EXPECT_TRUE(Util::TagCompare(*sea, TagType::Landform)) << "the sea is ground to step back on";
+            }
             engine::Transform& first = *slots.GetChild(0);
             const engine::Camera& animal = Look(hubviews::Level2(first.GetChild(0)->Position()), screen);
             const glm::vec2 feet = OnScreen(animal, first.Position(), "the animal's feet");

@@ -81,6 +81,13 @@ json Box(Vec center, Vec size) {
     return {{"Type", "BoxCollider"}, {"Center", center}, {"Size", size}};
 }
 
+void AddDiscColliders(json& object, double diameter) {
+    const double d = diameter;
+    for (const Vec size : {Vec{d, 0.6, d * 0.58}, Vec{d * 0.58, 0.6, d}, Vec{d * 0.78, 0.6, d * 0.78}}) {
+        models::AddComponent(object, Box({0, -0.3, 0}, size));
+    }
+}
+
 // 0 locked: the veil hangs over the island, its padlock bobbing; 1 the veil lifts and
 // thins away, then hands "state" to 2; 2 unlocked: no veil.
 json BuildIslandController() {

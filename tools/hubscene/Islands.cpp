@@ -141,7 +141,7 @@ json BuildIsland(int theme, const std::vector<int>& characters) {
     json island = Object(IslandNames[static_cast<std::size_t>(theme)],
                          IslandPositions[static_cast<std::size_t>(theme)]);
     AddComponent(island, {{"Type", "Animator"}, {"Controller", std::string(IslandController)}});
-    AddComponent(island, Box({0, -0.3, 0}, {IslandWidth, 0.6, IslandWidth}));
+    AddDiscColliders(island, IslandWidth);
     AddComponent(island, Tag("Island", theme));
     AddChild(island, Ground(theme));
     AddChild(island, BuildLandmarks(theme));

@@ -117,7 +117,7 @@ json Effect(const std::string& name, Vec at, const Colour& colour, double speed,
 
 json BuildPartyIsland() {
     json party = Object("PartyIsland", PartyPosition);
-    AddComponent(party, Box({0, -0.3, 0}, {IslandWidth + 1.0, 0.6, IslandWidth + 1.0}));
+    AddDiscColliders(party, IslandWidth + 1.0);
     AddComponent(party, Tag("Island", PartyIslandId));
     AddChild(party, Look());
     json& race = AddChild(party, Object("Race"));
