@@ -147,4 +147,32 @@ json BuildAnimalView(int typeId) {
     return view;
 }
 
+json BuildHubAnimalView(int typeId) {
+    const AnimalLook look = pictures::LookOfType(typeId);
+    // Sitting: the body rests on the ground, the head a little higher than in a run.
+    json view = Object("view", {0.0, ViewHeight * 0.8, 0.0}, {0, 0, 0}, {ViewScale, ViewScale, ViewScale});
+    AddComponent(view, Renderer("Sphere", look.Fur));
+    json& head = AddChild(view, Part("head", "Sphere", look.Fur, {0.36, 0.55, 0.0}, {0.9, 0.9, 0.9}));
+    AddChild(head, Part("snout", "Sphere", look.Belly, {0.38, -0.14, 0.0}, {0.38, 0.32, 0.46}));
+    for (const double s : Sides) {
+        AddChild(head,
+                 Part(Sided("eye", s), "Sphere", pictures::Ink, {0.38, 0.1, s * 0.2}, {0.13, 0.17, 0.13}));
+    }
+    if (look.EarKind == Ears::Beak) {
+        AddChild(head,
+                 Part("beak", "Cone", look.Trim, {0.56, -0.1, 0.0}, {0.2, 0.3, 0.2}, {0.0, 0.0, -90.0}));
+    }
+    json ears = Object("ears");
+    AddEars(ears, look);
+    for (json& ear : ears["Children"]) {
+        ear.erase("Children");
+        AddChild(head, std::move(ear));
+    }
+    json tail = BuildTail(look);
+    json& tip = tail["Children"][0];
+    tip.erase("Children");
+    AddChild(view, Object("tail", {-0.47, 0.06, 0.0}))["Children"].push_back(std::move(tip));
+    return view;
+}
+
 } // namespace models

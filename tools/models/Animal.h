@@ -15,5 +15,8 @@ inline constexpr double ViewHeight = 0.42;
 
 // The view object (body child 0): the body's own renderer, then head, tail and legs.
 json BuildAnimalView(int typeId);
+// The hub's lighter animal, sitting: the same colours, head and ears as the run's on a round
+// body without legs, belly or trims, so that a hub of 130 animals stays cheap to draw.
+json BuildHubAnimalView(int typeId);
 
 } // namespace models

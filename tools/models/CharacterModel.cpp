@@ -136,11 +136,85 @@ json BuildCharacterModel(int typeId) {
 json BuildEduCharacterModel(int typeId) {
     json model = Object(ModelName(typeId));
     json& body = AddChild(model, Object("body"));
-    AddChild(body, BuildAnimalView(typeId));
-    AddChild(body, BuildShadow(typeId));
+    AddComponent(body, {{"Type", "Animator"}, {"Controller", EduCharacterController}});
+    AddChild(body, BuildHubAnimalView(typeId));
+    AddChild(body, ShadowDisc());
     AddChild(model, Object("select", {0.0, 1.3, 0.0}));
     AddChild(model, Object("select_quan"));
     return model;
+}
+
+namespace {
+
+json Key(double time, Vec value) {
+    return {{"Time", time}, {"Value", value}};
+}
+
+json Curve(const std::string& path, const std::string& property, json keys) {
+    return {{"Path", path}, {"Property", property}, {"Keys", std::move(keys)}};
+}
+
+json StateIs(int value) {
+    return {{"Parameter", "state"}, {"Mode", "Equals"}, {"Value", value}};
+}
+
+json Triggered() {
+    return {{"Parameter", "trigger"}, {"Mode", "If"}};
+}
+
+} // namespace
+
+// The view breathes while idle, bounces and leans forward in a run, and on selection hops
+// with a turn and lands back in idle.
+json BuildEduCharacterController() {
+    const Vec rest{0.0, ViewHeight * 0.8, 0.0};
+    const Vec up{rest[0], rest[1] + 0.12, rest[2]};
+    json idle = {
+        {"Name", "Idle"},
+        {"Length", 2.0},
+        {"Loop", true},
+        {"Transitions",
+         {{{"To", "Run"}, {"Conditions", {StateIs(1)}}},
+          {{"To", "Selected"}, {"Conditions", {Triggered()}}}}},
+        {"Curves",
+         {Curve("view", "Scale",
+                {Key(0, {ViewScale, ViewScale, ViewScale}),
+                 Key(1.0, {ViewScale * 1.03, ViewScale * 0.96, ViewScale * 1.03}),
+                 Key(2.0, {ViewScale, ViewScale, ViewScale})}),
+          Curve("view", "Position", {Key(0, rest)}), Curve("view", "Rotation", {Key(0, {0, 0, 0})})}}};
+    json run = {
+        {"Name", "Run"},
+        {"Length", 0.36},
+        {"Loop", true},
+        {"Transitions",
+         {{{"To", "Idle"}, {"Conditions", {StateIs(0)}}},
+          {{"To", "Selected"}, {"Conditions", {Triggered()}}}}},
+        {"Curves",
+         {Curve("view", "Position", {Key(0, rest), Key(0.18, up), Key(0.36, rest)}),
+          Curve("view", "Rotation", {Key(0, {0, 0, -6}), Key(0.18, {0, 0, -12}), Key(0.36, {0, 0, -6})}),
+          Curve("view", "Scale", {Key(0, {ViewScale, ViewScale, ViewScale})})}}};
+    const Vec high{rest[0], rest[1] + 0.7, rest[2]};
+    json selected = {
+        {"Name", "Selected"},
+        {"Length", 0.8},
+        {"Loop", false},
+        {"Behaviours", {{{"Type", "EduCharacterAnimatorTriggerCallBack"}, {"EnterValue", false}}}},
+        {"Transitions", {{{"To", "Idle"}, {"ExitTime", 1.0}}}},
+        {"Curves",
+         {Curve("view", "Position",
+                {Key(0, rest), Key(0.3, high), Key(0.6, rest), Key(0.7, {rest[0], rest[1] + 0.1, rest[2]}),
+                 Key(0.8, rest)}),
+          Curve("view", "Rotation", {Key(0, {0, 0, 0}), Key(0.6, {0, 360, 0}), Key(0.8, {0, 360, 0})}),
+          Curve("view", "Scale",
+                {Key(0, {ViewScale * 1.1, ViewScale * 0.85, ViewScale * 1.1}),
+                 Key(0.15, {ViewScale, ViewScale, ViewScale}),
+                 Key(0.6, {ViewScale * 1.1, ViewScale * 0.85, ViewScale * 1.1}),
+                 Key(0.8, {ViewScale, ViewScale, ViewScale})})}}};
+    return {{"Parameters",
+             {{{"Name", "state"}, {"Type", "Int"}, {"Default", 0}},
+              {{"Name", "trigger"}, {"Type", "Bool"}, {"Default", false}}}},
+            {"DefaultState", "Idle"},
+            {"States", {std::move(idle), std::move(run), std::move(selected)}}};
 }
 
 } // namespace models

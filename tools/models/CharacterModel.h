@@ -14,8 +14,14 @@ inline constexpr int ShieldIconCount = 3;
 
 json BuildCharacterModel(int typeId);
 // The hub's model of the type (where the hub loads "Prefab/EduCharacter/Car/car_<padded
-// type id>"): the body (view and shadow) and the selection marker's anchors "select" and
-// "select_quan".
+// type id>"): the body (the hub's light view and shadow, with the animator of
+// EduCharacterController) and the selection marker's anchors "select" and "select_quan".
 json BuildEduCharacterModel(int typeId);
+
+// Where the hub models' body animator is written.
+inline constexpr const char* EduCharacterController = "Animators/EduCharacter/Body";
+// The body's clips: idle ("state" 0), run ("state" 1) and the selected hop ("trigger"), whose
+// state clears "trigger" when it starts.
+json BuildEduCharacterController();
 
 } // namespace models

@@ -3,6 +3,7 @@
 // that a glance at the course tells the island. The course builders read them here.
 #pragma once
 
+#include "models/Node.h"
 #include "pictures/Colour.h"
 #include "pictures/ThemeLook.h"
 
@@ -56,5 +57,9 @@ inline CourseLook CourseLookOf(int island) {
             theme.Sky,
             extra.Tree};
 }
+
+// A tree of the island's kind, about five metres tall, added to `body` (variants 0 to 3
+// differ in shade); the course's trees and the hub's islands share it.
+void AddTreeParts(json& body, const CourseLook& look, int variant);
 
 } // namespace models

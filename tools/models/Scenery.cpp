@@ -19,59 +19,6 @@ const Colour Snow = Colour::Hex(0xf8fbff);
 const Colour Stone = Colour::Hex(0x9aa0a6);
 const Colour CloudWhite = Colour::Hex(0xffffff, 0.92f);
 
-// A tree's visible parts, about five metres tall before its variant's scale.
-void AddTreeParts(json& body, const CourseLook& look, int variant) {
-    const Colour foliage = look.Foliage.Shade(variant % 2 == 0 ? 0.0f : -0.15f);
-    switch (look.Tree) {
-    case TreeKind::LampPost:
-        AddChild(body, Part("pole", "Cylinder", look.Trunk, {0, 2.5, 0}, {0.22, 2.5, 0.22}));
-        AddChild(body, Part("arm", "Box", look.Trunk, {0.45, 4.9, 0}, {1.0, 0.15, 0.15}));
-        AddChild(body, Part("lamp", "Sphere", foliage, {0.9, 4.7, 0}, {0.6, 0.45, 0.6}));
-        break;
-    case TreeKind::Round:
-        AddChild(body, Part("trunk", "Cylinder", look.Trunk, {0, 1.2, 0}, {0.45, 1.2, 0.45}));
-        AddChild(body, Part("crown", "Sphere", foliage, {0, 3.4, 0}, {2.8, 2.6, 2.8}));
-        AddChild(body, Part("tuft", "Sphere", foliage.Shade(0.15f), {0.3, 4.5, 0.4}, {1.5, 1.3, 1.5}));
-        break;
-    case TreeKind::Pine:
-    case TreeKind::SnowPine: {
-        const bool snowy = look.Tree == TreeKind::SnowPine;
-        AddChild(body, Part("trunk", "Cylinder", look.Trunk, {0, 0.8, 0}, {0.4, 0.8, 0.4}));
-        AddChild(body, Part("lower", "Cone", foliage, {0, 2.4, 0}, {2.6, 2.4, 2.6}));
-        AddChild(body,
-                 Part("upper", "Cone", snowy ? Snow : foliage.Shade(0.1f), {0, 4.0, 0}, {1.8, 2.0, 1.8}));
-        break;
-    }
-    case TreeKind::NeonPole:
-        AddChild(body, Part("pole", "Cylinder", look.Trunk, {0, 2.6, 0}, {0.3, 2.6, 0.3}));
-        AddChild(body, Part("ringLow", "Cylinder", look.Accent, {0, 2.0, 0}, {0.7, 0.08, 0.7}));
-        AddChild(body, Part("ringHigh", "Cylinder", foliage, {0, 3.6, 0}, {0.7, 0.08, 0.7}));
-        AddChild(body, Part("tip", "Sphere", foliage, {0, 5.3, 0}, {0.7, 0.7, 0.7}));
-        break;
-    case TreeKind::Palm:
-        AddChild(body, Part("trunk", "Cylinder", look.Trunk, {0.3, 2.2, 0}, {0.35, 2.2, 0.35}, {0, 0, -8}));
-        for (int i = 0; i < 3; ++i) {
-            AddChild(body, Part("frond" + std::to_string(i), "Sphere", foliage, {0.6, 4.4, 0},
-                                {3.2, 0.25, 0.9}, {0, 60.0 * i, -12}));
-        }
-        AddChild(body, Part("nut", "Sphere", look.Trunk.Shade(-0.3f), {0.6, 4.1, 0}, {0.5, 0.5, 0.5}));
-        break;
-    case TreeKind::Cactus:
-        AddChild(body, Part("stem", "Capsule", foliage, {0, 1.8, 0}, {0.9, 1.8, 0.9}));
-        AddChild(body, Part("armL", "Capsule", foliage, {0, 2.2, 0.8}, {0.45, 0.7, 0.45}));
-        AddChild(body, Part("armR", "Capsule", foliage, {0, 1.6, -0.75}, {0.45, 0.55, 0.45}));
-        AddChild(body, Part("bloom", "Sphere", look.Accent, {0, 3.7, 0}, {0.35, 0.25, 0.35}));
-        break;
-    case TreeKind::DeadTree:
-        AddChild(body, Part("trunk", "Cylinder", look.Trunk, {0, 1.8, 0}, {0.4, 1.8, 0.4}));
-        AddChild(body, Part("branchL", "Cylinder", look.Trunk, {0, 3.6, 0.6}, {0.2, 1.0, 0.2}, {40, 0, 0}));
-        AddChild(body,
-                 Part("branchR", "Cylinder", look.Trunk, {0, 3.3, -0.5}, {0.18, 0.8, 0.18}, {-45, 0, 0}));
-        AddChild(body, Part("twig", "Cylinder", foliage, {0.4, 3.9, 0}, {0.14, 0.6, 0.14}, {0, 0, -35}));
-        break;
-    }
-}
-
 constexpr double TreeScales[4] = {1.0, 1.3, 0.8, 1.15};
 
 json Tree(int variant, const CourseLook& look) {
@@ -339,6 +286,58 @@ json EasterEggTree() {
 }
 
 } // namespace
+
+void AddTreeParts(json& body, const CourseLook& look, int variant) {
+    const Colour foliage = look.Foliage.Shade(variant % 2 == 0 ? 0.0f : -0.15f);
+    switch (look.Tree) {
+    case TreeKind::LampPost:
+        AddChild(body, Part("pole", "Cylinder", look.Trunk, {0, 2.5, 0}, {0.22, 2.5, 0.22}));
+        AddChild(body, Part("arm", "Box", look.Trunk, {0.45, 4.9, 0}, {1.0, 0.15, 0.15}));
+        AddChild(body, Part("lamp", "Sphere", foliage, {0.9, 4.7, 0}, {0.6, 0.45, 0.6}));
+        break;
+    case TreeKind::Round:
+        AddChild(body, Part("trunk", "Cylinder", look.Trunk, {0, 1.2, 0}, {0.45, 1.2, 0.45}));
+        AddChild(body, Part("crown", "Sphere", foliage, {0, 3.4, 0}, {2.8, 2.6, 2.8}));
+        AddChild(body, Part("tuft", "Sphere", foliage.Shade(0.15f), {0.3, 4.5, 0.4}, {1.5, 1.3, 1.5}));
+        break;
+    case TreeKind::Pine:
+    case TreeKind::SnowPine: {
+        const bool snowy = look.Tree == TreeKind::SnowPine;
+        AddChild(body, Part("trunk", "Cylinder", look.Trunk, {0, 0.8, 0}, {0.4, 0.8, 0.4}));
+        AddChild(body, Part("lower", "Cone", foliage, {0, 2.4, 0}, {2.6, 2.4, 2.6}));
+        AddChild(body,
+                 Part("upper", "Cone", snowy ? Snow : foliage.Shade(0.1f), {0, 4.0, 0}, {1.8, 2.0, 1.8}));
+        break;
+    }
+    case TreeKind::NeonPole:
+        AddChild(body, Part("pole", "Cylinder", look.Trunk, {0, 2.6, 0}, {0.3, 2.6, 0.3}));
+        AddChild(body, Part("ringLow", "Cylinder", look.Accent, {0, 2.0, 0}, {0.7, 0.08, 0.7}));
+        AddChild(body, Part("ringHigh", "Cylinder", foliage, {0, 3.6, 0}, {0.7, 0.08, 0.7}));
+        AddChild(body, Part("tip", "Sphere", foliage, {0, 5.3, 0}, {0.7, 0.7, 0.7}));
+        break;
+    case TreeKind::Palm:
+        AddChild(body, Part("trunk", "Cylinder", look.Trunk, {0.3, 2.2, 0}, {0.35, 2.2, 0.35}, {0, 0, -8}));
+        for (int i = 0; i < 3; ++i) {
+            AddChild(body, Part("frond" + std::to_string(i), "Sphere", foliage, {0.6, 4.4, 0},
+                                {3.2, 0.25, 0.9}, {0, 60.0 * i, -12}));
+        }
+        AddChild(body, Part("nut", "Sphere", look.Trunk.Shade(-0.3f), {0.6, 4.1, 0}, {0.5, 0.5, 0.5}));
+        break;
+    case TreeKind::Cactus:
+        AddChild(body, Part("stem", "Capsule", foliage, {0, 1.8, 0}, {0.9, 1.8, 0.9}));
+        AddChild(body, Part("armL", "Capsule", foliage, {0, 2.2, 0.8}, {0.45, 0.7, 0.45}));
+        AddChild(body, Part("armR", "Capsule", foliage, {0, 1.6, -0.75}, {0.45, 0.55, 0.45}));
+        AddChild(body, Part("bloom", "Sphere", look.Accent, {0, 3.7, 0}, {0.35, 0.25, 0.35}));
+        break;
+    case TreeKind::DeadTree:
+        AddChild(body, Part("trunk", "Cylinder", look.Trunk, {0, 1.8, 0}, {0.4, 1.8, 0.4}));
+        AddChild(body, Part("branchL", "Cylinder", look.Trunk, {0, 3.6, 0.6}, {0.2, 1.0, 0.2}, {40, 0, 0}));
+        AddChild(body,
+                 Part("branchR", "Cylinder", look.Trunk, {0, 3.3, -0.5}, {0.18, 0.8, 0.18}, {-45, 0, 0}));
+        AddChild(body, Part("twig", "Cylinder", foliage, {0.4, 3.9, 0}, {0.14, 0.6, 0.14}, {0, 0, -35}));
+        break;
+    }
+}
 
 void AddScenery(Assets& out) {
     const CourseLook base = CourseLookOf(BaseIsland);

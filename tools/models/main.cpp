@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path root = argv[1];
         // Only our own folders are cleared: templates left over from older runs go.
-        for (const char* folder :
-             {"Prefab/Character/Car", "Prefab/EduCharacter/Car", "Prefab/Landforms", "Prefab/Obstacle",
-              "Prefab/Decorate", "Prefab/Item", "Prefab/Effect", "Animators/Course"}) {
+        for (const char* folder : {"Prefab/Character/Car", "Prefab/EduCharacter/Car", "Prefab/Landforms",
+                                   "Prefab/Obstacle", "Prefab/Decorate", "Prefab/Item", "Prefab/Effect",
+                                   "Animators/Course", "Animators/EduCharacter"}) {
             std::filesystem::remove_all(root / folder);
         }
         std::filesystem::create_directories(root);
@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
             const models::json hubModel = models::BuildEduCharacterModel(type);
             Write(root, "Prefab/EduCharacter/Car/" + hubModel["Name"].get<std::string>(), hubModel, list);
         }
+        Write(root, models::EduCharacterController, models::BuildEduCharacterController(), list);
         for (const models::Asset& asset : models::BuildCourseAssets()) {
             Write(root, asset.Path, asset.Tree, list);
         }

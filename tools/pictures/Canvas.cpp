@@ -66,6 +66,20 @@ void Canvas::Blend(int x, int y, const Colour& colour, float coverage) {
     pixel[3] = ToByte(outA);
 }
 
+void Canvas::FillMask(const std::vector<float>& mask, int width, int height, int x, int y,
+                      const Colour& colour) {
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const int px = x + column;
+            const int py = y + row;
+            const float coverage = mask[static_cast<std::size_t>(row * width + column)];
+            if (coverage > 0.0f && px >= 0 && py >= 0 && px < m_width && py < m_height) {
+                Blend(px, py, colour, coverage);
+            }
+        }
+    }
+}
+
 void Canvas::Place(const Canvas& source, int x, int y) {
     if (x < 0 || y < 0 || x + source.m_width > m_width || y + source.m_height > m_height) {
         throw std::out_of_range("a placed picture must lie inside the canvas");

@@ -41,6 +41,9 @@ public:
 
     // Paints the shape over what is there.
     void Fill(const Shape& shape, const Paint& paint);
+    // Paints `colour` through a coverage mask (`width` x `height` values 0..1, rows from the
+    // top) whose top-left corner lands at (x, y); what falls outside the canvas is dropped.
+    void FillMask(const std::vector<float>& mask, int width, int height, int x, int y, const Colour& colour);
     // Copies another canvas with its top-left corner at (x, y), replacing the pixels.
     void Place(const Canvas& source, int x, int y);
 
