@@ -22,6 +22,8 @@
 #include "ui/UiEduPosterTexture.h"
 #include "ui/UiStateManager.h"
 
+#include <utility>
+
 namespace {
 
 engine::Transform* PlaceOf(const engine::PartScope& layer) {
@@ -54,6 +56,18 @@ MainKeepShowLayer::MainKeepShowLayer(const engine::PartScope& layer) : UiSubLaye
     }
     m_sharePosterButtonEvent = layer.Require<UiButtonEvent>("ShareFloat/SharePosterButton");
     m_sharePosterButtonLabel = buttonparts::DynamicLabel(layer, "ShareFloat/SharePosterButton/Label");
+    // A float is off while it is hidden, so that its buttons take no touch.
+    for (const auto& [index, shown] :
+         {std::pair{WelfareIn, &m_showWelfare}, std::pair{ShareIn, &m_showShare}}) {
+        if (engine::Tweener* tween = m_tweens[index].Get()) {
+            tween->GetGameObject()->SetActive(false);
+            tween->AddOnFinished([tween, shown = shown] {
+                if (!*shown) {
+                    tween->GetGameObject()->SetActive(false);
+                }
+            });
+        }
+    }
 }
 
 MainKeepShowLayer::~MainKeepShowLayer() = default;
@@ -125,7 +139,7 @@ void MainKeepShowLayer::UpdateWelfarePanel(bool show) {
     }
     m_showWelfare = show;
     GameContext::Current().Get<AdStateManager>().ShowWelFareLayer = show;
-    Play(WelfareIn, show);
+    PlayFloat(WelfareIn, show);
 }
 
 void MainKeepShowLayer::UpdateSharePanel(bool show) {
@@ -140,7 +154,7 @@ void MainKeepShowLayer::UpdateSharePanel(bool show) {
         }
         buttonparts::ShowValue(m_sharePosterButtonLabel, DataBalance::Instance()->GetSharePosterAchieve());
     }
-    Play(ShareIn, show);
+    PlayFloat(ShareIn, show);
 }
 
 void MainKeepShowLayer::UpdateTutorialPanel(bool show, int index, const glm::vec3& position) {
@@ -169,6 +183,18 @@ void MainKeepShowLayer::Play(TweenIndex index, bool forward) const {
     if (engine::Tweener* tween = m_tweens[index].Get()) {
         tween->Play(forward);
     }
+}
+
+// A float comes on before it slides in; it goes off when it has slid out.
+void MainKeepShowLayer::PlayFloat(TweenIndex index, bool show) const {
+    engine::Tweener* tween = m_tweens[index].Get();
+    if (!tween) {
+        return;
+    }
+    if (show) {
+        tween->GetGameObject()->SetActive(true);
+    }
+    tween->Play(show);
 }
 
 // Shown at its start and left there, still: a later Play moves it from the start.

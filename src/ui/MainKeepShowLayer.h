@@ -80,6 +80,7 @@ public:
 private:
     void Play(TweenIndex index, bool forward) const;
     void ResetToStart(TweenIndex index) const;
+    void PlayFloat(TweenIndex index, bool show) const;
 
     ShowTopType m_showTopType = ShowTopType::Hide;
     bool m_showBottom = false;

@@ -6,18 +6,24 @@
 
 #include "data/PopularityData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
 #include "engine/time/Random.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "frame/Util.h"
 #include "game/flow/ShippedHub.h"
 #include "services/AdManager.h"
 #include "services/LocalizationManager.h"
 #include "ui/AutoChangeNumberLabel.h"
+#include "ui/EduScreenView.h"
 #include "ui/PopularityValueProcess.h"
+#include "ui/TutorialPanel.h"
 #include "ui/UiManager.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -235,6 +241,60 @@ TEST_F(MainUi, TheCoinCounterRollsToThePlayersCoinsAndStopsThere) {
         Step(5);
         EXPECT_EQ(label->Text(), std::to_string(to));
     }
+}
+
+// The hub's tutorial on the first hub visit: the pointer's hand goes to the start character
+// with the island's and the friend's messages, then to the start button with its message,
+// and hides in any other view or while no slot shows the start character.
+TEST(MainUiTutorial, ThePointerShowsEachTutorialStepsMessageAtItsPlace) {
+    // The store the tutorial leaves: the first animal caught, so that it stands in its slot.
+    GameHarness::Options options = hubtest::HubOptions(false);
+    options.StoredInts.emplace_back("CharacterData80Finded", 1);
+    GameHarness game(std::move(options));
+    game.FinishStartUp();
+    MainUiLayer& screen = UiManager::Instance()->MainUi();
+    for (int i = 0; i < 900 && screen.CurEduState() != S::TutorialLevel0; ++i) {
+        game.Step();
+    }
+    ASSERT_EQ(screen.CurEduState(), S::TutorialLevel0) << "the hub's tutorial never showed";
+    engine::GameObject* hand = screen.GetGameObject()->FindChild("MainKeepShowLayer/TutorialPanel/Hand");
+    engine::GameObject* message =
+        screen.GetGameObject()->FindChild("MainKeepShowLayer/TutorialPanel/Message");
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(message, nullptr);
+    const std::optional<glm::vec3> character = EduScreenView::Current().StartCharacterScreenPosition;
+    ASSERT_TRUE(character.has_value());
+    const glm::vec3 atCharacter =
+        Util::RealScreenPosition(*character, engine::Screen::Width(), engine::Screen::Height());
+    const LocalizationDataElement& bank = LocalizationManager::Instance()->CurTextBank();
+
+    struct Case {
+        S State;
+        int Message;
+        bool AtCharacter;
+    };
+    for (const Case& c : std::vector<Case>{
+             {S::TutorialLevel0, 6, true}, {S::TutorialLevel1, 7, true}, {S::TutorialLevel2, 8, false}}) {
+        SCOPED_TRACE(c.Message);
+        screen.Show(c.State);
+        ASSERT_TRUE(screen.KeepShow().Tutorial().IsShow());
+        EXPECT_TRUE(message->ActiveSelf());
+        EXPECT_EQ(message->GetComponent<engine::Label>()->Text(), bank.GetTutorialMessage(c.Message));
+        if (c.AtCharacter) {
+            EXPECT_EQ(hand->GetTransform().LocalPosition(), atCharacter);
+        } else {
+            EXPECT_EQ(hand->GetTransform().Position(), screen.KeepShow().MiddleButtonPosition());
+        }
+    }
+    screen.Show(S::RunStart);
+    EXPECT_FALSE(screen.KeepShow().Tutorial().IsShow());
+    EXPECT_FALSE(message->ActiveSelf());
+
+    // No slot shows the start character: nothing to point at.
+    EduScreenView::SetSource([](EduScreenView& view) { view.StartCharacterScreenPosition.reset(); });
+    screen.Show(S::TutorialLevel1);
+    EXPECT_FALSE(screen.KeepShow().Tutorial().IsShow());
+    EXPECT_FALSE(message->ActiveSelf());
 }
 
 } // namespace
