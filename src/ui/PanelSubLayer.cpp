@@ -19,8 +19,8 @@ void PanelSubLayer::Show(float /*delayTime*/) {
     }
     for (const engine::Handle<engine::Tweener>& handle : m_tweenArray) {
         if (engine::Tweener* tween = handle.Get()) {
-            tween->ResetToBeginning();
             tween->PlayForward();
+            tween->ResetToBeginning();
         }
     }
 }
