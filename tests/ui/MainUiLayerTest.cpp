@@ -4,11 +4,14 @@
 // label, and the coin counter rolling to the player's coins.
 #include "ui/MainUiLayer.h"
 
+#include "data/CharacterData.h"
 #include "data/PopularityData.h"
+#include "data/ThemeData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/time/Random.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "frame/Util.h"
@@ -17,6 +20,7 @@
 #include "services/LocalizationManager.h"
 #include "ui/AutoChangeNumberLabel.h"
 #include "ui/EduScreenView.h"
+#include "ui/MiddleButtonsGroup.h"
 #include "ui/PopularityValueProcess.h"
 #include "ui/TutorialPanel.h"
 #include "ui/UiManager.h"
@@ -240,6 +244,68 @@ TEST_F(MainUi, TheCoinCounterRollsToThePlayersCoinsAndStopsThere) {
         EXPECT_GT(frames, 1) << "the counter jumped instead of rolling";
         Step(5);
         EXPECT_EQ(label->Text(), std::to_string(to));
+    }
+}
+
+// The middle of the bottom bar: the start button for the start island or character, the
+// select button (pressable only for a found character) for another unlocked island or
+// character, the unlock button for a locked island; the other views keep what shows.
+TEST_F(MainUi, TheMiddleButtonFollowsTheViewAndWhatIsSelected) {
+    using Type = MiddleButtonsGroup::ShowType;
+    ThemeData& themes = *Store().GetThemeData();
+    CharacterData& characters = *Store().GetCharacterData();
+    const int startTheme = Game().StartThemeOrCity();
+    const int otherTheme = (startTheme + 1) % static_cast<int>(ThemeData::IslandCount);
+    const int lockedTheme = (startTheme + 2) % static_cast<int>(ThemeData::IslandCount);
+    themes.GetThemeElementData(otherTheme).Level = 1;
+    themes.GetThemeElementData(lockedTheme).Level = 0;
+    const std::vector<int> island = characters.GetAllCharacterInTheme(static_cast<ThemeType>(startTheme));
+    ASSERT_GE(island.size(), 3u);
+    const int foundCharacter = island[1];
+    const int unfoundCharacter = island[2];
+    Game().StartCharacterId = island[0];
+    characters.FindCharacter(foundCharacter);
+    ASSERT_FALSE(characters.IsCharacterFinded(unfoundCharacter));
+    // The screen follows the hub's view on its next tick.
+    Step();
+    ASSERT_EQ(Screen().CurEduState(), S::Level0);
+
+    struct Case {
+        S State;
+        int Theme;
+        int Character;
+        Type Shown;
+    };
+    const std::vector<Case> cases = {
+        {S::Level1, startTheme, island[0], Type::ShowStart},
+        {S::Level1, otherTheme, island[0], Type::ShowSelectEnable},
+        {S::Level1, lockedTheme, island[0], Type::ShowThemeUnlock},
+        {S::VendingMachine, lockedTheme, island[0], Type::ShowThemeUnlock},
+        {S::Level1, startTheme, island[0], Type::ShowStart},
+        {S::Level2, startTheme, island[0], Type::ShowStart},
+        {S::Level2, startTheme, foundCharacter, Type::ShowSelectEnable},
+        {S::Level2, startTheme, unfoundCharacter, Type::ShowSelectUnenable},
+        {S::VendingMachine, startTheme, unfoundCharacter, Type::ShowSelectUnenable},
+        {S::Level0, otherTheme, unfoundCharacter, Type::ShowStart},
+    };
+    engine::GameObject& start = Part("MainKeepShowLayer/BottomBar/MiddleButtonsGroup/StartButton");
+    engine::GameObject& select = Part("MainKeepShowLayer/BottomBar/MiddleButtonsGroup/SelectButton");
+    engine::GameObject& unlock = Part("MainKeepShowLayer/BottomBar/MiddleButtonsGroup/ThemeUnlockButton");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE("case " + std::to_string(i));
+        Game().SelectThemeId = c.Theme;
+        Game().SelectCharacterId = c.Character;
+        Hub().State = c.State;
+        Step();
+        EXPECT_EQ(Screen().KeepShow().MiddleButtons().Shown(), c.Shown);
+        EXPECT_EQ(start.ActiveSelf(), c.Shown == Type::ShowStart);
+        EXPECT_EQ(unlock.ActiveSelf(), c.Shown == Type::ShowThemeUnlock);
+        const bool selectShown = c.Shown == Type::ShowSelectEnable || c.Shown == Type::ShowSelectUnenable;
+        EXPECT_EQ(select.ActiveSelf(), selectShown);
+        if (selectShown) {
+            EXPECT_EQ(select.GetComponent<engine::Button>()->IsEnabled(), c.Shown == Type::ShowSelectEnable);
+        }
     }
 }
 
