@@ -13,7 +13,7 @@ namespace {
 
 // The coins fan out below and beside the counter, each a little further than the last,
 // then drift up as they fade.
-constexpr float Spread = 150.0f;
+constexpr float Spread = 190.0f;
 constexpr float Rise = 90.0f;
 
 } // namespace
@@ -22,7 +22,7 @@ CoinBurst::CoinBurst(const engine::PartScope& effect) : m_object(effect.Object()
     const std::vector<engine::PartScope> rows = effect.Rows("", CoinCount);
     m_coins.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const float angle = glm::pi<float>() * (1.1f + 0.8f * static_cast<float>(i) / (CoinCount - 1));
+        const float angle = glm::pi<float>() * (1.15f + 0.7f * static_cast<float>(i) / (CoinCount - 1));
         const float reach = Spread * (0.7f + 0.3f * static_cast<float>(i % 3) / 2.0f);
         m_coins.push_back({rows[i].Require<engine::Sprite>(""),
                            rows[i].Require<engine::Transform>(""),

@@ -19,6 +19,7 @@
 #include "services/AdManager.h"
 #include "services/LocalizationManager.h"
 #include "ui/AutoChangeNumberLabel.h"
+#include "ui/CoinBurst.h"
 #include "ui/EduScreenView.h"
 #include "ui/MiddleButtonsGroup.h"
 #include "ui/PopularityValueProcess.h"
@@ -245,6 +246,27 @@ TEST_F(MainUi, TheCoinCounterRollsToThePlayersCoinsAndStopsThere) {
         Step(5);
         EXPECT_EQ(label->Text(), std::to_string(to));
     }
+}
+
+// Coins added: a burst of coins springs out of the counter, fades, and switches itself off.
+TEST_F(MainUi, TheCoinBurstSpringsOutOfTheCounterFadesAndEnds) {
+    engine::GameObject& effect = Part("CoinEffect");
+    ASSERT_FALSE(effect.ActiveSelf());
+    Screen().ShowCoinEffect();
+    ASSERT_TRUE(effect.ActiveSelf());
+    const auto coins = effect.GetTransform().Children();
+    ASSERT_GE(coins.size(), static_cast<std::size_t>(CoinBurst::CoinCount));
+    Step(30);
+    for (int i = 0; i < CoinBurst::CoinCount; ++i) {
+        const engine::Transform* coin = coins[static_cast<std::size_t>(i)];
+        EXPECT_GT(glm::length(coin->LocalPosition()), 60.0f) << "coin " << i << " stayed on the counter";
+        EXPECT_LT(coin->GetGameObject()->GetComponent<engine::Sprite>()->Color().w, 1.0f) << "coin " << i;
+    }
+    for (int i = 0; i < 120 && Screen().CoinEffect().IsPlaying(); ++i) {
+        Step();
+    }
+    EXPECT_FALSE(Screen().CoinEffect().IsPlaying());
+    EXPECT_FALSE(effect.ActiveSelf());
 }
 
 // The middle of the bottom bar: the start button for the start island or character, the
