@@ -18,6 +18,7 @@
 #include "ui/LayerEventController.h"
 #include "ui/LoaddingUfo.h"
 #include "ui/LoadingUiLayer.h"
+#include "ui/MainUiLayer.h"
 #include "ui/OpenBoxUiLayer.h"
 #include "ui/PauseUiLayer.h"
 #include "ui/PopBgUiLayer.h"
@@ -63,6 +64,7 @@ void RegisterUiComponents() {
 void RegisterUiClasses(ClassFactory& factory) {
     factory.UiLayers.Register<AppLoadingUiLayer>(static_cast<int>(UiLayerType::AppLoadingLayer));
     factory.UiLayers.Register<LoadingUiLayer>(static_cast<int>(UiLayerType::LoadingLayer));
+    factory.UiLayers.Register<MainUiLayer>(static_cast<int>(UiLayerType::MainLayer));
     factory.UiLayers.Register<PopBgUiLayer>(static_cast<int>(UiLayerType::PopBgLayer));
     factory.UiLayers.Register<GameUiLayer>(static_cast<int>(UiLayerType::GameLayer));
     factory.UiLayers.Register<PauseUiLayer>(static_cast<int>(UiLayerType::PauseLayer));

@@ -8,6 +8,7 @@
 #include "frame/ClassFactory.h"
 #include "frame/context/GameContext.h"
 #include "ui/LoadingUiLayer.h"
+#include "ui/MainUiLayer.h"
 #include "ui/UiLabelList.h"
 #include "ui/UiStateManager.h"
 
@@ -121,6 +122,22 @@ LoadingUiLayer* UiManager::GameLoading() const {
 
 // Records' texts first, so that the labels rebuild with the new language's values; the
 // flag stays set until the end of this frame.
+MainUiLayer& UiManager::MainUi() const {
+    auto* layer = dynamic_cast<MainUiLayer*>(GetLayer(UiLayerType::MainLayer));
+    if (!layer) {
+        throw std::logic_error("screen layer 2 is not the main hub screen");
+    }
+    return *layer;
+}
+
+void UiManager::SelectTheme(int themeId) const {
+    MainUi().SelectThemeId(themeId);
+}
+
+void UiManager::SelectCharacter(int characterId) const {
+    MainUi().SelectCharacterId(characterId);
+}
+
 void UiManager::UpdateLanguage() {
     GameContext::Current().Get<UiStateManager>().ChangeLanguageStart();
     OnLanguageChange.Raise(nullptr, nullptr);

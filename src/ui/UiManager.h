@@ -24,6 +24,7 @@ class FieldReader;
 class Transform;
 } // namespace engine
 class LoadingUiLayer;
+class MainUiLayer;
 
 class UiManager final : public PersistentSingleton<UiManager> {
 public:
@@ -48,6 +49,11 @@ public:
     // The layer of that slot; a slot outside 0 to 19 or not built is a programming error.
     UiLayer* GetLayer(UiLayerType type) const;
     LoadingUiLayer* GameLoading() const;
+    // The main hub screen; a programming error before it is built.
+    MainUiLayer& MainUi() const;
+    // The hub screen's island and character lists select the pick.
+    void SelectTheme(int themeId) const;
+    void SelectCharacter(int characterId) const;
 
     // Registers a label with the game's label list; after start-up it is refreshed at once.
     void AddLabel(UiLabel& label);

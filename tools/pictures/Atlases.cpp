@@ -5,6 +5,7 @@
 #include "Atlas.h"
 #include "Badges.h"
 #include "CachedPictures.h"
+#include "HubScreenArt.h"
 #include "Icons.h"
 #include "Islands.h"
 #include "LoadingArt.h"
@@ -131,6 +132,7 @@ void WriteCommonAtlas(const std::filesystem::path& root) {
     AddRunScreenSymbols(atlas);
     AddHeads(atlas);
     AddScoreArt(atlas);
+    AddHubScreenArt(atlas);
     // The hub's icon strip.
     AddReserved(atlas, "character_icon", CharacterPictures);
     AddReserved(atlas, "ability_icon", AbilityPictures);

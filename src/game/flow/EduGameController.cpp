@@ -201,6 +201,7 @@ void EduGameController::SelectTheme(Edu3DSelectEventArgs& e) {
         return;
     }
     Game().SelectThemeId = e.SelectId;
+    UiManager::Instance()->SelectTheme(e.SelectId);
 }
 
 void EduGameController::SelectCharacter(Edu3DSelectEventArgs& e) {
@@ -209,6 +210,7 @@ void EduGameController::SelectCharacter(Edu3DSelectEventArgs& e) {
         return;
     }
     Game().SelectCharacterId = e.SelectId;
+    UiManager::Instance()->SelectCharacter(e.SelectId);
 }
 
 void EduGameController::Select() {

@@ -19,6 +19,8 @@
 #include "pools/TextureCache.h"
 #include "services/AdManager.h"
 #include "services/LocalizationManager.h"
+#include "ui/MainUiLayer.h"
+#include "ui/UiManager.h"
 
 #include <string>
 
@@ -30,6 +32,10 @@ GameData& Game() {
 
 AdStateManager& AdState() {
     return *StateManager::Instance()->AdState;
+}
+
+MainUiLayer& HubScreen() {
+    return UiManager::Instance()->MainUi();
 }
 
 } // namespace
@@ -53,6 +59,9 @@ void EduServiceActions::Register(EduGameController& controller) {
     controller.AddEventHandler(M::GetGiftSuccess, EventHandler::Of<&A::GetGiftSuccess>(this));
     controller.AddEventHandler(M::GetGiftFail, EventHandler::Of<&A::GetGiftFail>(this));
     controller.AddEventHandler(M::GetWelfareSuccess, EventHandler::Of<&A::GetWelfareSuccess>(this));
+    controller.AddEventHandler(M::GetWelfareFail, EventHandler::Of<&A::CloseFloats>(this));
+    controller.AddEventHandler(M::ShareFloatClose, EventHandler::Of<&A::CloseFloats>(this));
+    controller.AddEventHandler(M::WelfareFloatClose, EventHandler::Of<&A::CloseFloats>(this));
     controller.AddEventHandler(M::ShareGame, EventHandler::Of<&A::ShareGame>(this));
     controller.AddEventHandler(M::SharePoster, EventHandler::Of<M::SharePoster, &A::SharePoster>(this));
     controller.AddEventHandler(M::FinishSharePoster, EventHandler::Of<&A::FinishSharePoster>(this));
@@ -121,6 +130,7 @@ void EduServiceActions::WatchAd(ButtonClickEventArgs& e) {
 void EduServiceActions::GetGiftSuccess() {
     AdState().UpdateGiftTime();
     EduCoinActions::AddCoins(DataBalance::Instance()->GetGiftAchieve());
+    HubScreen().ShowCoinEffect();
 }
 
 void EduServiceActions::GetGiftFail() {
@@ -129,6 +139,12 @@ void EduServiceActions::GetGiftFail() {
 
 void EduServiceActions::GetWelfareSuccess() {
     EduCoinActions::AddCoins(DataBalance::Instance()->GetWelfareAchieve());
+    HubScreen().HideFloat();
+    HubScreen().ShowCoinEffect();
+}
+
+void EduServiceActions::CloseFloats() {
+    HubScreen().HideFloat();
 }
 
 // Sharing, each at the end of the frame, when it is fully drawn.
@@ -170,11 +186,14 @@ void EduServiceActions::FinishSharePoster() {
     game.FinishSharePoster();
     game.Save();
     EduCoinActions::AddCoins(DataBalance::Instance()->GetSharePosterAchieve());
+    HubScreen().HideFloat();
+    HubScreen().ShowCoinEffect();
 }
 
 void EduServiceActions::CancelSharePoster() {
     GameData& game = Game();
     if (game.HasPreSharePoster()) {
         game.CancelSharePoster();
+        HubScreen().HideFloat();
     }
 }

@@ -1,0 +1,16 @@
+// A part of the main hub screen that is switched on and off as a whole: the island list,
+// the character list, the vending machine and the party panel until their own screens fill
+// them. Showing switches the object on and plays its children's tweens from their start;
+// hiding switches it off at once.
+#pragma once
+
+#include "ui/UiSubLayer.h"
+
+class PanelSubLayer final : public UiSubLayer {
+public:
+    // Hidden, its object off.
+    explicit PanelSubLayer(engine::Transform* layerTransform);
+
+    void Show(float delayTime) override;
+    void Hide(float delayTime) override;
+};
