@@ -1,7 +1,8 @@
 // A small hub for the hub driver's tests: a headless game on the shipped records and a
-// scene written for the test (islands with the slots it asks for, a party island, the
-// camera, the logo and the marker), with hub models for the characters it names. The
-// scene and the models live in a temporary folder the engine reads beside the content.
+// scene written for the test (islands with the slots it asks for, solid and tagged for
+// taps, a party island, the sea, the camera on its rig with every view's target, the logo
+// and the marker), with hub models for the characters it names. The scene and the models
+// live in a temporary folder the engine reads beside the content.
 #pragma once
 
 #include "engine/Backend.h"
