@@ -45,7 +45,8 @@ const Edu3DObjectTag* TagOf(const engine::GameObject& hit) {
 
 } // namespace
 
-EduInputManager::EduInputManager(const engine::World& world) : m_world(world) {}
+EduInputManager::EduInputManager(const engine::World& world)
+    : m_world(world), m_camera(engine::Camera::Main(world)) {}
 
 void EduInputManager::Update() {
     if (engine::Input::Get().GetBackKeyDown()) {
@@ -101,7 +102,7 @@ void EduInputManager::OnSwipe(const glm::vec2& position) {
 
 void EduInputManager::OnSwipeEnd(const glm::vec2& position) {
     if (glm::distance(m_startPosition, position) < TapDistance(engine::Screen::Width())) {
-        if (const engine::Camera* camera = engine::Camera::Main(m_world)) {
+        if (const engine::Camera* camera = m_camera.Get()) {
             HitHappen(camera->ScreenPointToRay(position));
         }
     }

@@ -6,6 +6,9 @@
 // vending machine, or the sea to step back.
 #pragma once
 
+#include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
+
 #include <glm/vec2.hpp>
 
 namespace engine {
@@ -18,7 +21,8 @@ public:
     // Screen pixels per world unit of the pan.
     static constexpr float PixelsPerUnit = 3.3f;
 
-    // Taps are cast into `world` through its main camera.
+    // Taps are cast through the main camera `world` has now (the hub camera) and hit the
+    // screens' widgets of its UI camera.
     explicit EduInputManager(const engine::World& world);
 
     void Update();
@@ -37,5 +41,6 @@ public:
 
 private:
     const engine::World& m_world;
+    engine::Handle<engine::Camera> m_camera;
     glm::vec2 m_startPosition{0.0f};
 };

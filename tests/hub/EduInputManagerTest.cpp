@@ -24,6 +24,7 @@
 #include "hub/Edu3DObjectTag.h"
 #include "hub/EduConfig.h"
 #include "hub/EduManager.h"
+#include "support/Allocations.h"
 #include "support/HubFixture.h"
 
 #include <cmath>
@@ -146,6 +147,7 @@ public:
         return OnScreen(Find("Island" + std::to_string(i)).TransformPoint({-1.4f, 1.0f, 0.0f}));
     }
 
+    void Queue(engine::TouchPhase phase, glm::vec2 at) { m_hub.Device().QueueTouch(0, phase, at); }
     void Down(glm::vec2 at) {
         m_hub.Device().QueueTouch(0, engine::TouchPhase::Began, at);
         m_hub.Step();
@@ -303,6 +305,33 @@ TEST(EduHubTouch, TappingAnIslandTheSeaAndACharacterThroughTheHubCamera) {
     EXPECT_EQ(HubState().State, EduState::Level2);
     EXPECT_EQ(hub.Posts.Picks, (std::vector<Post>{{MessageType::Edu3DSelectCharacter, AlsoFound}}));
     EXPECT_EQ(hub.Posts.Clicks, 1);
+}
+
+// The first pan and tap may grow the bus's and the device's lists; later ones do not.
+TEST(EduHubTouch, PansAndTapsAllocateNothing) {
+    TouchHub hub;
+    using P = engine::TouchPhase;
+    const auto play = [&] {
+        long allocations = 0;
+        const glm::vec2 from(500.0f, 900.0f);
+        const glm::vec2 island = hub.IslandPoint(1);
+        const std::pair<P, glm::vec2> touches[] = {{P::Began, from},
+                                                   {P::Moved, from + glm::vec2(20, 0)},
+                                                   {P::Moved, from + glm::vec2(20, -30)},
+                                                   {P::Ended, from + glm::vec2(20, -30)},
+                                                   {P::Began, island},
+                                                   {P::Ended, island}};
+        for (const auto& [phase, at] : touches) {
+            hub.Queue(phase, at);
+            allocations += AllocationsDuring([&] { hub.Step(); });
+        }
+        allocations += AllocationsDuring([&] { hub.Settle(); });
+        EXPECT_EQ(HubState().State, EduState::Level1) << "the tap found the island";
+        hub.ShowWholeHub();
+        return allocations;
+    };
+    play();
+    EXPECT_EQ(play(), 0);
 }
 
 // HitHappen for each hub view and thing under the finger, on one tagged box in the hub's
