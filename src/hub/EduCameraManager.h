@@ -38,11 +38,6 @@ public:
     glm::vec3 GetScreenPosition(int islandIndex) const;
 
     engine::Camera* Camera() const { return m_camera; }
-    engine::OrbitCameraRig& Rig() const { return *m_rig; }
-    // The transform the rig looks at this frame.
-    const engine::Transform* TargetTransform() const { return m_targetTransform; }
-    const glm::vec3& OriPosition() const { return m_oriPosition; }
-    const glm::vec3& TargetPosition() const { return m_targetPosition; }
 
 private:
     engine::Transform& Slot(int index) const;

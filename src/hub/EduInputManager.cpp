@@ -95,6 +95,8 @@ void EduInputManager::OnSwipeStart() {
     m_startPosition = input.TouchCount() > 0 ? input.GetTouch(0).Position : input.MousePosition();
 }
 
+// Screen x moves the pivot along world x and screen y along world z, from where the swipe
+// began. The hub's rig looks towards -z, so the hub follows the finger.
 void EduInputManager::OnSwipe(const glm::vec2& position) {
     const glm::vec2 moved = (position - m_startPosition) / PixelsPerUnit;
     NotificationUtil::EduCameraOffset({moved.x, 0.0f, moved.y});
