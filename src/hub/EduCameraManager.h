@@ -1,22 +1,35 @@
 // The hub camera, made when the hub driver starts and ticked every frame while the hub
-// runs: it answers the screen position of an island's view target and keeps the point the
-// whole-hub view pans to. The views' distances, tilts and targets come with the hub's world.
+// runs: it picks the look-at point, distance and tilt of the orbit rig from the hub's view
+// and the party's stage, smooths the whole-hub view's pan towards where the swipe asks and
+// re-centres it on the start island whenever the whole hub shows again. It also answers
+// the screen position of an island's view target.
 #pragma once
 
+#include "frame/types/EduState.h"
+#include "frame/types/PartyState.h"
 #include "hub/EduCameraConfig.h"
 
 #include <glm/vec3.hpp>
 
 namespace engine {
 class Camera;
-}
+class OrbitCameraRig;
+class Transform;
+} // namespace engine
 
 class EduCameraManager {
 public:
-    // The camera is the one the config's CameraController carries.
+    // Seconds the whole-hub view's pivot takes to follow a pan.
+    static constexpr float PivotSmoothTime = 0.3f;
+
+    // Puts the whole-hub pivot on the selected island and the rig, at once, on the
+    // LevelPrepare view. The rig and its camera are the config's CameraController's.
     explicit EduCameraManager(const EduCameraConfig& config);
 
-    void Update() {}
+    // The pivot's smoothing step, the party view for the party's stage, then the view's
+    // distance, tilt and target handed to the rig.
+    void Update();
+    void UpdateCameraPosition();
     // In the whole-hub view only: the pan's target is the rest point moved by `offset`.
     void UpdateCameraTargetPosition(const glm::vec3& offset);
     // The pan's end: the point reached becomes the rest point.
@@ -27,8 +40,19 @@ public:
     engine::Camera* Camera() const { return m_camera; }
 
 private:
+    engine::Transform& Slot(int index) const;
+    // The whole-hub pivot, its rest point and its pan target on the start island, at rest.
+    void Recentre();
+
     EduCameraConfig m_config;
+    engine::OrbitCameraRig* m_rig = nullptr;
     engine::Camera* m_camera = nullptr;
+    engine::Transform* m_targetTransform = nullptr;
+    ::PartyState m_partyState = ::PartyState::Prepare;
+    float m_partyDistance = 0.0f;
+    float m_partyTilt = 0.0f;
     glm::vec3 m_oriPosition{0.0f};
     glm::vec3 m_targetPosition{0.0f};
+    glm::vec3 m_verty{0.0f};
+    EduState m_lastFrameState = EduState::LevelPrepare;
 };

@@ -51,9 +51,7 @@ void EduConfig::Load(const engine::FieldReader& fields) {
         IslandConfigList.push_back(std::move(config));
     }
     PartyBaseObjectPath = fields.Get<std::string>("PartyBaseObject");
-    const engine::FieldReader camera = fields.Child("CameraConfig");
-    CameraConfig.CameraControllerPath = camera.Get<std::string>("CameraController");
-    CameraConfig.ThemeTargetPositionPaths = camera.Get<std::vector<std::string>>("ThemeTargetPositionList");
+    CameraConfig.Load(fields.Child("CameraConfig"));
     const engine::FieldReader logo = fields.Child("LogoConfig");
     LogoConfig.LogoPath = logo.Get<std::string>("Logo");
     LogoConfig.LogoPositionRootPath = logo.Get<std::string>("LogoPositionRoot");
@@ -68,14 +66,9 @@ void EduConfig::Resolve(const engine::World& world) {
             Resolved(world, island.CharacterParentPath, Source, field + ".CharacterParent");
     }
     PartyBaseObject = Resolved(world, PartyBaseObjectPath, Source, "PartyBaseObject");
-    CameraConfig.CameraController =
-        Resolved(world, CameraConfig.CameraControllerPath, Source, "CameraConfig.CameraController");
-    CameraConfig.ThemeTargetPositionList.clear();
-    for (std::size_t i = 0; i < CameraConfig.ThemeTargetPositionPaths.size(); ++i) {
-        CameraConfig.ThemeTargetPositionList.push_back(
-            Resolved(world, CameraConfig.ThemeTargetPositionPaths[i], Source,
-                     "CameraConfig.ThemeTargetPositionList[" + std::to_string(i) + "]"));
-    }
+    CameraConfig.Resolve([&](const std::string& path, const std::string& field) {
+        return Resolved(world, path, Source, "CameraConfig." + field);
+    });
     LogoConfig.Logo = Resolved(world, LogoConfig.LogoPath, Source, "LogoConfig.Logo");
     LogoConfig.LogoPositionRoot =
         Resolved(world, LogoConfig.LogoPositionRootPath, Source, "LogoConfig.LogoPositionRoot");

@@ -53,7 +53,7 @@ void EduManager::Start() {
     }
     m_islandList.clear();
     m_characterContainerDic.clear();
-    m_input = std::make_unique<EduInputManager>();
+    m_input = std::make_unique<EduInputManager>(world);
     m_camera = std::make_unique<EduCameraManager>(Config.CameraConfig);
     m_logo = std::make_unique<EduLogoManager>(Config.LogoConfig);
 

@@ -98,14 +98,6 @@ json Animator(const std::string& controller) {
     return {{"Type", "Animator"}, {"Controller", "Animators/" + controller}};
 }
 
-json Box(float size) {
-    return {{"Type", "BoxCollider"}, {"Size", {size, size, size}}};
-}
-
-json Tag(const char* type, int id) {
-    return {{"Type", "Edu3DObjectTag"}, {"ObjectType", type}, {"Id", id}};
-}
-
 // A hub model with the marker's two anchors and its body.
 json Model(int characterId) {
     return {
@@ -115,13 +107,65 @@ json Model(int characterId) {
                                   {{"Name", "select_quan"}}})}};
 }
 
+json Box(const json& center, const json& size) {
+    return {{"Type", "BoxCollider"}, {"Center", center}, {"Size", size}};
+}
+
+json ObjectTag(const char* type, int id) {
+    return {{"Type", "Edu3DObjectTag"}, {"ObjectType", type}, {"Id", id}};
+}
+
+json At(float x, float y, float z) {
+    return {{"Position", {x, y, z}}};
+}
+
+// The camera's views: a rig looking towards -z (so that a swipe moves the hub with the
+// finger) that eases nothing, with its camera on a child, and a distance and tilt for each
+// view and party stage, all different.
+json CameraConfig(const json& targets, const json& vending) {
+    json party = json::array();
+    json partyDistances = json::array();
+    json partyTilts = json::array();
+    for (int stage = 0; stage < 7; ++stage) {
+        party.push_back({-6.0f, 0.5f, 4.0f + 0.5f * static_cast<float>(stage)});
+        partyDistances.push_back(10 + stage);
+        partyTilts.push_back(30 + stage);
+    }
+    return {{"CameraController", "HubCamera"},
+            {"MoveSpeed", 1},
+            {"LevelPrepareDistance", 30},
+            {"Level0Distance", 20},
+            {"Level1Distance", 9},
+            {"Level2Distance", 4},
+            {"VendingMachineDistance", 6},
+            {"PartyDefaultDistance", 12},
+            {"PartyScoreDistance", 11},
+            {"StartDistance", 3},
+            {"LevelPrepareTilt", 60},
+            {"Level0Tilt", 50},
+            {"Level1Tilt", 40},
+            {"Level2Tilt", 25},
+            {"VendingMachineTilt", 35},
+            {"PartyDefaultTilt", 45},
+            {"PartyScoreTilt", 44},
+            {"StartTilt", 15},
+            {"ThemeTargetPositionList", targets},
+            {"VendingMachineTargetPositionList", vending},
+            {"PartyPositionConfigList", party},
+            {"PartyDistanceConfigList", partyDistances},
+            {"PartyTiltConfigList", partyTilts}};
+}
+
 json Scene(const HubFixture::Islands& islands) {
     json objects = json::array();
     json islandConfigs = json::array();
     json targets = json::array();
+    json vending = json::array();
+    float place = 0.0f;
     for (const char* name : {"Prepare", "RunStart", "Level0", "Party", "PartyScore", "CommingSoon"}) {
-        objects.push_back({{"Name", std::string("Target") + name}});
+        objects.push_back({{"Name", std::string("Target") + name}, {"Transform", At(place, 1.0f, -place)}});
         targets.push_back(std::string("Target") + name);
+        place += 1.0f;
     }
     for (std::size_t i = 0; i < islands.size(); ++i) {
         const std::string name = "Island" + std::to_string(i);
@@ -131,29 +175,53 @@ json Scene(const HubFixture::Islands& islands) {
             slots.push_back(
                 {{"Name", "Slot" + std::to_string(id)},
                  {"Transform", {{"Position", {static_cast<float>(j), 0.0f, 0.0f}}}},
-                 {"Components", json::array({{{"Type", "EduCharacterTag"}, {"CharacterId", id}}, Box(1.0f)})},
-                 {"Children", json::array({{{"Name", "CameraTarget"}}})}});
+                 {"Components", json::array({{{"Type", "EduCharacterTag"}, {"CharacterId", id}},
+                                             Box({0, 0.8, 0}, {0.8, 1.6, 0.8})})},
+                 {"Children", json::array({{{"Name", "CameraTarget"}, {"Transform", At(0, 0.7f, 0)}}})}});
         }
         const int theme = static_cast<int>(i % 8);
         objects.push_back(
             {{"Name", name},
              {"Transform", {{"Position", {4.0f * static_cast<float>(i), 0.0f, 10.0f}}}},
-             {"Components", json::array({Animator("FixtureIsland"), Box(3.0f), Tag("Island", theme)})},
-             {"Children", json::array({{{"Name", "Characters"}, {"Children", slots}},
-                                       {{"Name", "ViewTarget"}},
-                                       {{"Name", "VendingMachine"},
-                                        {"Components", json::array({Animator("FixtureVending"), Box(1.0f),
-                                                                    Tag("VendingMachine", theme)})}},
-                                       {{"Name", "Coin"},
-                                        {"Components", json::array({Animator("FixtureCoin"), Box(0.5f),
-                                                                    Tag("CollectCoin", theme)})}}})}});
+             {"Components", json::array({Animator("FixtureIsland"), Box({0, 0.5, 0}, {3.6, 1, 3}),
+                                         ObjectTag("Island", theme)})},
+             {"Children",
+              json::array(
+                  {{{"Name", "Characters"}, {"Children", slots}},
+                   {{"Name", "ViewTarget"}, {"Transform", At(0, 0.5f, 0)}},
+                   {{"Name", "VendingTarget"}, {"Transform", At(1.5f, 0.5f, -1)}},
+                   {{"Name", "VendingMachine"},
+                    {"Transform", At(1.5f, 0, -1)},
+                    {"Components", json::array({Animator("FixtureVending"), Box({0, 0.5, 0}, {0.8, 1, 0.8}),
+                                                ObjectTag("VendingMachine", theme)})}},
+                   {{"Name", "Coin"},
+                    {"Transform", At(-1.5f, 0, -1)},
+                    {"Components", json::array({Animator("FixtureCoin"), Box({0, 0.25, 0}, {0.5, 0.5, 0.5}),
+                                                ObjectTag("CollectCoin", theme)})}}})}});
         islandConfigs.push_back({{"ThemeType", theme},
                                  {"IslandObject", name},
                                  {"CharacterParent", name + "/Characters"},
                                  {"HasVendingMachine", true}});
         targets.push_back(name + "/ViewTarget");
+        vending.push_back(name + "/VendingTarget");
     }
-    for (const char* name : {"PartyIsland", "SelectEffect", "SelectCircle"}) {
+    // Where the islands the test does not ask for would stand.
+    for (std::size_t i = islands.size(); i < 8; ++i) {
+        const float x = 4.0f * static_cast<float>(i);
+        objects.push_back({{"Name", "IslandTarget" + std::to_string(i)}, {"Transform", At(x, 0.5f, 10)}});
+        objects.push_back(
+            {{"Name", "VendingTarget" + std::to_string(i)}, {"Transform", At(x + 1.5f, 0.5f, 9)}});
+        targets.push_back("IslandTarget" + std::to_string(i));
+        vending.push_back("VendingTarget" + std::to_string(i));
+    }
+    objects.push_back({{"Name", "PartyIsland"},
+                       {"Transform", At(-6, 0, 4)},
+                       {"Components", json::array({Box({0, 0.5, 0}, {3, 1, 3}), ObjectTag("Island", 9)})}});
+    objects.push_back({{"Name", "Sea"},
+                       {"Tag", "Landform"},
+                       {"Transform", At(0, -0.5f, 0)},
+                       {"Components", json::array({Box({0, 0, 0}, {400, 1, 400})})}});
+    for (const char* name : {"SelectEffect", "SelectCircle"}) {
         objects.push_back({{"Name", name}});
     }
     json anchors = json::array();
@@ -163,19 +231,22 @@ json Scene(const HubFixture::Islands& islands) {
     }
     objects.push_back({{"Name", "LogoPositions"}, {"Children", anchors}});
     objects.push_back({{"Name", "Logo"}, {"Children", json::array({{{"Name", "Zh"}}, {{"Name", "Other"}}})}});
-    objects.push_back({{"Name", "HubCamera"}, {"Components", json::array({{{"Type", "Camera"}}})}});
+    objects.push_back(
+        {{"Name", "HubCamera"},
+         {"Components", json::array({{{"Type", "OrbitCameraRig"}, {"Yaw", 180}, {"Damping", 0}}})},
+         {"Children",
+          json::array({{{"Name", "Main Camera"}, {"Components", json::array({{{"Type", "Camera"}}})}}})}});
     objects.push_back(
         {{"Name", "EduManager"},
          {"Components",
-          json::array(
-              {{{"Type", "EduManager"},
-                {"SelectEffect", "SelectEffect"},
-                {"SelectCircle", "SelectCircle"},
-                {"Config",
-                 {{"IslandConfigList", islandConfigs},
-                  {"PartyBaseObject", "PartyIsland"},
-                  {"CameraConfig", {{"CameraController", "HubCamera"}, {"ThemeTargetPositionList", targets}}},
-                  {"LogoConfig", {{"Logo", "Logo"}, {"LogoPositionRoot", "LogoPositions"}}}}}}})}});
+          json::array({{{"Type", "EduManager"},
+                        {"SelectEffect", "SelectEffect"},
+                        {"SelectCircle", "SelectCircle"},
+                        {"Config",
+                         {{"IslandConfigList", islandConfigs},
+                          {"PartyBaseObject", "PartyIsland"},
+                          {"CameraConfig", CameraConfig(targets, vending)},
+                          {"LogoConfig", {{"Logo", "Logo"}, {"LogoPositionRoot", "LogoPositions"}}}}}}})}});
     return {{"Objects", objects}};
 }
 

@@ -1,8 +1,9 @@
 // A small hub for the hub driver's tests: a headless game on the shipped records, at a
 // wall clock that stands still, and a scene written for the test (islands of themes 0, 1,
-// ... with the slots it asks for, each with its look, vending machine and coin pile, a
-// party island, the camera, the logo with an anchor per island and the marker), with hub
-// models for the characters it names. The scene, the models and their small animators
+// ... with the slots it asks for, each with its look, vending machine and coin pile, solid
+// and tagged for taps, a party island, the sea, the camera on its rig with every view's
+// target, the logo with an anchor per island and the marker), with hub models for the
+// characters it names. The scene, the models and their small animators
 // live in a temporary folder the engine reads beside the content.
 #pragma once
 

@@ -231,6 +231,31 @@ std::vector<std::string> FieldReader::Get<std::vector<std::string>>(std::string_
     return out;
 }
 
+template <>
+std::vector<glm::vec3> FieldReader::Get<std::vector<glm::vec3>>(std::string_view key) const {
+    constexpr const char* Problem = "must be an array of points, each an array of three numbers";
+    const json& v = Field(key);
+    std::vector<glm::vec3> out;
+    if (!v.is_array()) {
+        Fail(key, Problem);
+    }
+    for (const json& e : v) {
+        if (!e.is_array() || e.size() != 3) {
+            Fail(key, Problem);
+        }
+        glm::vec3 point{0.0f};
+        for (int i = 0; i < 3; ++i) {
+            const std::optional<float> value = FloatOf(e[static_cast<std::size_t>(i)]);
+            if (!value) {
+                Fail(key, Problem);
+            }
+            point[i] = *value;
+        }
+        out.push_back(point);
+    }
+    return out;
+}
+
 int FieldReader::GetEnum(std::string_view key, std::span<const std::string_view> names) const {
     const json& v = Field(key);
     if (v.is_number_integer()) {

@@ -80,5 +80,8 @@ template <>
 std::vector<float> FieldReader::Get<std::vector<float>>(std::string_view key) const;
 template <>
 std::vector<std::string> FieldReader::Get<std::vector<std::string>>(std::string_view key) const;
+// Points, each written [x, y, z].
+template <>
+std::vector<glm::vec3> FieldReader::Get<std::vector<glm::vec3>>(std::string_view key) const;
 
 } // namespace engine

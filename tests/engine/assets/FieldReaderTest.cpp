@@ -1,5 +1,5 @@
-// Vector fields of content: two, three or four numbers, read or refused with a message
-// naming the field and the count it needs.
+// Vector fields of content: two, three or four numbers, and lists of points, read or
+// refused with a message naming the field and the count it needs.
 #include "engine/assets/FieldReader.h"
 
 #include "engine/assets/ContentError.h"
@@ -53,6 +53,42 @@ TEST(FieldReaderVectors, ReadTheirPartsOrNameTheCountTheyNeed) {
         }
         try {
             read();
+            ADD_FAILURE() << "read";
+        } catch (const engine::ContentError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("content/Test.json: ") + c.Problem);
+        }
+    }
+}
+
+TEST(FieldReaderVectors, ListsOfPointsReadEveryPointOrNameTheField) {
+    constexpr const char* Problem =
+        "field 'Value' must be an array of points, each an array of three numbers";
+    struct PointsCase {
+        const char* Name;
+        json Value;
+        std::vector<glm::vec3> Points;
+        const char* Problem;
+    };
+    const PointsCase cases[] = {
+        {"empty", json::array(), {}, nullptr},
+        {"two points", json{{1, 2, 3}, {-0.5, 0, 7}}, {{1, 2, 3}, {-0.5f, 0, 7}}, nullptr},
+        {"a short point", json{{1, 2, 3}, {1, 2}}, {}, Problem},
+        {"a long point", json{{1, 2, 3, 4}}, {}, Problem},
+        {"text inside", json{{1, "2", 3}}, {}, Problem},
+        {"a point too big for a float", json{{1, 1e39, 3}}, {}, Problem},
+        {"one flat point", json{1, 2, 3}, {}, Problem},
+        {"not an array", json{{"x", 1}}, {}, Problem},
+    };
+    for (const PointsCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const json node = {{"Value", c.Value}};
+        const engine::FieldReader fields(node, "content/Test.json");
+        if (!c.Problem) {
+            EXPECT_EQ(fields.Get<std::vector<glm::vec3>>("Value"), c.Points);
+            continue;
+        }
+        try {
+            fields.Get<std::vector<glm::vec3>>("Value");
             ADD_FAILURE() << "read";
         } catch (const engine::ContentError& e) {
             EXPECT_EQ(std::string(e.what()), std::string("content/Test.json: ") + c.Problem);
