@@ -340,15 +340,15 @@ TEST_F(HubContent, ThePartyIslandHasItsLanesPodiumAndEffects) {
             << "effect " << e << " waits to be shown";
     }
     // A contestant as the party seats it stands upright on every anchor, about as large as
-    // on its island, running east on a lane and facing the camera (south) on the podium.
+    // on its island, running to the finish on a lane and facing the camera on the podium.
     struct Seat {
         engine::Transform* Anchor;
         glm::vec3 Facing;
     };
     std::vector<Seat> seats;
     for (int i = 0; i < 3; ++i) {
-        seats.push_back({race.GetChild(i), glm::vec3(1, 0, 0)});
-        seats.push_back({podium.GetChild(i), glm::vec3(0, 0, -1)});
+        seats.push_back({race.GetChild(i), party.TransformDirection(glm::vec3(1, 0, 0))});
+        seats.push_back({podium.GetChild(i), party.TransformDirection(glm::vec3(0, 0, -1))});
     }
     for (const Seat& seat : seats) {
         SCOPED_TRACE(seat.Anchor->GetGameObject()->Name());
@@ -573,10 +573,10 @@ TEST_F(HubFraming, EachViewFramesWhatItIsAboutOnAPortraitPhone) {
         engine::Transform& party = At(Config().at("PartyBaseObject"));
         const engine::Camera& race = Look(hubviews::Party(4), screen);
         for (int lane = 0; lane < 3; ++lane) {
-            const glm::vec3 at = party.GetChild(1)->GetChild(lane)->Position();
-            OnScreen(race, glm::vec3(-5.2f, at.y, at.z) + party.Position(),
+            const glm::vec3 at = party.InverseTransformPoint(party.GetChild(1)->GetChild(lane)->Position());
+            OnScreen(race, party.TransformPoint(glm::vec3(-5.2f, at.y, at.z)),
                      "lane " + std::to_string(lane) + "'s start");
-            OnScreen(race, glm::vec3(5.6f, at.y, at.z) + party.Position(),
+            OnScreen(race, party.TransformPoint(glm::vec3(5.6f, at.y, at.z)),
                      "lane " + std::to_string(lane) + "'s end");
         }
         for (const int state : {1, 5, 6}) {

@@ -80,6 +80,31 @@ Vec Above(int island, double up, double north) {
     return {at[0], at[1] + up, at[2] + north};
 }
 
+// The hub is laid out with north (+z) away from the player, then the whole world is turned
+// half a turn about the vertical axis through the party island, and the camera with it
+// (yaw 180): the picture is the same, and a swipe, which moves the camera's pivot by the
+// finger's screen offset along world x and z, then carries the hub with the finger.
+void TurnHalfAbout(json& object) {
+    if (!object.contains("Transform")) {
+        object["Transform"] = json::object();
+    }
+    json& transform = object["Transform"];
+    if (transform.contains("Position")) {
+        json& position = transform["Position"];
+        position[0] = -position[0].get<double>();
+        position[2] = -position[2].get<double>();
+    }
+    json rotation = transform.value("Rotation", json::array({0.0, 0.0, 0.0}));
+    rotation[1] = rotation[1].get<double>() + 180.0;
+    transform["Rotation"] = rotation;
+}
+
+json TurnedHalf(json point) {
+    point[0] = -point[0].get<double>();
+    point[2] = -point[2].get<double>();
+    return point;
+}
+
 json Config() {
     json islands = json::array();
     for (int i = 0; i < IslandCount; ++i) {
@@ -101,7 +126,7 @@ json Config() {
     json distances = json::array();
     json tilts = json::array();
     for (const PartyStateView& view : PartyViews) {
-        positions.push_back(view.Target);
+        positions.push_back(TurnedHalf(json(view.Target)));
         distances.push_back(view.Look.Distance);
         tilts.push_back(view.Look.Tilt);
     }
@@ -157,10 +182,10 @@ json CameraTargets() {
 json CameraRig() {
     json rig = Object("CameraRig");
     AddComponent(rig, {{"Type", "OrbitCameraRig"},
-                       {"Target", Vec{0, 0, 2}},
+                       {"Target", TurnedHalf(json(Vec{0, 0, 2}))},
                        {"Distance", PrepareView.Distance},
                        {"Tilt", PrepareView.Tilt},
-                       {"Yaw", 0.0},
+                       {"Yaw", 180.0},
                        {"Damping", 0.35}});
     json& camera = AddChild(rig, Object("Main Camera", {0, 0, -PrepareView.Distance}));
     AddComponent(camera, {{"Type", "Camera"},
@@ -296,7 +321,6 @@ models::Assets BuildHubAssets(const json& characters) {
     }
     objects.push_back(BuildPartyIsland());
     objects.push_back(CameraTargets());
-    objects.push_back(CameraRig());
     objects.push_back(Atmosphere());
     objects.push_back(SeaPlane());
     objects.push_back(SeaLife());
@@ -305,6 +329,10 @@ models::Assets BuildHubAssets(const json& characters) {
     // The driver switches the marker off when it starts and finds it by name first.
     objects.push_back(SelectEffect());
     objects.push_back(SelectCircle());
+    for (std::size_t i = 2; i < objects.size(); ++i) {
+        TurnHalfAbout(objects[i]);
+    }
+    objects.push_back(CameraRig());
 
     models::Assets assets;
     assets.push_back({ScenePath, {{"Objects", std::move(objects)}}});
