@@ -1,7 +1,8 @@
 // The hub's touch on a small hub written for the test, through the headless device's
 // fingers, the hub camera and the physics ray cast: a release where the finger went down is
 // a tap, any other a swipe; a swipe pans the whole hub from where it began and moves nothing
-// in another view; a tap does what the hub's view and the thing under the finger say.
+// in another view; a finger on a screen never reaches the hub, though the back key does; a
+// tap does what the hub's view and the thing under the finger say.
 #include "hub/EduInputManager.h"
 
 #include "data/CharacterData.h"
@@ -17,6 +18,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
+#include "engine/widgets/BoxCollider2D.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/UiCamera.h"
+#include "engine/widgets/UiRoot.h"
+#include "engine/widgets/Widget.h"
 #include "frame/bus/EventArgs.h"
 #include "frame/context/EduStateManager.h"
 #include "frame/context/GameContext.h"
@@ -70,20 +76,24 @@ public:
         AddEventHandler(M::EduCameraOffset, EventHandler::Of<M::EduCameraOffset, &Heard::OnOffset>(this));
         AddEventHandler(M::EduCameraResetOri, EventHandler::Of<&Heard::OnReset>(this));
         AddEventHandler(M::SoundChange, EventHandler::Of<&Heard::OnSound>(this));
+        AddEventHandler(M::OnClickAndroidBackButton, EventHandler::Of<&Heard::OnBack>(this));
     }
     void Clear() {
         Picks.clear();
         Offsets.clear();
         Resets = 0;
         Clicks = 0;
+        BackKeys = 0;
     }
 
     std::vector<Post> Picks;
     std::vector<glm::vec3> Offsets;
     int Resets = 0;
     int Clicks = 0;
+    int BackKeys = 0;
 
 private:
+    void OnBack() { ++BackKeys; }
     void OnLevelMinus() { Picks.emplace_back(MessageType::EduGameLevelMinus, -1); }
     void OnTheme(Edu3DSelectEventArgs& e) { Picks.emplace_back(MessageType::Edu3DSelectTheme, e.SelectId); }
     void OnCharacter(Edu3DSelectEventArgs& e) {
@@ -99,6 +109,9 @@ private:
 
 constexpr int Found = 90;
 constexpr int AlsoFound = 91;
+
+// A piece of a screen.
+class Card final : public engine::Widget {};
 
 // A returning player's hub of two islands in the whole-hub view, and a finger on it.
 class TouchHub {
@@ -165,6 +178,25 @@ public:
         Up(at);
     }
     void Step(int frames = 1) { m_hub.Step(frames); }
+    void Key(bool down) { m_hub.Device().QueueKey(engine::KeyCode::Escape, down); }
+    // A screen over the middle of the hub: a panel with a widget that takes touches.
+    void ShowScreen() {
+        engine::World& world = m_hub.Engine().GetWorld();
+        engine::GameObject* root = world.CreateGameObject("UiRoot");
+        root->AddComponent<engine::UiRoot>();
+        engine::GameObject* camera = world.CreateGameObject("UiCamera", &root->GetTransform());
+        camera->SetTag("UICamera");
+        camera->AddComponent<engine::UiCamera>();
+        engine::GameObject* panel = world.CreateGameObject("Screen", &root->GetTransform());
+        panel->AddComponent<engine::Panel>();
+        engine::GameObject* widget = world.CreateGameObject("Card", &panel->GetTransform());
+        widget->AddComponent<Card>()->SetSize({600, 600});
+        widget->AddComponent<engine::BoxCollider2D>()->SetSize({600, 600});
+        m_hub.Step();
+    }
+    bool OverScreen(glm::vec2 point) {
+        return engine::UiCamera::Main(m_hub.Engine().GetWorld())->IsOverUi(point);
+    }
     // Steps until the pan's smoothing has brought the pivot to rest.
     void Settle() { m_hub.Step(600); }
 
@@ -305,6 +337,26 @@ TEST(EduHubTouch, TappingAnIslandTheSeaAndACharacterThroughTheHubCamera) {
     EXPECT_EQ(HubState().State, EduState::Level2);
     EXPECT_EQ(hub.Posts.Picks, (std::vector<Post>{{MessageType::Edu3DSelectCharacter, AlsoFound}}));
     EXPECT_EQ(hub.Posts.Clicks, 1);
+}
+
+TEST(EduHubTouch, AFingerOnAScreenNeverReachesTheHubButTheBackKeyDoes) {
+    TouchHub hub;
+    hub.ShowScreen();
+    const glm::vec2 island = hub.IslandPoint(0);
+    ASSERT_TRUE(hub.OverScreen(island)) << "the screen covers island 0";
+    hub.Down(island);
+    hub.Key(true);
+    hub.Move(island + glm::vec2(30, 0));
+    hub.Key(false);
+    hub.Move(island + glm::vec2(30, 30));
+    hub.Up(island);
+    hub.Settle();
+    EXPECT_EQ(hub.Posts.BackKeys, 1);
+    EXPECT_TRUE(hub.Posts.Offsets.empty());
+    EXPECT_EQ(hub.Posts.Resets, 0);
+    EXPECT_TRUE(hub.Posts.Picks.empty());
+    EXPECT_EQ(HubState().State, EduState::Level0);
+    EXPECT_EQ(hub.Pivot(), hub.At("Island0/ViewTarget"));
 }
 
 // The first pan and tap may grow the bus's and the device's lists; later ones do not.
