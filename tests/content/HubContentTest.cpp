@@ -314,9 +314,11 @@ TEST_F(HubContent, TheLogoHasTwoLanguagesAndAPlaceOverEveryIsland) {
     ASSERT_EQ(places.ChildCount(), IslandCount);
     for (int i = 0; i < IslandCount; ++i) {
         const glm::vec3 over = places.GetChild(i)->Position();
-        const glm::vec3 island = At(Island(i).at("IslandObject")).Position();
-        EXPECT_LT(glm::length(glm::vec2(over.x - island.x, over.z - island.z)), 7.0f) << "over island " << i;
-        EXPECT_GT(over.y, island.y + 3.0f) << "above island " << i;
+        const engine::Transform& islandObject = At(Island(i).at("IslandObject"));
+        // In the island's own measure: within its shore, above its landmarks' feet.
+        const glm::vec3 local = islandObject.InverseTransformPoint(over);
+        EXPECT_LT(glm::length(glm::vec2(local.x, local.z)), 7.0f) << "over island " << i;
+        EXPECT_GT(local.y, 3.0f) << "above island " << i;
     }
     At("SelectEffect");
     At("SelectCircle");
@@ -358,7 +360,7 @@ TEST_F(HubContent, ThePartyIslandHasItsLanesPodiumAndEffects) {
         model->GetTransform().SetLocalPosition(glm::vec3(0.0f));
         EXPECT_GT(glm::dot(model->GetTransform().Up(), glm::vec3(0, 1, 0)), 0.99f) << "upright";
         EXPECT_GT(glm::dot(model->GetTransform().Right(), seat.Facing), 0.8f) << "its snout's way";
-        const float size = model->GetTransform().LossyScale().y;
+        const float size = model->GetTransform().LossyScale().y / party.LossyScale().y;
         EXPECT_GT(size, HubModelScale * 0.8f);
         EXPECT_LT(size, HubModelScale * 1.3f);
         World().Destroy(model);

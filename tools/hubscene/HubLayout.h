@@ -16,6 +16,10 @@ using models::json;
 using models::Vec;
 using pictures::Colour;
 
+// The hub's world is spread by this much, so that a swipe, which pans 3.3 screen pixels per
+// world unit, keeps up with the finger on a phone rather than flinging the hub away.
+inline constexpr double HubScale = 6.0;
+
 inline constexpr int IslandCount = 8;
 inline constexpr int PartyIslandId = 9;
 // The island whose vending machine stands in the snow: no machine there.

@@ -99,6 +99,29 @@ void TurnHalfAbout(json& object) {
     transform["Rotation"] = rotation;
 }
 
+// The world is built at the islands' own size and then spread by HubScale about the party
+// island, with everything that measures it (views, fog, clip planes).
+void SpreadOut(json& object) {
+    json& transform = object["Transform"];
+    if (transform.contains("Position")) {
+        for (int i = 0; i < 3; ++i) {
+            transform["Position"][i] = HubScale * transform["Position"][i].get<double>();
+        }
+    }
+    json scale = transform.value("Scale", json::array({1.0, 1.0, 1.0}));
+    for (int i = 0; i < 3; ++i) {
+        scale[i] = HubScale * scale[i].get<double>();
+    }
+    transform["Scale"] = scale;
+}
+
+json Spread(json point) {
+    for (int i = 0; i < 3; ++i) {
+        point[i] = HubScale * point[i].get<double>();
+    }
+    return point;
+}
+
 json TurnedHalf(json point) {
     point[0] = -point[0].get<double>();
     point[2] = -point[2].get<double>();
@@ -126,20 +149,20 @@ json Config() {
     json distances = json::array();
     json tilts = json::array();
     for (const PartyStateView& view : PartyViews) {
-        positions.push_back(TurnedHalf(json(view.Target)));
-        distances.push_back(view.Look.Distance);
+        positions.push_back(Spread(TurnedHalf(json(view.Target))));
+        distances.push_back(HubScale * view.Look.Distance);
         tilts.push_back(view.Look.Tilt);
     }
     json camera = {{"CameraController", "CameraRig"},
                    {"MoveSpeed", 1.0},
-                   {"LevelPrepareDistance", PrepareView.Distance},
-                   {"Level0Distance", Level0View.Distance},
-                   {"Level1Distance", Level1View.Distance},
-                   {"Level2Distance", Level2View.Distance},
-                   {"VendingMachineDistance", MachineView.Distance},
-                   {"PartyDefaultDistance", PartyView.Distance},
-                   {"PartyScoreDistance", PartyViews[5].Look.Distance},
-                   {"StartDistance", StartView.Distance},
+                   {"LevelPrepareDistance", HubScale * PrepareView.Distance},
+                   {"Level0Distance", HubScale * Level0View.Distance},
+                   {"Level1Distance", HubScale * Level1View.Distance},
+                   {"Level2Distance", HubScale * Level2View.Distance},
+                   {"VendingMachineDistance", HubScale * MachineView.Distance},
+                   {"PartyDefaultDistance", HubScale * PartyView.Distance},
+                   {"PartyScoreDistance", HubScale * PartyViews[5].Look.Distance},
+                   {"StartDistance", HubScale * StartView.Distance},
                    {"LevelPrepareTilt", PrepareView.Tilt},
                    {"Level0Tilt", Level0View.Tilt},
                    {"Level1Tilt", Level1View.Tilt},
@@ -182,16 +205,16 @@ json CameraTargets() {
 json CameraRig() {
     json rig = Object("CameraRig");
     AddComponent(rig, {{"Type", "OrbitCameraRig"},
-                       {"Target", TurnedHalf(json(Vec{0, 0, 2}))},
-                       {"Distance", PrepareView.Distance},
+                       {"Target", Spread(TurnedHalf(json(Vec{0, 0, 2})))},
+                       {"Distance", HubScale * PrepareView.Distance},
                        {"Tilt", PrepareView.Tilt},
                        {"Yaw", 180.0},
                        {"Damping", 0.35}});
-    json& camera = AddChild(rig, Object("Main Camera", {0, 0, -PrepareView.Distance}));
+    json& camera = AddChild(rig, Object("Main Camera", {0, 0, -HubScale * PrepareView.Distance}));
     AddComponent(camera, {{"Type", "Camera"},
                           {"FieldOfView", FieldOfView},
-                          {"NearClipPlane", 0.5},
-                          {"FarClipPlane", 400.0},
+                          {"NearClipPlane", HubScale * 0.5},
+                          {"FarClipPlane", HubScale * 400.0},
                           {"BackgroundColor", models::ColourOf(Sky)}});
     return rig;
 }
@@ -241,8 +264,8 @@ json Atmosphere() {
     AddComponent(light, {{"Type", "SceneLook"},
                          {"FogColor", Rgb(Sky.Shade(0.15f))},
                          {"AmbientLight", Rgb(Colour::Hex(0x6b7f99))},
-                         {"FogStart", 95.0},
-                         {"FogEnd", 280.0}});
+                         {"FogStart", HubScale * 95.0},
+                         {"FogEnd", HubScale * 280.0}});
     return light;
 }
 
@@ -326,12 +349,14 @@ models::Assets BuildHubAssets(const json& characters) {
     objects.push_back(SeaLife());
     objects.push_back(Logo());
     objects.push_back(LogoPositions());
-    // The driver switches the marker off when it starts and finds it by name first.
-    objects.push_back(SelectEffect());
-    objects.push_back(SelectCircle());
     for (std::size_t i = 2; i < objects.size(); ++i) {
         TurnHalfAbout(objects[i]);
+        SpreadOut(objects[i]);
     }
+    // The marker hangs in the models it marks, at their scale; the driver switches it off
+    // when it starts and finds it by name first.
+    objects.push_back(SelectEffect());
+    objects.push_back(SelectCircle());
     objects.push_back(CameraRig());
 
     models::Assets assets;
