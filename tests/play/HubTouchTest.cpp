@@ -93,4 +93,22 @@ TEST_F(HubTouch, TappingTheStartIslandFramesItAndEscapeStepsBack) {
     EXPECT_EQ(Hub().State, EduState::Level0);
 }
 
+TEST_F(HubTouch, InTheIslandViewTappingAnAnimalFramesAndSelectsIt) {
+    const glm::vec2 island = OnScreen(StartIsland());
+    Touch(engine::TouchPhase::Began, island);
+    Touch(engine::TouchPhase::Ended, island);
+    ASSERT_EQ(Hub().State, EduState::Level1);
+    Step(240);
+    const int animal = Game().StartCharacterId;
+    const engine::Transform* slot = EduManager::Find()->GetCharacterTransform(animal);
+    ASSERT_NE(slot, nullptr) << "the start animal shows in its slot";
+    const glm::vec2 at = OnScreen(slot->Position() + glm::vec3(0.0f, 0.5f, 0.0f) * slot->LossyScale().y);
+    ASSERT_FALSE(OverScreens(at)) << "the screens cover the animal at " << at.x << ", " << at.y << ": "
+                                  << engine::UiCamera::Main(m_game.World())->Raycast(at)->Name();
+    Touch(engine::TouchPhase::Began, at);
+    Touch(engine::TouchPhase::Ended, at);
+    EXPECT_EQ(Hub().State, EduState::Level2);
+    EXPECT_EQ(Game().SelectCharacterId, animal);
+}
+
 } // namespace
