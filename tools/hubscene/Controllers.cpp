@@ -81,6 +81,14 @@ json Box(Vec center, Vec size) {
     return {{"Type", "BoxCollider"}, {"Center", center}, {"Size", size}};
 }
 
+json Glints(double lifetime, double speed, double size, double rate, double angle) {
+    return {{"Type", "ParticleSystem"},  {"Loop", true},
+            {"StartLifetime", lifetime}, {"StartSpeed", speed},
+            {"StartSize", size},         {"StartColor", models::ColourOf(Colour::Hex(0xfff3b0))},
+            {"EmissionRate", rate},      {"ShapeAngle", angle},
+            {"MaxParticles", 12}};
+}
+
 void AddDiscColliders(json& object, double diameter) {
     const double d = diameter;
     for (const Vec size : {Vec{d, 0.6, d * 0.58}, Vec{d * 0.58, 0.6, d}, Vec{d * 0.78, 0.6, d * 0.78}}) {

@@ -27,6 +27,8 @@ json Key(double time, bool value);
 json Curve(const std::string& path, const std::string& property, json keys);
 json Tag(const std::string& type, int id);
 json Box(Vec center, Vec size);
+// A loop of golden glints rising from an object (the coin heap's shine, the marker's sparkle).
+json Glints(double lifetime, double speed, double size, double rate, double angle);
 // Three boxes that together cover a round island of `diameter` (0.6 deep, top at y 0) and
 // reach no further than its shore, so that taps near a neighbour meet the neighbour.
 void AddDiscColliders(json& object, double diameter);

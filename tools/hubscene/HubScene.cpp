@@ -309,15 +309,7 @@ json SelectEffect() {
     AddChild(arrow, Part("point", "Cone", Colour::Hex(0xffd166), {0, 0, 0}, {0.28, 0.3, 0.28}, {180, 0, 0}));
     AddChild(arrow, Part("shaft", "Cylinder", Colour::Hex(0xffd166), {0, 0.25, 0}, {0.12, 0.14, 0.12}));
     json& sparkle = AddChild(effect, Object("sparkle", {0, 0.2, 0}, {-90, 0, 0}));
-    AddComponent(sparkle, {{"Type", "ParticleSystem"},
-                           {"Loop", true},
-                           {"StartLifetime", 0.7},
-                           {"StartSpeed", 0.7},
-                           {"StartSize", 0.1},
-                           {"StartColor", models::ColourOf(Colour::Hex(0xfff3b0))},
-                           {"EmissionRate", 10.0},
-                           {"ShapeAngle", 60.0},
-                           {"MaxParticles", 12}});
+    AddComponent(sparkle, Glints(0.7, 0.7, 0.1, 10.0, 60.0));
     return effect;
 }
 

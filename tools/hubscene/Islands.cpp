@@ -87,16 +87,7 @@ json CoinPile(int theme) {
                             {8.0 * static_cast<double>(i % 3), 0, 6.0 * static_cast<double>(i % 2)}));
     }
     json& sparkle = AddChild(heap, Object("sparkle", {0, 0.5, 0}, {-90, 0, 0}));
-    AddComponent(sparkle, {{"Type", "ParticleSystem"},
-                           {"Loop", true},
-                           {"Duration", 1.0},
-                           {"StartLifetime", 0.8},
-                           {"StartSpeed", 0.8},
-                           {"StartSize", 0.16},
-                           {"StartColor", models::ColourOf(Colour::Hex(0xfff3b0))},
-                           {"EmissionRate", 6.0},
-                           {"ShapeAngle", 35.0},
-                           {"MaxParticles", 12}});
+    AddComponent(sparkle, Glints(0.8, 0.8, 0.16, 6.0, 35.0));
     return coin;
 }
 
