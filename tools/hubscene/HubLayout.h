@@ -12,7 +12,12 @@
 
 namespace hubscene {
 
+using models::AddChild;
+using models::AddComponent;
 using models::json;
+using models::Object;
+using models::Part;
+using models::SetActive;
 using models::Vec;
 using pictures::Colour;
 

@@ -10,12 +10,6 @@
 namespace hubscene {
 namespace {
 
-using models::AddChild;
-using models::AddComponent;
-using models::Object;
-using models::Part;
-using models::SetActive;
-
 // The views, in world units and degrees looking down. Level 0 shows the start island's
 // column with the party island, level 1 one island, level 2 one animal.
 struct View {

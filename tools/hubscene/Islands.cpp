@@ -11,12 +11,6 @@
 namespace hubscene {
 namespace {
 
-using models::AddChild;
-using models::AddComponent;
-using models::Object;
-using models::Part;
-using models::SetActive;
-
 const Colour Fog = Colour::Hex(0x9aa6b2, 0.72f);
 const Colour Puff = Colour::Hex(0xd5dbe1, 0.9f);
 const Colour Gold = Colour::Hex(0xffc43d);

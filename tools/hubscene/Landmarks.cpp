@@ -10,10 +10,6 @@
 namespace hubscene {
 namespace {
 
-using models::AddChild;
-using models::Object;
-using models::Part;
-
 const Colour Window = Colour::Hex(0xfff3b0);
 const Colour Road = Colour::Hex(0x495057);
 const Colour Paint = Colour::Hex(0xf8f9fa);

@@ -8,12 +8,6 @@
 namespace hubscene {
 namespace {
 
-using models::AddChild;
-using models::AddComponent;
-using models::Object;
-using models::Part;
-using models::SetActive;
-
 const Colour Grass = Colour::Hex(0x9bd770);
 const Colour Track = Colour::Hex(0xe76f51);
 const Colour Line = Colour::Hex(0xffffff);
