@@ -8,10 +8,12 @@
 #include "frame/context/EduStateManager.h"
 #include "frame/context/GameContext.h"
 #include "services/AdManager.h"
+#include "ui/CharacterSelectLayer.h"
 #include "ui/CoinBurst.h"
 #include "ui/EduScreenView.h"
 #include "ui/MiddleButtonsGroup.h"
 #include "ui/PanelSubLayer.h"
+#include "ui/ThemeSelectLayer.h"
 
 namespace {
 
@@ -62,12 +64,14 @@ engine::Transform* TransformOf(engine::GameObject* object) {
 MainUiLayer::MainUiLayer(const UiLayerConfig& config) : UiLayer(config) {
     const engine::PartBinder parts = BindParts();
     m_keepShowLayer = std::make_unique<MainKeepShowLayer>(parts.At("MainKeepShowLayer"));
-    constexpr std::array<const char*, 4> PanelNames = {"ThemeSelectLayer", "CharacterSelectLayer",
-                                                       "VendingMachineLayer", "MainPartyLayer"};
-    for (std::size_t i = 0; i < PanelNames.size(); ++i) {
-        m_panels[i] =
-            std::make_unique<PanelSubLayer>(TransformOf(parts.Require<engine::GameObject>(PanelNames[i])));
-    }
+    m_themeSelectLayer = std::make_unique<ThemeSelectLayer>(parts.At("ThemeSelectLayer"));
+    m_characterSelectLayer = std::make_unique<CharacterSelectLayer>(parts.At("CharacterSelectLayer"));
+    m_vendingMachineLayer = std::make_unique<PanelSubLayer>(
+        TransformOf(parts.Require<engine::GameObject>("VendingMachineLayer")));
+    m_partyLayer =
+        std::make_unique<PanelSubLayer>(TransformOf(parts.Require<engine::GameObject>("MainPartyLayer")));
+    m_panels = {m_themeSelectLayer.get(), m_characterSelectLayer.get(), m_vendingMachineLayer.get(),
+                m_partyLayer.get()};
     m_coinEffect = std::make_unique<CoinBurst>(parts.At("CoinEffect"));
     parts.Check();
 }
@@ -116,7 +120,7 @@ void MainUiLayer::Update() {
     }
     Show(GameContext::Current().Get<EduStateManager>().State);
     m_keepShowLayer->Update();
-    for (const std::unique_ptr<PanelSubLayer>& panel : m_panels) {
+    for (UiSubLayer* panel : m_panels) {
         panel->Update();
     }
     m_coinEffect->Update(engine::Time::UnscaledDeltaTime());
@@ -198,9 +202,13 @@ void MainUiLayer::UpdateTutorial(EduState state) {
     }
 }
 
-void MainUiLayer::SelectThemeId(int /*themeId*/) {}
+void MainUiLayer::SelectThemeId(int themeId) {
+    m_themeSelectLayer->SelectTheme(themeId);
+}
 
-void MainUiLayer::SelectCharacterId(int /*characterId*/) {}
+void MainUiLayer::SelectCharacterId(int characterId) {
+    m_characterSelectLayer->SelectCharacter(characterId);
+}
 
 void MainUiLayer::HideFloat() {
     m_keepShowLayer->UpdateSharePanel(false);

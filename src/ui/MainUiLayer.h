@@ -15,8 +15,11 @@
 #include <optional>
 #include <span>
 
+class CharacterSelectLayer;
 class CoinBurst;
 class PanelSubLayer;
+class ThemeSelectLayer;
+class UiSubLayer;
 
 // The four panels of the hub screen of which at most one shows.
 enum class MainPanel { ThemeSelect, CharacterSelect, VendingMachine, Party, None, Unchanged };
@@ -54,7 +57,7 @@ public:
     // Switches to the hub view `state` when it changed, then places the tutorial pointer.
     void Show(EduState state);
 
-    // The panels' own selection; the lists that act on them come with their screens.
+    // A selection made in the 3D hub: the island or character list scrolls to it.
     void SelectThemeId(int themeId);
     void SelectCharacterId(int characterId);
     // The welfare and the share floats hidden.
@@ -82,8 +85,12 @@ private:
     void UpdateTutorial(EduState state);
 
     std::unique_ptr<MainKeepShowLayer> m_keepShowLayer;
-    // In the order of MainPanel.
-    std::array<std::unique_ptr<PanelSubLayer>, 4> m_panels;
+    std::unique_ptr<ThemeSelectLayer> m_themeSelectLayer;
+    std::unique_ptr<CharacterSelectLayer> m_characterSelectLayer;
+    std::unique_ptr<PanelSubLayer> m_vendingMachineLayer;
+    std::unique_ptr<PanelSubLayer> m_partyLayer;
+    // The four above in the order of MainPanel.
+    std::array<UiSubLayer*, 4> m_panels{};
     std::unique_ptr<CoinBurst> m_coinEffect;
     EduState m_curEduState = EduState::LevelPrepare;
 };

@@ -1,6 +1,7 @@
 #include "hubscene/HubScene.h"
 
 #include "hubscene/HubParts.h"
+#include "hubscene/ScreenLists.h"
 
 #include <cmath>
 #include <map>
@@ -351,6 +352,8 @@ models::Assets BuildHubAssets(const json& characters) {
     assets.push_back({std::string(VendingController), BuildVendingController()});
     assets.push_back({std::string(CoinController), BuildCoinController()});
     assets.push_back({std::string(PartyRaceController), BuildPartyRaceController()});
+    assets.push_back({ThemeSelectGridPath, ThemeSelectGrid()});
+    assets.push_back({CharacterSelectGridPath, CharacterSelectGrid(characters)});
     assets.push_back({std::string(MarkerController), BuildMarkerController()});
     return assets;
 }

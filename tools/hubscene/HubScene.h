@@ -1,7 +1,8 @@
 // The whole hub scene ("Scenes/EduScene") and the controllers it names, built from the
 // characters of the character configuration: the driver and its setup, the eight islands
 // and the party island, the camera rig and its view targets, the sea, sky, light and fog,
-// the logo and the selection marker. The hub writer saves every entry.
+// the logo and the selection marker; and the hub screen's two long lists. The hub writer
+// saves every entry.
 #pragma once
 
 #include "hubscene/HubLayout.h"

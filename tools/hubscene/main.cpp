@@ -1,6 +1,6 @@
-// Writes the hub scene ("Scenes/EduScene") and its animator controllers into the generated
-// asset root, from the characters of the content's character configuration, with the list
-// of every file written in "hub.list".
+// Writes the hub scene ("Scenes/EduScene"), its animator controllers and the hub screen's
+// long lists ("Prefab/UI") into the generated asset root, from the characters of the
+// content's character configuration, with the list of every file written in "hub.list".
 // Usage: tagalong_hubscene <content dir> <generated dir>
 #include "hubscene/HubScene.h"
 

@@ -1,7 +1,8 @@
 // Builds game objects from the object trees of scene and prefab files:
 // name, tag, layer, active flag, transform, components by registered type name with
-// their fields, and children in order, at most 64 levels deep. Objects of one build wake
-// together at its end.
+// their fields, and children in order, at most 64 levels deep. A node naming a "Prefab" is
+// built from that prefab, with the node's name, transform and active flag when it gives
+// them (generated lists sit in hand-made layouts so). Objects of one build wake together.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -89,10 +89,54 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"Objects": [{"Name": "Hero", "Components": [)" + RecorderWith(R"(, "Label": 5)") +
                         "]}]}",
                     {"'Hero'", Recorder::TypeName, "'Label'"}},
+        BrokenScene{"MissingPrefab",
+                    R"({"Objects": [{"Name": "Fine", "Components": [)" + RecorderWith() +
+                        R"(], "Children": [{"Prefab": "Prefab/Nowhere"}]}]})",
+                    {"'Prefab'", "Prefab/Nowhere"}},
         BrokenScene{"ObjectsNotAnArray", R"({"Objects": 3})", {"'Objects'"}},
         BrokenScene{"MissingFile", std::nullopt, {"missing"}},
         BrokenScene{"BadJson", R"({"Objects": [{"Name": "Hero",)", {"JSON"}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+using EngineScenePrefabs = EngineTest;
+
+// A generated list placed in a hand-made layout: the node's own name, place and active flag
+// win over the prefab's, the prefab's components and children come along.
+TEST_F(EngineScenePrefabs, ANodeNamingAPrefabIsBuiltFromItWithTheNodesOwnNamePlaceAndFlag) {
+    WriteContent("Prefab/Row.json", R"({"Name": "Row", "Transform": {"Position": [1, 2, 3]}, "Children": [
+        {"Name": "Cell", "Components": [)" +
+                                        RecorderWith() + R"(]}]})");
+    WriteContent("Scenes/X.json", R"({"Objects": [{"Name": "List", "Children": [
+        {"Prefab": "Prefab/Row"},
+        {"Prefab": "Prefab/Row", "Name": "Second", "Transform": {"Position": [0, 9, 0]}, "Active": false}]}]})");
+
+    engine::SceneBuilder::LoadScene(World(), Engine().GetResources(), "X");
+
+    const engine::Transform& list = World().Find("List")->GetTransform();
+    ASSERT_EQ(list.ChildCount(), 2);
+    const engine::GameObject& first = *list.GetChild(0)->GetGameObject();
+    const engine::GameObject& second = *list.GetChild(1)->GetGameObject();
+    EXPECT_EQ(first.Name(), "Row");
+    EXPECT_EQ(first.GetTransform().LocalPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(second.Name(), "Second");
+    EXPECT_EQ(second.GetTransform().LocalPosition(), glm::vec3(0, 9, 0));
+    EXPECT_FALSE(second.ActiveSelf());
+    EXPECT_EQ(second.GetTransform().GetChild(0)->GetGameObject()->Name(), "Cell");
+}
+
+TEST_F(EngineScenePrefabs, APrefabThatNamesItselfStopsAtTheDepthLimit) {
+    WriteContent("Prefab/Loop.json", R"({"Name": "Loop", "Children": [{"Prefab": "Prefab/Loop"}]})");
+    WriteContent("Scenes/X.json", R"({"Objects": [{"Prefab": "Prefab/Loop"}]})");
+    const std::size_t objects = World().ObjectCount();
+
+    try {
+        engine::SceneBuilder::LoadScene(World(), Engine().GetResources(), "X");
+        ADD_FAILURE() << "the scene loaded";
+    } catch (const engine::ContentError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("deeper than"));
+    }
+    EXPECT_EQ(World().ObjectCount(), objects);
+}
 
 using EngineBuildDuringFrame = EngineTest;
 
