@@ -101,7 +101,7 @@ TEST(UiStartUp, LayersAreBuiltOnePerFrameAndOnlyTheSplashIsShownAtTheEnd) {
     EXPECT_EQ(ShownLayers(), std::vector<int>{1});
     EXPECT_EQ(ActiveRoots(), std::vector<int>{1});
     manager->HideLayer(UiLayerType::LoadingLayer);
-    manager->ShowLayer(UiLayerType::SettingLayer);
+    manager->ShowLayer(UiLayerType::VendingMachineLayer);
     game.Step();
     EXPECT_TRUE(ShownLayers().empty());
     EXPECT_TRUE(ActiveRoots().empty());
