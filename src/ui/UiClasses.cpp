@@ -24,6 +24,7 @@
 #include "ui/PauseUiLayer.h"
 #include "ui/PopBgUiLayer.h"
 #include "ui/PopularityLayerUiLayer.h"
+#include "ui/QuickVendingMachineLayer.h"
 #include "ui/ReliveLayer.h"
 #include "ui/ScoreUiLayer.h"
 #include "ui/SettingUiLayer.h"
@@ -83,6 +84,7 @@ void RegisterUiClasses(ClassFactory& factory) {
     factory.UiLayers.Register<OpenBoxUiLayer>(static_cast<int>(UiLayerType::OpenBoxLayer));
     factory.UiLayers.Register<FirstScoreUiLayer>(static_cast<int>(UiLayerType::FirstScoreLayer));
     factory.UiLayers.Register<StartShowMissionLayer>(static_cast<int>(UiLayerType::StartShowMissionLayer));
+    factory.UiLayers.Register<QuickVendingMachineLayer>(static_cast<int>(UiLayerType::VendingMachineLayer));
     factory.UiLayers.RegisterFallback<EmptyUiLayer>();
     RegisterUiComponents();
 }
