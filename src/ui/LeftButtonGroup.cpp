@@ -8,10 +8,8 @@ using buttonparts::SetShown;
 
 LeftButtonGroup::LeftButtonGroup(const engine::PartScope& group)
     : m_partyButtonObj(group.Require<engine::GameObject>("PartyButton")),
-      m_shareButtonObj(group.Require<engine::GameObject>("ShareButton")) {
-    if (group.Optional<engine::GameObject>("PartyButton/Unlocked")) {
-        m_partyButton.emplace(group.At("PartyButton"));
-    }
+      m_shareButtonObj(group.Require<engine::GameObject>("ShareButton")),
+      m_partyButton(group.At("PartyButton")) {
     SetShown(m_partyButtonObj, true);
     SetShown(m_shareButtonObj, false);
 }
@@ -35,7 +33,5 @@ void LeftButtonGroup::Update(EduState hubState) {
         SetShown(m_partyButtonObj, type == ShowType::ShowParty);
         SetShown(m_shareButtonObj, type == ShowType::ShowShare);
     }
-    if (m_partyButton) {
-        m_partyButton->Update();
-    }
+    m_partyButton.Update();
 }

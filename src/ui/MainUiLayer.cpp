@@ -11,8 +11,8 @@
 #include "ui/CharacterSelectLayer.h"
 #include "ui/CoinBurst.h"
 #include "ui/EduScreenView.h"
+#include "ui/MainPartyLayer.h"
 #include "ui/MiddleButtonsGroup.h"
-#include "ui/PanelSubLayer.h"
 #include "ui/ThemeSelectLayer.h"
 #include "ui/VendingMachineLayer.h"
 
@@ -56,10 +56,6 @@ constexpr std::array<MainSwitchRow, 21> SwitchTable{{
     {S::TutorialLevel2, S::RunStart, Top::Hide, false, false, P::None, false, false},
 }};
 
-engine::Transform* TransformOf(engine::GameObject* object) {
-    return object ? &object->GetTransform() : nullptr;
-}
-
 } // namespace
 
 MainUiLayer::MainUiLayer(const UiLayerConfig& config) : UiLayer(config) {
@@ -68,8 +64,7 @@ MainUiLayer::MainUiLayer(const UiLayerConfig& config) : UiLayer(config) {
     m_themeSelectLayer = std::make_unique<ThemeSelectLayer>(parts.At("ThemeSelectLayer"));
     m_characterSelectLayer = std::make_unique<CharacterSelectLayer>(parts.At("CharacterSelectLayer"));
     m_vendingMachineLayer = std::make_unique<VendingMachineLayer>(parts.At("VendingMachineLayer"));
-    m_partyLayer =
-        std::make_unique<PanelSubLayer>(TransformOf(parts.Require<engine::GameObject>("MainPartyLayer")));
+    m_partyLayer = std::make_unique<MainPartyLayer>(parts.At("MainPartyLayer"));
     m_panels = {m_themeSelectLayer.get(), m_characterSelectLayer.get(), m_vendingMachineLayer.get(),
                 m_partyLayer.get()};
     m_coinEffect = std::make_unique<CoinBurst>(parts.At("CoinEffect"));

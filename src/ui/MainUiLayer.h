@@ -17,7 +17,7 @@
 
 class CharacterSelectLayer;
 class CoinBurst;
-class PanelSubLayer;
+class MainPartyLayer;
 class ThemeSelectLayer;
 class UiSubLayer;
 class VendingMachineLayer;
@@ -89,7 +89,7 @@ private:
     std::unique_ptr<ThemeSelectLayer> m_themeSelectLayer;
     std::unique_ptr<CharacterSelectLayer> m_characterSelectLayer;
     std::unique_ptr<VendingMachineLayer> m_vendingMachineLayer;
-    std::unique_ptr<PanelSubLayer> m_partyLayer;
+    std::unique_ptr<MainPartyLayer> m_partyLayer;
     // The four above in the order of MainPanel.
     std::array<UiSubLayer*, 4> m_panels{};
     std::unique_ptr<CoinBurst> m_coinEffect;

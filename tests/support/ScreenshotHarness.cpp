@@ -39,8 +39,11 @@ void PushMouse(Uint32 type, glm::vec2 screen) {
 struct PrintedArea {
     glm::vec2 Low;
     glm::vec2 High;
+    // A text shrunk to nothing (a panel tweened away to scale 0) covers nothing.
+    bool Empty() const { return High.x <= Low.x || High.y <= Low.y; }
     bool Overlaps(const PrintedArea& other) const {
-        return Low.x < other.High.x && other.Low.x < High.x && Low.y < other.High.y && other.Low.y < High.y;
+        return !Empty() && !other.Empty() && Low.x < other.High.x && other.Low.x < High.x &&
+               Low.y < other.High.y && other.Low.y < High.y;
     }
 };
 

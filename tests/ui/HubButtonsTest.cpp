@@ -53,6 +53,24 @@ protected:
         return m_game.World().CreateGameObject(name, &parent->GetTransform());
     }
 
+    // The party button as the hub screen carries it: the ready look, then the waiting look
+    // whose child 1 counts down hours, minutes and seconds.
+    engine::GameObject* PartyButtonObject(engine::GameObject* group) {
+        engine::GameObject* button = Object("PartyButton", group);
+        Object("Unlocked", button);
+        engine::GameObject* locked = Object("Locked", button);
+        Object("Icon", locked);
+        engine::GameObject* time = Object("Time", locked);
+        time->AddComponent<engine::Label>();
+        auto* creator = time->AddComponent<AutoCreateDynamicLabel>();
+        creator->Config.StaticLabelTextKeyArray = {"Null", "Hour", "Minute", "Second"};
+        creator->Config.DynamicLabelTextTypeArray = {UiDynamicLabelTextType::intText,
+                                                     UiDynamicLabelTextType::intText,
+                                                     UiDynamicLabelTextType::intText};
+        creator->Config.CacheLength = 3;
+        return button;
+    }
+
     // The gift button as the hub screen carries it: child 0 the unlocked look, child 1 the
     // locked look whose child 1 shows minutes and seconds.
     engine::GameObject* GiftObject() {
@@ -197,12 +215,11 @@ TEST_F(HubButtons, ATapOnTheGiftButtonSoundsTheClickAndAsksForTheGiftAd) {
 
 TEST_F(HubButtons, LeftGroupShowsThePartyButtonOverTheHubAndTheShareButtonOverACharacter) {
     engine::GameObject* group = Object("LeftButtonGroup");
-    Object("PartyButton", group);
+    PartyButtonObject(group);
     Object("ShareButton", group);
     const engine::PartBinder parts(group, "left button group");
     LeftButtonGroup left(parts);
     parts.Check();
-    EXPECT_EQ(left.Party(), nullptr) << "a party button without its looks counts nothing down";
     using Show = LeftButtonGroup::ShowType;
     EXPECT_EQ(left.Shown(), Show::ShowParty);
     EXPECT_TRUE(Shown(group, 0));
@@ -227,27 +244,15 @@ TEST_F(HubButtons, LeftGroupShowsThePartyButtonOverTheHubAndTheShareButtonOverAC
     }
 }
 
-// The party button as the hub screen carries it: the ready look, then the waiting look
-// whose child 1 counts down hours, minutes and seconds.
 TEST_F(HubButtons, PartyButtonCountsDownToTheNextPartyAndLooksReadyOnceItIsDue) {
     engine::GameObject* group = Object("LeftButtonGroup");
-    engine::GameObject* button = Object("PartyButton", group);
-    Object("Unlocked", button);
-    engine::GameObject* locked = Object("Locked", button);
-    Object("Icon", locked);
-    engine::GameObject* time = Object("Time", locked);
-    const engine::Label* countDown = time->AddComponent<engine::Label>();
-    auto* creator = time->AddComponent<AutoCreateDynamicLabel>();
-    creator->Config.StaticLabelTextKeyArray = {"Null", "Hour", "Minute", "Second"};
-    creator->Config.DynamicLabelTextTypeArray = {
-        UiDynamicLabelTextType::intText, UiDynamicLabelTextType::intText, UiDynamicLabelTextType::intText};
-    creator->Config.CacheLength = 3;
+    engine::GameObject* button = PartyButtonObject(group);
+    const engine::Label* countDown = button->FindChild("Locked/Time")->GetComponent<engine::Label>();
     Object("ShareButton", group);
     const engine::PartBinder parts(group, "left button group");
     LeftButtonGroup left(parts);
     parts.Check();
-    ASSERT_NE(left.Party(), nullptr);
-    EXPECT_FALSE(left.Party()->IsReady());
+    EXPECT_FALSE(left.Party().IsReady());
     EXPECT_FALSE(Shown(button, 0));
     EXPECT_TRUE(Shown(button, 1));
 
@@ -279,7 +284,7 @@ TEST_F(HubButtons, PartyButtonCountsDownToTheNextPartyAndLooksReadyOnceItIsDue) 
         m_game.Clock().Advance(party.GetPartyLastTime() - c.Left);
         ASSERT_EQ(party.GetPartyLastTime(), c.Left);
         left.Update(EduState::Level0);
-        EXPECT_EQ(left.Party()->IsReady(), c.Ready) << c.Left;
+        EXPECT_EQ(left.Party().IsReady(), c.Ready) << c.Left;
         EXPECT_EQ(Shown(button, 0), c.Ready) << c.Left;
         EXPECT_EQ(Shown(button, 1), !c.Ready) << c.Left;
         EXPECT_EQ(countDown->Text(), c.Text) << c.Left;
@@ -288,7 +293,7 @@ TEST_F(HubButtons, PartyButtonCountsDownToTheNextPartyAndLooksReadyOnceItIsDue) 
     DataManager::Instance()->ChangeToNextParty();
     const std::int64_t next = party.GetPartyLastTime();
     left.Update(EduState::Level2);
-    EXPECT_FALSE(left.Party()->IsReady()) << "the next party is counted down, under the share button too";
+    EXPECT_FALSE(left.Party().IsReady()) << "the next party is counted down, under the share button too";
     EXPECT_TRUE(Shown(button, 1));
     EXPECT_EQ(countDown->Text(), clock(static_cast<int>(next / Hour), static_cast<int>(next / Min % 60),
                                        static_cast<int>(next / Sec % 60)));

@@ -1,0 +1,125 @@
+// The party view's panels over the party island, in English and simplified Chinese: the
+// preview of a due party (reached by the party button), the result after the race (reached
+// by the open button) with the three finishers and the time to the next party, and the bet
+// panel with the drawn party's three contestants; saved as screenshots/party-<panel>-<language>.png.
+// Chosen areas (in canvas units; the shot has half as many pixels a side) show each part.
+#include "CanvasPixels.h"
+#include "data/DataManager.h"
+#include "data/RecordData.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
+#include "frame/context/EduStateManager.h"
+#include "frame/context/GameContext.h"
+#include "frame/types/PartyState.h"
+#include "support/Must.h"
+#include "support/ScreenshotHarness.h"
+#include "ui/UiManager.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Area {
+    const char* What;
+    glm::vec2 Center;
+    glm::vec2 Size;
+    bool (*Test)(const glm::vec4&);
+    int AtLeast;
+};
+
+bool Cream(const glm::vec4& c) {
+    return c.x > 0.95f && c.y > 0.92f && c.z > 0.82f && c.z < 0.95f;
+}
+bool Green(const glm::vec4& c) {
+    return c.y > 0.6f && c.y > c.x + 0.15f && c.y > c.z + 0.15f;
+}
+bool Ink(const glm::vec4& c) {
+    return c.x < 0.3f && c.y < 0.3f && c.z < 0.4f;
+}
+bool Red(const glm::vec4& c) {
+    return c.x > 0.85f && c.y < 0.45f && c.z < 0.45f;
+}
+bool Gold(const glm::vec4& c) {
+    return c.x > 0.8f && c.y > 0.5f && c.z < 0.3f;
+}
+
+EduStateManager& Hub() {
+    return GameContext::Current().Get<EduStateManager>();
+}
+
+class PartyScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
+protected:
+    static GameHarness::Options Player() {
+        GameHarness::Options options{.TutorialFinished = true, .FirstScene = SceneType::EduScene};
+        options.StoredInts = {{"HasFinishEduSelectTutorial", 1}, {"Theme1Level", 1}};
+        return options;
+    }
+    void Expect(const std::string& panel, const std::vector<Area>& areas) {
+        const engine::Texture shot = m_shots.Shot("party-" + panel + "-" + GetParam().Name);
+        for (const Area& area : areas) {
+            EXPECT_GT(uitest::CountCanvasPixels(shot, {ScreenshotHarness::Width, ScreenshotHarness::Height},
+                                                area.Center, area.Size, area.Test),
+                      area.AtLeast)
+                << panel << ": " << area.What;
+        }
+        const engine::GameObject& root =
+            Must(Hub().State == EduState::Party ? MainLayer().FindChild("MainPartyLayer") : nullptr,
+                 "the party layer");
+        ScreenshotHarness::ExpectTextsFit(root);
+        m_shots.ExpectTextsApart(root);
+    }
+    static const engine::GameObject& MainLayer() {
+        return *UiManager::Instance()->GetLayer(UiLayerType::MainLayer)->GetGameObject();
+    }
+
+    ScreenshotHarness m_shots{{.Game = Player(), .Locale = GetParam().Locale, .DrawOnlyShots = true}};
+};
+
+TEST_P(PartyScreenshot, ThePreviewTheBetAndTheResultShowTheirPartsOverTheParty) {
+    if (!m_shots.Ready()) {
+        return;
+    }
+    m_shots.Game().FinishStartUp();
+    DataManager::Instance()->GetRecordData()->SetGlobalCoinNum(5000);
+    for (int i = 0; i < 900 && Hub().State != EduState::Level0; ++i) {
+        m_shots.Step();
+    }
+    ASSERT_EQ(Hub().State, EduState::Level0) << "the hub never opened";
+    m_shots.Step(120);
+    m_shots.Tap(
+        Must(MainLayer().FindChild("MainKeepShowLayer/BottomBar/LeftButtonGroup/PartyButton"), "party"));
+    ASSERT_EQ(Hub().State, EduState::Party);
+    ASSERT_EQ(Hub().PartyState, PartyState::Preview);
+    m_shots.Step(120);
+    Expect("preview", {{"the card", {0, -610}, {860, 20}, Cream, 2000},
+                       {"the title ribbon", {0, 250}, {600, 100}, Red, 8000},
+                       {"the description", {0, 80}, {760, 130}, Ink, 500},
+                       {"the sponsor coins", {0, -300}, {320, 80}, Gold, 300},
+                       {"the open button", {0, -440}, {560, 120}, Green, 12000}});
+
+    m_shots.Tap(Must(MainLayer().FindChild("MainPartyLayer/PreviewPanel/PartyOpenButton"), "open"));
+    ASSERT_EQ(Hub().PartyState, PartyState::Run);
+    for (int i = 0; i < 60 * 60 && Hub().PartyState != PartyState::Result; ++i) {
+        m_shots.Step();
+    }
+    ASSERT_EQ(Hub().PartyState, PartyState::Result) << "the race never ended";
+    m_shots.Step(120);
+    Expect("result", {{"the card", {0, -850}, {860, 16}, Cream, 2500},
+                      {"the finishers' names", {0, -510}, {860, 120}, Ink, 90},
+                      {"the time to the next party", {230, -700}, {280, 50}, Gold, 200}});
+
+    // The bet panel, which a drawn party shows before a race it takes bets on.
+    Hub().PartyState = PartyState::Guess;
+    m_shots.Step(60);
+    Expect("guess", {{"the title ribbon", {0, 280}, {600, 100}, Red, 8000},
+                     {"the question", {0, 170}, {760, 70}, Ink, 400},
+                     {"three bet buttons", {0, -370}, {860, 100}, Green, 12000}});
+    EXPECT_EQ(ScreenshotHarness::Warnings(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PartyScreenshot, ::testing::ValuesIn(ShotLanguages),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
