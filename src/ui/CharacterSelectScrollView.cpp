@@ -2,10 +2,15 @@
 
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
+#include "engine/widgets/Grid.h"
 #include "engine/widgets/PartBinder.h"
 
 CharacterSelectScrollView::CharacterSelectScrollView(const engine::PartScope& scroll)
     : ScrollView(scroll.Require<engine::Transform>("")) {
+    // Laid out at once, so that the list can centre an item before its first frame.
+    if (engine::Grid* grid = scroll.Require<engine::Grid>("Grid")) {
+        grid->Reposition();
+    }
     const std::vector<engine::PartScope> rows = scroll.Rows("Grid", ItemCount());
     m_showItemArray.reserve(rows.size());
     for (const engine::PartScope& row : rows) {
