@@ -1,0 +1,35 @@
+// The ability bar of the character list's detail: the fill shows the type's level out of its
+// top level, sliding towards it a little each frame, and the label "ProgressLabel" reads the
+// ability's time in seconds. The detail ticks it every frame while it shows.
+#pragma once
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+class PartScope;
+class Sprite;
+} // namespace engine
+class AutoCreateDynamicLabel;
+
+class CharacterAbilityProcess {
+public:
+    // The most the fill moves in one frame.
+    static constexpr float MaxStepPerFrame = 0.05f;
+
+    // `bar` is the bar sprite's place, with the label "ProgressLabel" (one float slot)
+    // under it; the fill starts empty.
+    explicit CharacterAbilityProcess(const engine::PartScope& bar);
+
+    void Update(float curKeepTime, int curLevel, int maxLevel);
+
+    float CurProcess() const { return m_curProcess; }
+    float TargetProcess() const { return m_targetProcess; }
+
+private:
+    engine::Handle<engine::Sprite> m_process;
+    engine::Handle<AutoCreateDynamicLabel> m_processDynamicLabel;
+    float m_targetProcess = 0.0f;
+    float m_curProcess = 0.0f;
+    // The seconds the label reads; none before the first update.
+    float m_shownKeepTime = -1.0f;
+};
