@@ -5,8 +5,6 @@
 #include "ui/AutoCreateDynamicLabel.h"
 #include "ui/ButtonParts.h"
 
-#include <cmath>
-
 CharacterAbilityProcess::CharacterAbilityProcess(const engine::PartScope& bar)
     : m_process(bar.Require<engine::Sprite>("")),
       m_processDynamicLabel(buttonparts::DynamicLabel(bar, "ProgressLabel")) {
@@ -24,15 +22,11 @@ void CharacterAbilityProcess::Update(float curKeepTime, int curLevel, int maxLev
             label->AutoCreateUiLabel().Update();
         }
     }
-    m_targetProcess = maxLevel > 0 ? static_cast<float>(curLevel) / static_cast<float>(maxLevel) : 1.0f;
-    if (m_curProcess == m_targetProcess) {
+    m_fill.Target = maxLevel > 0 ? static_cast<float>(curLevel) / static_cast<float>(maxLevel) : 1.0f;
+    if (!m_fill.Step()) {
         return;
     }
-    const float gap = m_targetProcess - m_curProcess;
-    m_curProcess = std::abs(gap) <= MaxStepPerFrame
-                       ? m_targetProcess
-                       : m_curProcess + (gap > 0.0f ? MaxStepPerFrame : -MaxStepPerFrame);
     if (engine::Sprite* process = m_process.Get()) {
-        process->SetFillAmount(m_curProcess);
+        process->SetFillAmount(m_fill.Current);
     }
 }

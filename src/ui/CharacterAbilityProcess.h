@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "ui/SlidingFill.h"
 
 namespace engine {
 class PartScope;
@@ -13,23 +14,19 @@ class AutoCreateDynamicLabel;
 
 class CharacterAbilityProcess {
 public:
-    // The most the fill moves in one frame.
-    static constexpr float MaxStepPerFrame = 0.05f;
-
     // `bar` is the bar sprite's place, with the label "ProgressLabel" (one float slot)
     // under it; the fill starts empty.
     explicit CharacterAbilityProcess(const engine::PartScope& bar);
 
     void Update(float curKeepTime, int curLevel, int maxLevel);
 
-    float CurProcess() const { return m_curProcess; }
-    float TargetProcess() const { return m_targetProcess; }
+    float CurProcess() const { return m_fill.Current; }
+    float TargetProcess() const { return m_fill.Target; }
 
 private:
     engine::Handle<engine::Sprite> m_process;
     engine::Handle<AutoCreateDynamicLabel> m_processDynamicLabel;
-    float m_targetProcess = 0.0f;
-    float m_curProcess = 0.0f;
+    SlidingFill m_fill;
     // The seconds the label reads; none before the first update.
     float m_shownKeepTime = -1.0f;
 };

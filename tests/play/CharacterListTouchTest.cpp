@@ -9,6 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "support/CharacterListFinger.h"
 #include "ui/CharacterAbilityProcess.h"
+#include "ui/SlidingFill.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -43,8 +44,7 @@ TEST_F(CharacterListTouch, ASwipeSelectsTheFoxAndATapOnLevelUpPaysAndRaisesIt) {
         const float before = bar.FillAmount();
         Step();
         EXPECT_GE(bar.FillAmount(), before) << "the bar went down";
-        EXPECT_LE(bar.FillAmount() - before, CharacterAbilityProcess::MaxStepPerFrame + 1e-6f)
-            << "the bar jumped";
+        EXPECT_LE(bar.FillAmount() - before, SlidingFill::MaxStepPerFrame + 1e-6f) << "the bar jumped";
     }
     EXPECT_FLOAT_EQ(bar.FillAmount(), 1.0f) << "the bar never filled";
     EXPECT_GT(bar.FillAmount(), fill);
