@@ -35,6 +35,9 @@ GameObject* BuildPrefabNode(World& world, Resources* resources, const FieldReade
     if (!resources) {
         node.Fail("Prefab", "names a prefab where no content is at hand");
     }
+    if (!Resources::IsContentPath(path)) {
+        node.Fail("Prefab", "names '" + path + "', which is not a path inside the content folder");
+    }
     if (!resources->Exists(path)) {
         node.Fail("Prefab", "names a missing prefab '" + path + "'");
     }

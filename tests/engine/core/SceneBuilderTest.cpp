@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"Objects": [{"Name": "Fine", "Components": [)" + RecorderWith() +
                         R"(], "Children": [{"Prefab": "Prefab/Nowhere"}]}]})",
                     {"'Prefab'", "Prefab/Nowhere"}},
+        BrokenScene{"PrefabOutsideTheContent", R"({"Objects": [{"Prefab": "../../etc/passwd"}]})",
+                    {"not a path inside the content folder"}},
         BrokenScene{"ObjectsNotAnArray", R"({"Objects": 3})", {"'Objects'"}},
         BrokenScene{"MissingFile", std::nullopt, {"missing"}},
         BrokenScene{"BadJson", R"({"Objects": [{"Name": "Hero",)", {"JSON"}}),
