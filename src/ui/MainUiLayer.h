@@ -19,6 +19,7 @@ class CharacterSelectLayer;
 class CoinBurst;
 class PanelSubLayer;
 class ThemeSelectLayer;
+class UiBaseTexture;
 class UiSubLayer;
 
 // The four panels of the hub screen of which at most one shows.
@@ -92,5 +93,7 @@ private:
     // The four above in the order of MainPanel.
     std::array<UiSubLayer*, 4> m_panels{};
     std::unique_ptr<CoinBurst> m_coinEffect;
+    // The icon strip of the common atlas, redrawn after the panels every frame.
+    std::unique_ptr<UiBaseTexture> m_baseTexture;
     EduState m_curEduState = EduState::LevelPrepare;
 };
