@@ -63,6 +63,8 @@ void ThemeMessagePanel::Update() {
     m_themeStateLabel.Update(themeId);
     m_themeLockLabel.Update(themeId);
     UpdateThemeSelectedState(themeId);
+    // An island unlocked from the list loses its lock mark at once.
+    UpdateThemeState();
 }
 
 void ThemeMessagePanel::UpdateThemeSelectedState(int themeId) {

@@ -24,8 +24,8 @@ public:
     // The list back at its first item.
     explicit ThemeMessagePanel(const engine::PartScope& panel);
 
-    // While shown: the centred island becomes the selected one, and the labels and the
-    // selected mark follow it.
+    // While shown: the centred island becomes the selected one, the labels and the
+    // selected mark follow it, and the lock marks follow the islands' levels.
     void Update();
     // The lock marks redrawn; when it was hidden it slides in and centres the selected island.
     void Show();
