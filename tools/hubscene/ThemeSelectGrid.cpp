@@ -28,7 +28,9 @@ json Sliced(const std::string& spriteName, double side, int depth) {
 }
 
 json IslandItem(int themeId) {
-    json item = Object("Island" + std::to_string(themeId));
+    // Placed where the grid lays it out, so that the list can centre an item before the
+    // grid has run once.
+    json item = Object("Island" + std::to_string(themeId), {CellWidth * themeId, 0.0, 0.0});
     AddComponent(item, {{"Type", "BoxCollider2D"}, {"Size", {CellWidth, FrameSide}}});
     json& badge = AddChild(item, Object("Badge"));
     AddComponent(badge, Sprite(std::to_string(themeId), BadgeSide, BadgeSide, 12));
