@@ -3,7 +3,7 @@
 // a locked island's preview comes up and goes the frame after the player unlocks it; the
 // two unlock conditions name what the island needs and tick what is done; the all-found line
 // comes the frame after the last animal of the island is found; the language button has
-// every text of the screen read again.
+// every text of the screen read again; a steady frame allocates nothing.
 #include "data/CharacterData.h"
 #include "data/PopularityData.h"
 #include "data/ThemeData.h"
@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "services/LocalizationManager.h"
+#include "support/Allocations.h"
 #include "support/IslandListFinger.h"
 #include "support/ScreenTaps.h"
 
@@ -87,6 +88,7 @@ TEST_F(IslandList, DraggingTheListSelectsTheCentredIslandInListOrder) {
         EXPECT_EQ(Text("IslandList/ThemeLockLabel"),
                   Locked(island) ? Word(UiStaticLabelTextType::ThemeLock) : "");
         EXPECT_EQ(Shows("IslandList/ThemeStateLabel"), !Locked(island));
+        EXPECT_FALSE(Shows("HatchEgg")) << "the egg panel stays hidden";
         for (int item = 0; item < static_cast<int>(ThemeData::IslandCount); ++item) {
             SCOPED_TRACE("item " + std::to_string(item));
             EXPECT_EQ(Part(Item(item) + "/Badge").GetComponent<engine::Sprite>()->SpriteName(),
@@ -182,6 +184,13 @@ TEST_F(IslandList, FindingTheIslandsLastAnimalShowsTheAllFoundLineTheNextFrame) 
     // The line's words are written when it first comes up.
     Step();
     EXPECT_EQ(Text("IslandList/ThemeStateLabel/AllFound"), Word(UiStaticLabelTextType::ThemeState3));
+}
+
+TEST_F(IslandList, ASteadyFrameOfTheListWithAPreviewUpAllocatesNothing) {
+    Reselect(Farm);
+    ASSERT_TRUE(PreviewUp());
+    Step(2);
+    EXPECT_EQ(AllocationsDuring([&]() { Step(60); }), 0);
 }
 
 // Every label of the screen, shown or hidden, with the preview of a locked island up.
