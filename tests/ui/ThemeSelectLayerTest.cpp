@@ -158,8 +158,7 @@ TEST_F(IslandList, TheFirstConditionTicksWhenThePopularityLevelReachesTheNeed) {
         Reselect(Canyon);
         ASSERT_TRUE(PreviewUp());
         EXPECT_EQ(Text("Forenotice/Condition1/Label"),
-                  Word(UiStaticLabelTextType::ThemeUnlockCondition1Front) + std::to_string(need) +
-                      Word(UiStaticLabelTextType::ThemeUnlockCondition1End));
+                  Word(UiStaticLabelTextType::ThemeUnlockCondition1Front) + std::to_string(need));
         EXPECT_EQ(Shows("Forenotice/Condition1/Tick"), level >= need);
     }
 }
@@ -174,8 +173,7 @@ TEST_F(IslandList, FindingTheIslandsLastAnimalShowsTheAllFoundLineTheNextFrame) 
     Step();
     EXPECT_TRUE(Shows("IslandList/ThemeStateLabel/ToFind"));
     EXPECT_FALSE(Shows("IslandList/ThemeStateLabel/AllFound"));
-    EXPECT_EQ(Text("IslandList/ThemeStateLabel/ToFind"),
-              Word(UiStaticLabelTextType::ThemeState1) + "1" + Word(UiStaticLabelTextType::ThemeState2));
+    EXPECT_EQ(Text("IslandList/ThemeStateLabel/ToFind"), Word(UiStaticLabelTextType::ThemeState1) + "1");
 
     characters.FindCharacter(characters.GetCharacterIdInTheme(city, false, 0));
     Step();
