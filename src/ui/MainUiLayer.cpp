@@ -16,6 +16,7 @@
 #include "ui/PanelSubLayer.h"
 #include "ui/ThemeSelectLayer.h"
 #include "ui/UiBaseTexture.h"
+#include "ui/VendingMachineLayer.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ MainUiLayer::MainUiLayer(const UiLayerConfig& config) : UiLayer(config) {
     m_keepShowLayer = std::make_unique<MainKeepShowLayer>(parts.At("MainKeepShowLayer"));
     m_themeSelectLayer = std::make_unique<ThemeSelectLayer>(parts.At("ThemeSelectLayer"));
     m_characterSelectLayer = std::make_unique<CharacterSelectLayer>(parts.At("CharacterSelectLayer"));
-    m_vendingMachineLayer = std::make_unique<PanelSubLayer>(
-        TransformOf(parts.Require<engine::GameObject>("VendingMachineLayer")));
+    m_vendingMachineLayer = std::make_unique<VendingMachineLayer>(parts.At("VendingMachineLayer"));
     m_partyLayer =
         std::make_unique<PanelSubLayer>(TransformOf(parts.Require<engine::GameObject>("MainPartyLayer")));
     m_panels = {m_themeSelectLayer.get(), m_characterSelectLayer.get(), m_vendingMachineLayer.get(),

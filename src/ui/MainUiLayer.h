@@ -21,6 +21,7 @@ class PanelSubLayer;
 class ThemeSelectLayer;
 class UiBaseTexture;
 class UiSubLayer;
+class VendingMachineLayer;
 
 // The four panels of the hub screen of which at most one shows.
 enum class MainPanel { ThemeSelect, CharacterSelect, VendingMachine, Party, None, Unchanged };
@@ -88,7 +89,7 @@ private:
     std::unique_ptr<MainKeepShowLayer> m_keepShowLayer;
     std::unique_ptr<ThemeSelectLayer> m_themeSelectLayer;
     std::unique_ptr<CharacterSelectLayer> m_characterSelectLayer;
-    std::unique_ptr<PanelSubLayer> m_vendingMachineLayer;
+    std::unique_ptr<VendingMachineLayer> m_vendingMachineLayer;
     std::unique_ptr<PanelSubLayer> m_partyLayer;
     // The four above in the order of MainPanel.
     std::array<UiSubLayer*, 4> m_panels{};

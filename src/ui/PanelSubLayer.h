@@ -1,5 +1,5 @@
-// A part of the main hub screen that is switched on and off as a whole: the vending
-// machine and the party panel until their own screens fill them. Showing switches the object on and plays its children's tweens from their start;
+// A part of the main hub screen that is switched on and off as a whole: the party panel
+// until its own screen fills it. Showing switches the object on and plays its children's tweens from their start;
 // hiding switches it off at once.
 #pragma once
 

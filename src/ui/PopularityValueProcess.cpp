@@ -9,7 +9,6 @@
 #include "services/LocalizationManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 PopularityValueProcess::PopularityValueProcess(const engine::PartScope& bar)
     : m_levelLabel(bar.Require<engine::Label>("PopularityLevelLabel")),
@@ -35,19 +34,15 @@ void PopularityValueProcess::Update() {
     }
     m_cachePopularityValue = popularity.PopularityValue();
     UpdateLevelLabel(popularity.PopularityLevel());
-    m_targetProcess = ShareOf(popularity.NextPopularityLevelCur(), popularity.NextPopularityLevelGoal());
+    m_fill.Target = ShareOf(popularity.NextPopularityLevelCur(), popularity.NextPopularityLevelGoal());
 }
 
 void PopularityValueProcess::UpdateProcess() {
-    if (m_curProcess == m_targetProcess) {
+    if (!m_fill.Step()) {
         return;
     }
-    const float gap = m_targetProcess - m_curProcess;
-    m_curProcess = std::abs(gap) <= MaxStepPerFrame
-                       ? m_targetProcess
-                       : m_curProcess + (gap > 0.0f ? MaxStepPerFrame : -MaxStepPerFrame);
     if (engine::Sprite* process = m_process.Get()) {
-        process->SetFillAmount(m_curProcess);
+        process->SetFillAmount(m_fill.Current);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "frame/SpeedString.h"
 #include "ui/LanguageChangeListener.h"
+#include "ui/SlidingFill.h"
 
 namespace engine {
 class Label;
@@ -16,9 +17,6 @@ class Sprite;
 
 class PopularityValueProcess final : public LanguageChangeListener {
 public:
-    // The most the fill moves in one frame.
-    static constexpr float MaxStepPerFrame = 0.05f;
-
     // Binds the bar and the level label under the bar's place; the fill starts empty.
     explicit PopularityValueProcess(const engine::PartScope& bar);
 
@@ -29,8 +27,8 @@ public:
     // bar and a negative gathered count reading 0.
     static float ShareOf(int cur, int goal);
 
-    float CurProcess() const { return m_curProcess; }
-    float TargetProcess() const { return m_targetProcess; }
+    float CurProcess() const { return m_fill.Current; }
+    float TargetProcess() const { return m_fill.Target; }
 
 private:
     void OnLanguageChange() override;
@@ -42,6 +40,5 @@ private:
     SpeedString m_levelSpeedString{5};
     int m_cachePopularityValue = -1;
     int m_cacheLevel = 0;
-    float m_targetProcess = 0.0f;
-    float m_curProcess = 0.0f;
+    SlidingFill m_fill;
 };

@@ -19,11 +19,15 @@
 #include "ui/LoaddingUfo.h"
 #include "ui/LoadingUiLayer.h"
 #include "ui/MainUiLayer.h"
+#include "ui/MissionUiLayer.h"
 #include "ui/OpenBoxUiLayer.h"
 #include "ui/PauseUiLayer.h"
 #include "ui/PopBgUiLayer.h"
+#include "ui/PopularityLayerUiLayer.h"
+#include "ui/QuickVendingMachineLayer.h"
 #include "ui/ReliveLayer.h"
 #include "ui/ScoreUiLayer.h"
+#include "ui/SettingUiLayer.h"
 #include "ui/SharePauseUiLayer.h"
 #include "ui/StartShowMissionLayer.h"
 #include "ui/SubLayerEventController.h"
@@ -65,6 +69,9 @@ void RegisterUiClasses(ClassFactory& factory) {
     factory.UiLayers.Register<AppLoadingUiLayer>(static_cast<int>(UiLayerType::AppLoadingLayer));
     factory.UiLayers.Register<LoadingUiLayer>(static_cast<int>(UiLayerType::LoadingLayer));
     factory.UiLayers.Register<MainUiLayer>(static_cast<int>(UiLayerType::MainLayer));
+    factory.UiLayers.Register<SettingUiLayer>(static_cast<int>(UiLayerType::SettingLayer));
+    factory.UiLayers.Register<PopularityLayerUiLayer>(static_cast<int>(UiLayerType::PopularityLayer));
+    factory.UiLayers.Register<MissionUiLayer>(static_cast<int>(UiLayerType::MissionLayer));
     factory.UiLayers.Register<PopBgUiLayer>(static_cast<int>(UiLayerType::PopBgLayer));
     factory.UiLayers.Register<GameUiLayer>(static_cast<int>(UiLayerType::GameLayer));
     factory.UiLayers.Register<PauseUiLayer>(static_cast<int>(UiLayerType::PauseLayer));
@@ -77,6 +84,7 @@ void RegisterUiClasses(ClassFactory& factory) {
     factory.UiLayers.Register<OpenBoxUiLayer>(static_cast<int>(UiLayerType::OpenBoxLayer));
     factory.UiLayers.Register<FirstScoreUiLayer>(static_cast<int>(UiLayerType::FirstScoreLayer));
     factory.UiLayers.Register<StartShowMissionLayer>(static_cast<int>(UiLayerType::StartShowMissionLayer));
+    factory.UiLayers.Register<QuickVendingMachineLayer>(static_cast<int>(UiLayerType::VendingMachineLayer));
     factory.UiLayers.RegisterFallback<EmptyUiLayer>();
     RegisterUiComponents();
 }

@@ -315,7 +315,6 @@ TEST_F(ShippedBanks, EveryCharacterTypeIslandAbilityMachineAndMissionHasItsTexts
     const std::set<int> missionIds = IdsOf("DataConfig/Mission Data Config", "ConfigElementList", "Id");
     const std::set<int> themes = Range(static_cast<int>(ThemeType::ThemeCount));
     const std::set<int> abilities = Range(static_cast<int>(BuffType::BuffTypeNum));
-    constexpr int VendingMachines = 24;
     const std::vector<std::tuple<Texts, const char*, const std::set<int>&>> cases = {
         {&LocalizationDataElementConfig::CharacterNameArray, "CharacterNameArray", characterIds},
         {&LocalizationDataElementConfig::CharacterDescribeArray, "CharacterDescribeArray", characterIds},
@@ -323,6 +322,7 @@ TEST_F(ShippedBanks, EveryCharacterTypeIslandAbilityMachineAndMissionHasItsTexts
         {&LocalizationDataElementConfig::CharacterTypePriceArray, "CharacterTypePriceArray", typeIds},
         {&LocalizationDataElementConfig::ThemeNameArray, "ThemeNameArray", themes},
         {&LocalizationDataElementConfig::ThemeDescribeArray, "ThemeDescribeArray", themes},
+        {&LocalizationDataElementConfig::VendingMachineNameArray, "VendingMachineNameArray", themes},
         {&LocalizationDataElementConfig::AbilityNameArray, "AbilityNameArray", abilities},
         {&LocalizationDataElementConfig::AbilityDescribeArray, "AbilityDescribeArray", abilities},
         {&LocalizationDataElementConfig::MissionDescribeArray, "MissionDescribeArray", missionIds},
@@ -330,8 +330,6 @@ TEST_F(ShippedBanks, EveryCharacterTypeIslandAbilityMachineAndMissionHasItsTexts
     for (const auto& [array, name, ids] : cases) {
         ExpectTexts(array, name, ids);
     }
-    ExpectTexts(&LocalizationDataElementConfig::VendingMachineNameArray, "VendingMachineNameArray",
-                Range(VendingMachines));
 }
 
 TEST(ShippedFonts, EveryConfiguredFontIsAFontAsset) {

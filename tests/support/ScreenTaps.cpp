@@ -20,33 +20,23 @@ bool IsWithin(const engine::GameObject* hit, const engine::GameObject* button) {
     return hit && (hit == button || hit->GetTransform().IsChildOf(&button->GetTransform()));
 }
 
-} // namespace
-
-std::optional<glm::vec2> ButtonPoint(engine::Engine& engine, std::string_view button) {
+// The middle of the collider's hit area when the UI camera's hit test there lands on it.
+std::optional<glm::vec2> HitPoint(engine::Engine& engine, const engine::BoxCollider2D& collider) {
     const engine::World& world = engine.GetWorld();
     const engine::UiCamera* camera = engine::UiCamera::Main(world);
     const engine::UiRoot* root = engine::UiRoot::Main(world);
     const auto* device = dynamic_cast<const engine::HeadlessBackend*>(&engine.Device());
-    if (!camera || !root || !device) {
+    if (!camera || !root || !device || !collider.IsActiveAndEnabled()) {
         return std::nullopt;
     }
-    std::vector<engine::BoxCollider2D*> colliders;
-    world.FindObjectsOfType(colliders);
-    for (const engine::BoxCollider2D* collider : colliders) {
-        const engine::GameObject* object = collider->GetGameObject();
-        if (object->Name() != button || !collider->IsActiveAndEnabled()) {
-            continue;
-        }
-        const glm::vec2 point = root->CanvasToScreen(collider->CanvasRect().Center(), ScreenSize(*device));
-        if (IsWithin(camera->Raycast(point), object)) {
-            return point;
-        }
+    const glm::vec2 point = root->CanvasToScreen(collider.CanvasRect().Center(), ScreenSize(*device));
+    if (IsWithin(camera->Raycast(point), collider.GetGameObject())) {
+        return point;
     }
     return std::nullopt;
 }
 
-bool TapButton(engine::Engine& engine, std::string_view button) {
-    const std::optional<glm::vec2> point = ButtonPoint(engine, button);
+bool TapAt(engine::Engine& engine, const std::optional<glm::vec2>& point) {
     if (!point) {
         return false;
     }
@@ -56,6 +46,35 @@ bool TapButton(engine::Engine& engine, std::string_view button) {
     device.QueueTouch(0, engine::TouchPhase::Ended, *point);
     engine.Step();
     return true;
+}
+
+} // namespace
+
+std::optional<glm::vec2> ButtonPoint(engine::Engine& engine, std::string_view button) {
+    std::vector<engine::BoxCollider2D*> colliders;
+    engine.GetWorld().FindObjectsOfType(colliders);
+    for (const engine::BoxCollider2D* collider : colliders) {
+        if (collider->GetGameObject()->Name() != button) {
+            continue;
+        }
+        if (const std::optional<glm::vec2> point = HitPoint(engine, *collider)) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> ButtonPoint(engine::Engine& engine, const engine::GameObject& button) {
+    const engine::BoxCollider2D* collider = button.GetComponent<engine::BoxCollider2D>();
+    return collider ? HitPoint(engine, *collider) : std::nullopt;
+}
+
+bool TapButton(engine::Engine& engine, std::string_view button) {
+    return TapAt(engine, ButtonPoint(engine, button));
+}
+
+bool TapButton(engine::Engine& engine, const engine::GameObject& button) {
+    return TapAt(engine, ButtonPoint(engine, button));
 }
 
 bool TapButtonWhenShown(engine::Engine& engine, std::string_view button, int maxFrames) {

@@ -7,6 +7,10 @@
 #include "engine/Engine.h"
 
 #include <glm/vec2.hpp>
+
+namespace engine {
+class GameObject;
+}
 #include <optional>
 #include <string_view>
 
@@ -15,9 +19,13 @@
 // on top; empty while it is hidden, covered or not yet there.
 std::optional<glm::vec2> ButtonPoint(engine::Engine& engine, std::string_view button);
 
+// The same for one button among several of a name (the rows of a list).
+std::optional<glm::vec2> ButtonPoint(engine::Engine& engine, const engine::GameObject& button);
+
 // Puts a finger down on the button and lifts it a frame later (two frames stepped); false,
 // with nothing stepped, when the button cannot be hit now.
 bool TapButton(engine::Engine& engine, std::string_view button);
+bool TapButton(engine::Engine& engine, const engine::GameObject& button);
 
 // Steps up to `maxFrames` frames until the button can be hit, then taps it; whether it did.
 bool TapButtonWhenShown(engine::Engine& engine, std::string_view button, int maxFrames = 300);

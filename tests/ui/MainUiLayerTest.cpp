@@ -193,7 +193,7 @@ TEST_F(MainUi, ThePopularityBarSlidesToItsShareAndTheLabelFollowsTheLevel) {
         float last = bar->FillAmount();
         for (int frame = 0; frame < 60 && bar->FillAmount() != target; ++frame) {
             Step();
-            EXPECT_LE(std::abs(bar->FillAmount() - last), PopularityValueProcess::MaxStepPerFrame + 1e-6f);
+            EXPECT_LE(std::abs(bar->FillAmount() - last), SlidingFill::MaxStepPerFrame + 1e-6f);
             EXPECT_LE(std::abs(bar->FillAmount() - target), std::abs(last - target) + 1e-6f)
                 << "passed the target";
             last = bar->FillAmount();

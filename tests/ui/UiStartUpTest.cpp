@@ -94,17 +94,12 @@ TEST(UiStartUp, LayersAreBuiltOnePerFrameAndOnlyTheSplashIsShownAtTheEnd) {
     EXPECT_EQ(ActiveRoots(), std::vector<int>{0});
 
     // The loading screen covers the scene's start and the splash goes, as the scene
-    // controllers ask; pop layers without a screen yet bring no background.
+    // controllers ask.
     manager->ShowLayer(UiLayerType::LoadingLayer);
     manager->HideLayer(UiLayerType::AppLoadingLayer);
     game.Step();
     EXPECT_EQ(ShownLayers(), std::vector<int>{1});
     EXPECT_EQ(ActiveRoots(), std::vector<int>{1});
-    manager->HideLayer(UiLayerType::LoadingLayer);
-    manager->ShowLayer(UiLayerType::SettingLayer);
-    game.Step();
-    EXPECT_TRUE(ShownLayers().empty());
-    EXPECT_TRUE(ActiveRoots().empty());
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 #include "services/LocalizationManager.h"
 #include "support/BareGame.h"
 #include "support/TestWorld.h"
+#include "ui/AppLoadingUiLayer.h"
+#include "ui/LoadingUiLayer.h"
+#include "ui/PopBgUiLayer.h"
 #include "ui/UiLayer.h"
 #include "ui/UiManager.h"
 
@@ -70,7 +73,13 @@ protected:
     };
 
     UiManagerFixture() {
+        // The shipped splash, loading screen and background; test screens in the other slots.
         ClassFactory& factory = m_game.Game().Factory();
+        factory.UiLayers = {};
+        factory.UiLayers.Register<AppLoadingUiLayer>(static_cast<int>(UiLayerType::AppLoadingLayer));
+        factory.UiLayers.Register<LoadingUiLayer>(static_cast<int>(UiLayerType::LoadingLayer));
+        factory.UiLayers.Register<PopBgUiLayer>(static_cast<int>(UiLayerType::PopBgLayer));
+        factory.UiLayers.RegisterFallback<EmptyUiLayer>();
         factory.UiLayers.Register<TweenedTestLayer>(static_cast<int>(UiLayerType::SettingLayer));
         factory.UiLayers.Register<TweenedTestLayer>(static_cast<int>(UiLayerType::PopularityLayer));
         factory.UiLayers.Register<TweenedTestLayer>(static_cast<int>(UiLayerType::MissionLayer));
