@@ -3,13 +3,17 @@
 // a locked island's preview comes up and goes the frame after the player unlocks it; the
 // two unlock conditions name what the island needs and tick what is done; the all-found line
 // comes the frame after the last animal of the island is found; the language button has
-// every text of the screen read again; a steady frame allocates nothing.
+// every text of the screen read again; the preview's picture shows the island and two of its
+// animals; a steady frame allocates nothing.
 #include "data/CharacterData.h"
 #include "data/PopularityData.h"
 #include "data/ThemeData.h"
 #include "engine/anim/Tweener.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/Atlas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "pools/TextureCache.h"
 #include "services/LocalizationManager.h"
 #include "support/Allocations.h"
 #include "support/IslandListFinger.h"
@@ -17,6 +21,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +40,25 @@ std::string Word(UiStaticLabelTextType type) {
 }
 std::string Item(int item) {
     return "IslandList/ThemeSelectScroll/Grid/Island" + std::to_string(item);
+}
+
+// The pixels of an area of the common atlas, bottom row first, as the cache holds pictures.
+TextureCache::Pixels AreaPixels(const std::string& sprite) {
+    const engine::Atlas& atlas = *engine::Atlas::Get("Atlas/Common");
+    const engine::SpriteData* area = atlas.FindSprite(sprite);
+    if (!area) {
+        throw std::runtime_error("the common atlas has no " + sprite);
+    }
+    const engine::Texture& texture = *atlas.GetTexture();
+    const auto width = static_cast<std::size_t>(texture.Width());
+    const auto bottom = static_cast<std::size_t>(texture.Height() - area->Y - area->Height);
+    TextureCache::Pixels pixels;
+    for (std::size_t row = 0; row < static_cast<std::size_t>(area->Height); ++row) {
+        const auto* begin =
+            texture.Pixels().data() + 4 * ((bottom + row) * width + static_cast<std::size_t>(area->X));
+        pixels.insert(pixels.end(), begin, begin + 4 * area->Width);
+    }
+    return pixels;
 }
 
 class IslandList : public IslandListTest {
@@ -182,6 +206,26 @@ TEST_F(IslandList, FindingTheIslandsLastAnimalShowsTheAllFoundLineTheNextFrame) 
     // The line's words are written when it first comes up.
     Step();
     EXPECT_EQ(Text("IslandList/ThemeStateLabel/AllFound"), Word(UiStaticLabelTextType::ThemeState3));
+}
+
+// The preview draws the island and its animals of ranks 0 and 2 into the common atlas; the
+// hub screen's icon strip there shows the start animal and the selected island's machine.
+TEST_F(IslandList, ThePreviewShowsTheIslandAndTwoOfItsAnimals) {
+    const TextureCache& cache = *TextureCache::Instance();
+    const CharacterData& characters = *Store().GetCharacterData();
+    EXPECT_EQ(AreaPixels("character_icon"),
+              cache.GetCharacterCache(characters.GetCharacterType(Game().StartCharacterId)));
+    EXPECT_EQ(AreaPixels("vending_icon"),
+              cache.GetVendingCache(Themes().GetCurLevel(ThemeType::ThemeCity) - 1));
+    for (const int island : {4, 7}) {
+        SCOPED_TRACE("island " + std::to_string(island));
+        Reselect(island);
+        ASSERT_TRUE(PreviewUp());
+        const auto theme = static_cast<ThemeType>(island);
+        EXPECT_EQ(AreaPixels("00"), cache.GetThemeForenoticeCache(island));
+        EXPECT_EQ(AreaPixels("01"), cache.GetCharacterCache(characters.GetCharacterTypeInTheme(theme, 0)));
+        EXPECT_EQ(AreaPixels("02"), cache.GetCharacterCache(characters.GetCharacterTypeInTheme(theme, 2)));
+    }
 }
 
 TEST_F(IslandList, ASteadyFrameOfTheListWithAPreviewUpAllocatesNothing) {
