@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Sprite.h"
 #include "frame/Util.h"
 #include "frame/context/EduStateManager.h"
 #include "frame/context/GameContext.h"
@@ -14,6 +15,7 @@
 #include "ui/MainPartyLayer.h"
 #include "ui/MiddleButtonsGroup.h"
 #include "ui/ThemeSelectLayer.h"
+#include "ui/UiBaseTexture.h"
 #include "ui/VendingMachineLayer.h"
 
 namespace {
@@ -26,6 +28,8 @@ using P = MainPanel;
 constexpr int TutorialIslandMessage = 6;
 constexpr int TutorialFriendMessage = 7;
 constexpr int TutorialSelectMessage = 8;
+
+constexpr const char* IconStripSprite = "ThemeSelectLayer/IslandList/Card";
 
 constexpr int WelfareRollEnd = 30;
 constexpr int VideoRollEnd = 60;
@@ -68,6 +72,14 @@ MainUiLayer::MainUiLayer(const UiLayerConfig& config) : UiLayer(config) {
     m_panels = {m_themeSelectLayer.get(), m_characterSelectLayer.get(), m_vendingMachineLayer.get(),
                 m_partyLayer.get()};
     m_coinEffect = std::make_unique<CoinBurst>(parts.At("CoinEffect"));
+    // The island list's card draws from the common atlas, which holds the icon strip.
+    if (const engine::Sprite* card = parts.Require<engine::Sprite>(IconStripSprite)) {
+        if (card->GetAtlas()) {
+            m_baseTexture = std::make_unique<UiBaseTexture>(card->GetAtlas());
+        } else {
+            parts.Fault(IconStripSprite, "has a sprite without an atlas");
+        }
+    }
     parts.Check();
 }
 
@@ -119,6 +131,7 @@ void MainUiLayer::Update() {
         panel->Update();
     }
     m_coinEffect->Update(engine::Time::UnscaledDeltaTime());
+    m_baseTexture->Update();
 }
 
 void MainUiLayer::Show(EduState state) {

@@ -19,6 +19,7 @@ class CharacterSelectLayer;
 class CoinBurst;
 class MainPartyLayer;
 class ThemeSelectLayer;
+class UiBaseTexture;
 class UiSubLayer;
 class VendingMachineLayer;
 
@@ -93,5 +94,7 @@ private:
     // The four above in the order of MainPanel.
     std::array<UiSubLayer*, 4> m_panels{};
     std::unique_ptr<CoinBurst> m_coinEffect;
+    // The icon strip of the common atlas, redrawn after the panels every frame.
+    std::unique_ptr<UiBaseTexture> m_baseTexture;
     EduState m_curEduState = EduState::LevelPrepare;
 };

@@ -6,8 +6,12 @@ namespace hubscene {
 
 namespace {
 
-constexpr double CellWidth = 300.0;
-constexpr double BadgeSide = 220.0;
+// About four badges show across the list at a time, the centred one in its golden frame.
+constexpr double CellWidth = 240.0;
+constexpr double BadgeSide = 176.0;
+constexpr double FrameSide = 216.0;
+constexpr double LockSide = 72.0;
+constexpr double LockOffset = 62.0;
 
 json Sprite(const std::string& spriteName, double width, double height, int depth) {
     return {{"Type", "Sprite"},
@@ -17,17 +21,30 @@ json Sprite(const std::string& spriteName, double width, double height, int dept
             {"Depth", depth}};
 }
 
+json Sliced(const std::string& spriteName, double side, int depth) {
+    json sprite = Sprite(spriteName, side, side, depth);
+    sprite["SpriteType"] = "Sliced";
+    return sprite;
+}
+
 json IslandItem(int themeId) {
-    json item = Object("Island" + std::to_string(themeId));
-    AddComponent(item, {{"Type", "BoxCollider2D"}, {"Size", {CellWidth, BadgeSide}}});
+    // Placed where the grid lays it out, so that the list can centre an item before the
+    // grid has run once.
+    json item = Object("Island" + std::to_string(themeId), {CellWidth * themeId, 0.0, 0.0});
+    AddComponent(item, {{"Type", "BoxCollider2D"}, {"Size", {CellWidth, FrameSide}}});
     json& badge = AddChild(item, Object("Badge"));
     AddComponent(badge, Sprite(std::to_string(themeId), BadgeSide, BadgeSide, 12));
     json& selected = AddChild(item, Object("SelectedSprite"));
-    AddComponent(selected, Sprite("frame_selected", BadgeSide + 36.0, BadgeSide + 36.0, 11));
+    AddComponent(selected, Sliced("frame_selected", FrameSide, 13));
     SetActive(selected, false);
-    json& locked = AddChild(item, Object("LockedSprite", {70.0, -70.0, 0.0}));
-    AddComponent(locked, Sprite("lock", 84.0, 84.0, 14));
+    // A padlock on a dark disc at the badge's lower right.
+    json& locked = AddChild(item, Object("LockedSprite", {LockOffset, -LockOffset, 0.0}));
+    AddComponent(locked, Sprite("lock", LockSide, LockSide, 15));
     SetActive(locked, false);
+    json& disc = AddChild(locked, Object("Disc"));
+    json discSprite = Sprite("circle", LockSide + 22.0, LockSide + 22.0, 14);
+    discSprite["Color"] = {0.17, 0.18, 0.26, 0.9};
+    AddComponent(disc, discSprite);
     return item;
 }
 
