@@ -5,7 +5,7 @@
 // and the rest as black shapes (screenshots/character-list-<language>.png); then swipes on to
 // the first kind not found yet and sees the island where it is found while the selection
 // frame stays on the fox (screenshots/character-list-unfound-<language>.png).
-#include "CanvasPixels.h"
+#include "ScreenAreas.h"
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -35,15 +35,6 @@ constexpr float CanvasToScreen = static_cast<float>(Width) / 1080.0f;
 // The fox (found, at level 2 of 3) and the pigeon (the first kind not found).
 constexpr int Fox = 20;
 constexpr int Pigeon = 0;
-
-ScreenshotHarness::Options ListShotOptions(const char* locale) {
-    GameHarness::Options game{.TutorialFinished = true, .FirstScene = SceneType::EduScene};
-    game.StoredInts = {{"HasFinishEduSelectTutorial", 1},
-                       {"CharacterData10Finded", 1},
-                       {"CharacterData20Finded", 1},
-                       {"CharacterType2Level", 2}};
-    return {.Game = std::move(game), .Locale = locale, .DrawOnlyShots = true};
-}
 
 class CharacterSelectScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
 protected:
@@ -82,7 +73,9 @@ protected:
         return *UiManager::Instance()->GetLayer(UiLayerType::MainLayer)->GetGameObject();
     }
 
-    ScreenshotHarness m_shots{ListShotOptions(GetParam().Locale)};
+    ScreenshotHarness m_shots{uitest::HubShot(
+        GetParam().Locale,
+        {{"CharacterData10Finded", 1}, {"CharacterData20Finded", 1}, {"CharacterType2Level", 2}})};
 };
 
 TEST_P(CharacterSelectScreenshot, TheListShowsAFoundKindsCardAndAnUnfoundKindsIsland) {

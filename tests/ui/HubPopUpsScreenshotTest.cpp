@@ -4,7 +4,7 @@
 // popularity page (six ways to earn it) and the missions (the active missions with their
 // change buttons). Chosen areas (in canvas units; the shot has half as many pixels a side)
 // show the card and each part in its place.
-#include "CanvasPixels.h"
+#include "ScreenAreas.h"
 #include "data/DataManager.h"
 #include "data/RecordData.h"
 #include "engine/core/GameObject.h"
@@ -23,35 +23,8 @@
 
 namespace {
 
-struct Area {
-    const char* What;
-    glm::vec2 Center;
-    glm::vec2 Size;
-    bool (*Test)(const glm::vec4&);
-    int AtLeast;
-};
-
-bool Cream(const glm::vec4& c) {
-    return c.x > 0.95f && c.y > 0.92f && c.z > 0.82f && c.z < 0.95f;
-}
-bool Green(const glm::vec4& c) {
-    return c.y > 0.6f && c.y > c.x + 0.15f && c.y > c.z + 0.15f;
-}
-bool Orange(const glm::vec4& c) {
-    return c.x > 0.9f && c.y > 0.5f && c.y < 0.75f && c.z < 0.35f;
-}
-bool Blue(const glm::vec4& c) {
-    return c.z > 0.8f && c.x < 0.4f && c.y > 0.5f;
-}
-bool Purple(const glm::vec4& c) {
-    return c.x > 0.5f && c.z > 0.8f && c.y < 0.5f;
-}
-bool Red(const glm::vec4& c) {
-    return c.x > 0.85f && c.y < 0.45f && c.z < 0.45f;
-}
-bool Ink(const glm::vec4& c) {
-    return c.x < 0.3f && c.y < 0.3f && c.z < 0.4f;
-}
+using uitest::Area;
+using namespace uitest::colours;
 
 struct PopUp {
     const char* Name;
@@ -91,15 +64,9 @@ const std::vector<PopUp> PopUps = {
       {"the rows' texts", {-120, 10}, {580, 400}, Ink, 300}}},
 };
 
-ScreenshotHarness::Options HubShotOptions(const char* locale) {
-    GameHarness::Options game{.TutorialFinished = true, .FirstScene = SceneType::EduScene};
-    game.StoredInts.emplace_back("HasFinishEduSelectTutorial", 1);
-    return {.Game = std::move(game), .Locale = locale, .DrawOnlyShots = true};
-}
-
 class HubPopUpsScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
 protected:
-    ScreenshotHarness m_shots{HubShotOptions(GetParam().Locale)};
+    ScreenshotHarness m_shots{uitest::HubShot(GetParam().Locale)};
 };
 
 TEST_P(HubPopUpsScreenshot, EachPopUpOpensFromTheTopBarWithItsPartsInPlace) {
@@ -120,12 +87,7 @@ TEST_P(HubPopUpsScreenshot, EachPopUpOpensFromTheTopBarWithItsPartsInPlace) {
         m_shots.Tap(Must(hub.FindChild(popUp.OpenButton), popUp.OpenButton));
         m_shots.Step(30);
         const engine::Texture shot = m_shots.Shot(std::string("hub-") + popUp.Name + "-" + GetParam().Name);
-        for (const Area& area : popUp.Areas) {
-            EXPECT_GT(uitest::CountCanvasPixels(shot, {ScreenshotHarness::Width, ScreenshotHarness::Height},
-                                                area.Center, area.Size, area.Test),
-                      area.AtLeast)
-                << area.What;
-        }
+        uitest::ExpectAreas(shot, popUp.Areas);
         const engine::GameObject& root = *UiManager::Instance()->GetLayer(popUp.Layer)->GetGameObject();
         ScreenshotHarness::ExpectTextsFit(root);
         m_shots.ExpectTextsApart(root);

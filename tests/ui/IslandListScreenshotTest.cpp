@@ -5,7 +5,7 @@
 // that frame is saved as screenshots/island-list-city-<language>.png. Chosen pixels and areas show the
 // preview card with the island's picture, the golden frame on the centred badge, the
 // padlocks on the locked islands only, and the heading's texts in their places.
-#include "CanvasPixels.h"
+#include "ScreenAreas.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "engine/camera/OrbitCameraRig.h"
@@ -37,12 +37,6 @@ constexpr int Forest = 2;
 constexpr float ListY = -540.0f;
 constexpr float ItemSpacing = 240.0f;
 constexpr float LockOffset = 62.0f;
-
-ScreenshotHarness::Options ShotOptions(const char* locale) {
-    GameHarness::Options game{.TutorialFinished = true, .FirstScene = SceneType::EduScene};
-    game.StoredInts.emplace_back("HasFinishEduSelectTutorial", 1);
-    return {.Game = std::move(game), .Locale = locale, .DrawOnlyShots = true};
-}
 
 class IslandListScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
 protected:
@@ -85,7 +79,7 @@ protected:
         return {ItemSpacing * static_cast<float>(offset) + LockOffset, ListY - LockOffset};
     }
 
-    ScreenshotHarness m_shots{ShotOptions(GetParam().Locale)};
+    ScreenshotHarness m_shots{uitest::HubShot(GetParam().Locale)};
 };
 
 TEST_P(IslandListScreenshot, TheListShowsALockedIslandsPreviewAndTheCitysAnimals) {

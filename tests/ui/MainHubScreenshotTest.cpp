@@ -4,7 +4,7 @@
 // settings and missions buttons under it, and the bottom bar with the start button naming
 // the start island between the party and the character buttons. Chosen pixels and the areas
 // of the text colours show each part where the player expects it and its text in its place.
-#include "CanvasPixels.h"
+#include "ScreenAreas.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/RecordData.h"
@@ -25,12 +25,6 @@ namespace {
 
 constexpr int Width = ScreenshotHarness::Width;
 constexpr int Height = ScreenshotHarness::Height;
-
-ScreenshotHarness::Options HubShotOptions(const char* locale) {
-    GameHarness::Options game{.TutorialFinished = true, .FirstScene = SceneType::EduScene};
-    game.StoredInts.emplace_back("HasFinishEduSelectTutorial", 1);
-    return {.Game = std::move(game), .Locale = locale, .DrawOnlyShots = true};
-}
 
 class MainHubScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
 protected:
@@ -56,7 +50,7 @@ protected:
     static bool Green(const glm::vec4& c) { return c.y > 0.6f && c.y > c.x + 0.15f && c.y > c.z + 0.15f; }
     static bool Blue(const glm::vec4& c) { return c.z > 0.6f && c.z > c.x + 0.25f; }
 
-    ScreenshotHarness m_shots{HubShotOptions(GetParam().Locale)};
+    ScreenshotHarness m_shots{uitest::HubShot(GetParam().Locale)};
 };
 
 TEST_P(MainHubScreenshot, TheHubScreenShowsPopularityCoinsAndTheStartButton) {

@@ -3,7 +3,7 @@
 // by the open button) with the three finishers and the time to the next party, and the bet
 // panel with the drawn party's three contestants; saved as screenshots/party-<panel>-<language>.png.
 // Chosen areas (in canvas units; the shot has half as many pixels a side) show each part.
-#include "CanvasPixels.h"
+#include "ScreenAreas.h"
 #include "data/DataManager.h"
 #include "data/RecordData.h"
 #include "engine/core/GameObject.h"
@@ -21,29 +21,8 @@
 
 namespace {
 
-struct Area {
-    const char* What;
-    glm::vec2 Center;
-    glm::vec2 Size;
-    bool (*Test)(const glm::vec4&);
-    int AtLeast;
-};
-
-bool Cream(const glm::vec4& c) {
-    return c.x > 0.95f && c.y > 0.92f && c.z > 0.82f && c.z < 0.95f;
-}
-bool Green(const glm::vec4& c) {
-    return c.y > 0.6f && c.y > c.x + 0.15f && c.y > c.z + 0.15f;
-}
-bool Ink(const glm::vec4& c) {
-    return c.x < 0.3f && c.y < 0.3f && c.z < 0.4f;
-}
-bool Red(const glm::vec4& c) {
-    return c.x > 0.85f && c.y < 0.45f && c.z < 0.45f;
-}
-bool Gold(const glm::vec4& c) {
-    return c.x > 0.8f && c.y > 0.5f && c.z < 0.3f;
-}
+using uitest::Area;
+using namespace uitest::colours;
 
 EduStateManager& Hub() {
     return GameContext::Current().Get<EduStateManager>();
@@ -51,19 +30,10 @@ EduStateManager& Hub() {
 
 class PartyScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
 protected:
-    static GameHarness::Options Player() {
-        GameHarness::Options options{.TutorialFinished = true, .FirstScene = SceneType::EduScene};
-        options.StoredInts = {{"HasFinishEduSelectTutorial", 1}, {"Theme1Level", 1}};
-        return options;
-    }
     void Expect(const std::string& panel, const std::vector<Area>& areas) {
         const engine::Texture shot = m_shots.Shot("party-" + panel + "-" + GetParam().Name);
-        for (const Area& area : areas) {
-            EXPECT_GT(uitest::CountCanvasPixels(shot, {ScreenshotHarness::Width, ScreenshotHarness::Height},
-                                                area.Center, area.Size, area.Test),
-                      area.AtLeast)
-                << panel << ": " << area.What;
-        }
+        SCOPED_TRACE(panel);
+        uitest::ExpectAreas(shot, areas);
         const engine::GameObject& root =
             Must(Hub().State == EduState::Party ? MainLayer().FindChild("MainPartyLayer") : nullptr,
                  "the party layer");
@@ -74,7 +44,7 @@ protected:
         return *UiManager::Instance()->GetLayer(UiLayerType::MainLayer)->GetGameObject();
     }
 
-    ScreenshotHarness m_shots{{.Game = Player(), .Locale = GetParam().Locale, .DrawOnlyShots = true}};
+    ScreenshotHarness m_shots{uitest::HubShot(GetParam().Locale, {{"Theme1Level", 1}})};
 };
 
 TEST_P(PartyScreenshot, ThePreviewTheBetAndTheResultShowTheirPartsOverTheParty) {

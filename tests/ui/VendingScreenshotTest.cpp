@@ -4,7 +4,7 @@
 // list from the top bar; saved as screenshots/hub-vending-<language>.png and
 // screenshots/hub-quick-vending-<language>.png. Chosen areas (in canvas units; the shot has
 // half as many pixels a side) show the card, the bars, the buttons and the names in place.
-#include "CanvasPixels.h"
+#include "ScreenAreas.h"
 #include "data/DataManager.h"
 #include "data/RecordData.h"
 #include "engine/camera/OrbitCameraRig.h"
@@ -27,39 +27,7 @@ namespace {
 
 constexpr std::int64_t HalfAnHour = 30LL * 60 * 10'000'000;
 
-struct Area {
-    const char* What;
-    glm::vec2 Center;
-    glm::vec2 Size;
-    bool (*Test)(const glm::vec4&);
-    int AtLeast;
-};
-
-bool Cream(const glm::vec4& c) {
-    return c.x > 0.95f && c.y > 0.92f && c.z > 0.82f && c.z < 0.95f;
-}
-bool Green(const glm::vec4& c) {
-    return c.y > 0.6f && c.y > c.x + 0.15f && c.y > c.z + 0.15f;
-}
-bool Orange(const glm::vec4& c) {
-    return c.x > 0.9f && c.y > 0.5f && c.y < 0.75f && c.z < 0.35f;
-}
-bool Gold(const glm::vec4& c) {
-    return c.x > 0.8f && c.y > 0.6f && c.z < 0.45f;
-}
-bool Ink(const glm::vec4& c) {
-    return c.x < 0.3f && c.y < 0.3f && c.z < 0.4f;
-}
-
-GameHarness::Options Player() {
-    GameHarness::Options options{.TutorialFinished = true, .FirstScene = SceneType::EduScene};
-    options.StoredInts = {{"HasFinishEduSelectTutorial", 1},
-                          {"Theme0Level", 2},
-                          {"Theme1Level", 1},
-                          {"Theme2Level", 1},
-                          {"Theme4Level", 1}};
-    return options;
-}
+using namespace uitest::colours;
 
 EduState HubState() {
     return GameContext::Current().Get<EduStateManager>().State;
@@ -73,19 +41,13 @@ protected:
             world.FindObjectOfType<engine::OrbitCameraRig>()->GetCamera()->WorldToScreenPoint(at);
         m_shots.Tap({screen.x, screen.y});
     }
-    void ExpectAreas(const engine::Texture& shot, const std::vector<Area>& areas) {
-        for (const Area& area : areas) {
-            EXPECT_GT(uitest::CountCanvasPixels(shot, {ScreenshotHarness::Width, ScreenshotHarness::Height},
-                                                area.Center, area.Size, area.Test),
-                      area.AtLeast)
-                << area.What;
-        }
-    }
     static const engine::GameObject& LayerRoot(UiLayerType layer) {
         return *UiManager::Instance()->GetLayer(layer)->GetGameObject();
     }
 
-    ScreenshotHarness m_shots{{.Game = Player(), .Locale = GetParam().Locale, .DrawOnlyShots = true}};
+    // A player some days in: four islands open, the city at level 2.
+    ScreenshotHarness m_shots{uitest::HubShot(
+        GetParam().Locale, {{"Theme0Level", 2}, {"Theme1Level", 1}, {"Theme2Level", 1}, {"Theme4Level", 1}})};
 };
 
 TEST_P(VendingScreenshot, TheMachinePanelAndTheQuickListShowEachMachineWithItsBarsAndButtons) {
@@ -111,11 +73,11 @@ TEST_P(VendingScreenshot, TheMachinePanelAndTheQuickListShowEachMachineWithItsBa
     ASSERT_EQ(HubState(), EduState::VendingMachine);
     m_shots.Step(120);
     const engine::Texture panel = m_shots.Shot(std::string("hub-vending-") + GetParam().Name);
-    ExpectAreas(panel, {{"the card", {0, -615}, {900, 16}, Cream, 2500},
-                        {"the machine's name", {-170, -565}, {560, 60}, Ink, 200},
-                        {"the output bar, two thirds full", {-10, -665}, {400, 20}, Gold, 1200},
-                        {"the level-up button", {-230, -860}, {400, 100}, Green, 6000},
-                        {"the collect button", {230, -860}, {400, 100}, Orange, 6000}});
+    uitest::ExpectAreas(panel, {{"the card", {0, -615}, {900, 16}, Cream, 2500},
+                                {"the machine's name", {-170, -565}, {560, 60}, Ink, 200},
+                                {"the output bar, two thirds full", {-10, -665}, {400, 20}, Gold, 1200},
+                                {"the level-up button", {-230, -860}, {400, 100}, Green, 6000},
+                                {"the collect button", {230, -860}, {400, 100}, Orange, 6000}});
     const engine::GameObject& hub = LayerRoot(UiLayerType::MainLayer);
     ScreenshotHarness::ExpectTextsFit(hub);
     m_shots.ExpectTextsApart(hub);
@@ -129,9 +91,9 @@ TEST_P(VendingScreenshot, TheMachinePanelAndTheQuickListShowEachMachineWithItsBa
                      "the quick list button"));
     m_shots.Step(30);
     const engine::Texture list = m_shots.Shot(std::string("hub-quick-vending-") + GetParam().Name);
-    ExpectAreas(list, {{"the card", {0, -650}, {900, 20}, Cream, 3000},
-                       {"four rows' level-up buttons", {330, 30}, {190, 900}, Green, 12000},
-                       {"four rows' collect buttons", {330, -90}, {190, 900}, Orange, 4500}});
+    uitest::ExpectAreas(list, {{"the card", {0, -650}, {900, 20}, Cream, 3000},
+                               {"four rows' level-up buttons", {330, 30}, {190, 900}, Green, 12000},
+                               {"four rows' collect buttons", {330, -90}, {190, 900}, Orange, 4500}});
     const engine::GameObject& quick = LayerRoot(UiLayerType::VendingMachineLayer);
     ScreenshotHarness::ExpectTextsFit(quick);
     m_shots.ExpectTextsApart(quick);

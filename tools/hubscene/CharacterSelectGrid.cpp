@@ -16,20 +16,6 @@ constexpr double FrameSide = 204.0;
 constexpr double HeadY = 22.0;
 constexpr double BadgeY = -92.0;
 
-json Sprite(const std::string& spriteName, double width, double height, int depth) {
-    return {{"Type", "Sprite"},
-            {"Atlas", "Atlas/Common"},
-            {"SpriteName", spriteName},
-            {"Size", {width, height}},
-            {"Depth", depth}};
-}
-
-json Sliced(const std::string& spriteName, double width, double height, int depth) {
-    json sprite = Sprite(spriteName, width, height, depth);
-    sprite["SpriteType"] = "Sliced";
-    return sprite;
-}
-
 // Children in the order the list reads them: head, unlocked decoration (its child 0 the
 // level label), lock decoration, selection frame, selected head; then the card behind them.
 json CharacterItem(int position) {

@@ -13,20 +13,6 @@ constexpr double FrameSide = 216.0;
 constexpr double LockSide = 72.0;
 constexpr double LockOffset = 62.0;
 
-json Sprite(const std::string& spriteName, double width, double height, int depth) {
-    return {{"Type", "Sprite"},
-            {"Atlas", "Atlas/Common"},
-            {"SpriteName", spriteName},
-            {"Size", {width, height}},
-            {"Depth", depth}};
-}
-
-json Sliced(const std::string& spriteName, double side, int depth) {
-    json sprite = Sprite(spriteName, side, side, depth);
-    sprite["SpriteType"] = "Sliced";
-    return sprite;
-}
-
 json IslandItem(int themeId) {
     // Placed where the grid lays it out, so that the list can centre an item before the
     // grid has run once.
@@ -35,7 +21,7 @@ json IslandItem(int themeId) {
     json& badge = AddChild(item, Object("Badge"));
     AddComponent(badge, Sprite(std::to_string(themeId), BadgeSide, BadgeSide, 12));
     json& selected = AddChild(item, Object("SelectedSprite"));
-    AddComponent(selected, Sliced("frame_selected", FrameSide, 13));
+    AddComponent(selected, Sliced("frame_selected", FrameSide, FrameSide, 13));
     SetActive(selected, false);
     // A padlock on a dark disc at the badge's lower right.
     json& locked = AddChild(item, Object("LockedSprite", {LockOffset, -LockOffset, 0.0}));
