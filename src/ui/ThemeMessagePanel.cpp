@@ -7,6 +7,7 @@
 #include "engine/assets/ContentError.h"
 #include "engine/widgets/PartBinder.h"
 #include "ui/AutoCreateDynamicLabel.h"
+#include "ui/ButtonParts.h"
 
 namespace {
 
@@ -22,14 +23,9 @@ engine::Transform* ScrollOf(const engine::PartScope& panel) {
     return scroll;
 }
 
-void SetShown(const engine::Handle<engine::GameObject>& handle, bool shown) {
-    engine::GameObject* object = handle.Get();
-    if (object && object->ActiveSelf() != shown) {
-        object->SetActive(shown);
-    }
-}
-
 } // namespace
+
+using buttonparts::SetShown;
 
 ThemeMessagePanel::ThemeMessagePanel(const engine::PartScope& panel)
     : m_tweener(panel.Require<engine::Tweener>("")),
