@@ -27,13 +27,22 @@ int Level() {
 
 } // namespace
 
+// An empty slot (no sponsor drawn yet) shows no logo.
 void ShowSponsorIcon(const engine::Handle<engine::Sprite>& icon, int adId) {
+    engine::Sprite* sprite = icon.Get();
+    if (!sprite) {
+        return;
+    }
     const bool chinese =
         LocalizationManager::Instance()->GetLanguageType() == static_cast<int>(LanguageType::SimpleChinese);
-    const auto name = GlobalStringConst::AdIconNameDic.find(chinese ? adId + ChineseIconOffset : adId);
-    if (engine::Sprite* sprite = icon.Get(); sprite && name != GlobalStringConst::AdIconNameDic.end()) {
+    const auto name = adId < 0
+                          ? GlobalStringConst::AdIconNameDic.end()
+                          : GlobalStringConst::AdIconNameDic.find(chinese ? adId + ChineseIconOffset : adId);
+    const bool sponsored = name != GlobalStringConst::AdIconNameDic.end();
+    if (sponsored) {
         sprite->SetSpriteName(name->second);
     }
+    sprite->SetEnabled(sponsored);
 }
 
 AdElement::AdElement(const engine::PartScope& row)

@@ -14,7 +14,8 @@ class Sprite;
 } // namespace engine
 class AutoCreateDynamicLabel;
 
-// The sponsor logo of sponsor `adId` in the party atlas; Chinese players see the second set.
+// The sponsor logo of sponsor `adId` in the party atlas (Chinese players see the second set);
+// an empty slot hides the logo.
 void ShowSponsorIcon(const engine::Handle<engine::Sprite>& icon, int adId);
 
 class AdElement {

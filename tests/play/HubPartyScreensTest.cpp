@@ -165,6 +165,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Outcome{"Wrong", false, true, false, false, "Not this time..."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// An empty sponsor slot shows no logo; the party's draw fills the slots.
+TEST_F(HubPartyScreens, AnEmptySponsorSlotHidesItsLogoUntilAPartyDrawsItsSponsor) {
+    OpenPartyView();
+    Hub().PartyState = PartyState::Prepare;
+    Step(20);
+    const auto logo = [&](int rank) {
+        return Part("AdPanel/Sponsors/Sponsor" + std::to_string(rank) + "/Icon")
+            .GetComponent<engine::Sprite>();
+    };
+    ASSERT_LT(Party().GetAdId(1), 0) << "no party drawn yet";
+    EXPECT_FALSE(logo(1)->Enabled());
+    Store().ChangeToNextParty();
+    Step();
+    ASSERT_GE(Party().GetAdId(1), 0);
+    EXPECT_TRUE(logo(1)->Enabled());
+}
+
 TEST_F(HubPartyScreens, TheSponsorCardGrowsARowForEachOpenRank) {
     OpenPartyView();
     PopularityData& popularity = *Store().GetPopularityData();
