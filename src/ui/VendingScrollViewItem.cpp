@@ -20,7 +20,6 @@ VendingScrollViewItem::VendingScrollViewItem(const engine::PartScope& row, engin
       m_machine(row, "QThemeLevelUpButton", LevelShownFirst) {
     for (const char* button : {"QThemeLevelUpButton", "QCollectThemeStoreButton"}) {
         if (UiButtonEvent* event = row.Require<UiButtonEvent>(button)) {
-            event->HasState = true;
             event->StateArgs = static_cast<int>(themeId);
         }
     }

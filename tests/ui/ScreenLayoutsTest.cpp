@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "frame/ClassFactory.h"
+#include "frame/GlobalStringConst.h"
+#include "frame/bus/EventArgs.h"
+#include "frame/bus/MessageCatalogue.h"
 #include "support/GameHarness.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
@@ -75,6 +78,52 @@ struct Placed {
     const char* Path;
     int Index;
 };
+
+// Every button of the shipped scenes whose name posts a message: its state flag in content,
+// and the way the button posts.
+struct ShippedButton {
+    std::string Where;
+    std::string Name;
+    bool HasState;
+};
+
+void CollectButtons(const nlohmann::json& node, const std::string& where, std::vector<ShippedButton>& out) {
+    const std::string here = where + "/" + node.value("Name", std::string("?"));
+    for (const nlohmann::json& component : node.value("Components", nlohmann::json::array())) {
+        if (component.value("Type", std::string()) == "UiButtonEvent") {
+            out.push_back({here, node.value("Name", std::string()), component.value("HasState", false)});
+        }
+    }
+    for (const nlohmann::json& child : node.value("Children", nlohmann::json::array())) {
+        CollectButtons(child, here, out);
+    }
+}
+
+// A button whose flag does not match its message's payload would stop the game on its
+// first press, when the bus refuses the post; the layouts are checked before anyone presses.
+TEST(ScreenLayouts, EveryButtonPostsItsMessageWithThePayloadTheMessageCarries) {
+    std::vector<ShippedButton> buttons;
+    for (const fs::directory_entry& file :
+         fs::directory_iterator(fs::path(TAGALONG_CONTENT_DIR) / "Scenes")) {
+        std::ifstream in(file.path());
+        const nlohmann::json scene = nlohmann::json::parse(in);
+        for (const nlohmann::json& object : scene["Objects"]) {
+            CollectButtons(object, file.path().filename().string(), buttons);
+        }
+    }
+    ASSERT_GT(buttons.size(), 50u) << "the scenes' buttons were found";
+    for (const ShippedButton& button : buttons) {
+        const auto message = GlobalStringConst::ButtonMessageDic.find(button.Name);
+        if (message == GlobalStringConst::ButtonMessageDic.end()) {
+            continue;
+        }
+        if (button.HasState) {
+            EXPECT_TRUE(MessageCarries<ButtonClickEventArgs>(message->second)) << button.Where;
+        } else {
+            EXPECT_FALSE(MessageCarriesPayload(message->second)) << button.Where;
+        }
+    }
+}
 
 TEST(ScreenLayouts, TheNamedPartsSitInTheOrderOfTheirScreens) {
     const Placed placed[] = {
