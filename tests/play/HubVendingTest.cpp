@@ -4,15 +4,12 @@
 // quick vending list in the top bar holds a row per open island, a row shows the frame its
 // island opens, and a row's buttons act on the row's island whatever the hub has selected.
 #include "data/ThemeData.h"
-#include "engine/Backend.h"
-#include "engine/camera/OrbitCameraRig.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/flow/ShippedHub.h"
 #include "support/Allocations.h"
+#include "support/HubPlayer.h"
 #include "support/Must.h"
 #include "support/ScreenTaps.h"
 #include "ui/SlidingFill.h"
@@ -26,6 +23,7 @@ namespace {
 // Half an hour of ticks: the machines fill part of their stores.
 constexpr std::int64_t HalfAnHour = 30LL * 60 * 10'000'000;
 constexpr const char* Panel = "VendingMachineLayer/Machine/";
+constexpr int City = static_cast<int>(ThemeType::ThemeCity);
 
 GameHarness::Options TwoIslands(int cityLevel) {
     GameHarness::Options options = hubtest::HubOptions();
@@ -54,30 +52,15 @@ protected:
     static float Fill(UiLayerType layer, const std::string& path) {
         return Must(Part(layer, path).GetComponent<engine::Sprite>(), path).FillAmount();
     }
-    void TapWorld(const glm::vec3& at) {
-        const engine::Camera& camera =
-            *m_game.World().FindObjectOfType<engine::OrbitCameraRig>()->GetCamera();
-        const glm::vec3 screen = camera.WorldToScreenPoint(at);
-        auto& device = dynamic_cast<engine::HeadlessBackend&>(m_game.Engine().Device());
-        for (const engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
-            device.QueueTouch(0, phase, {screen.x, screen.y});
-            Step();
-        }
-    }
-    const engine::Transform& City() {
-        return Must(m_game.World().Find("IslandCity"), "the city").GetTransform();
-    }
     // From the whole hub: the city framed, then its machine.
     void OpenCityMachine() {
-        TapWorld(City().Position());
-        ASSERT_EQ(Hub().State, EduState::Level1);
-        Step(240);
-        const engine::Transform& machine =
-            Must(City().GetGameObject()->FindChild("VendingMachine"), "the machine").GetTransform();
-        TapWorld(machine.Position() + glm::vec3(0.0f, 1.0f, 0.0f) * machine.LossyScale().y);
-        ASSERT_EQ(Hub().State, EduState::VendingMachine);
-        Step(60);
+        m_player.TapIsland(City);
+        ASSERT_TRUE(m_player.WaitFor(EduState::Level1));
+        m_player.TapMachine(City);
+        ASSERT_TRUE(m_player.WaitFor(EduState::VendingMachine));
     }
+
+    HubPlayer m_player{m_game};
 };
 
 TEST_F(HubVending, TheMachinesPanelLevelsTheMachineUpAndCollectsItsStore) {
@@ -147,11 +130,7 @@ TEST_F(HubVending, SteadyFramesWithTheMachinePanelOrTheQuickListOpenAllocateNoth
     OpenCityMachine();
     Step(30);
     EXPECT_EQ(AllocationsDuring([&] { Step(60); }), 0) << "the machine's panel";
-    for (int back = 0; back < 2; ++back) {
-        ASSERT_TRUE(TapButtonWhenShown(m_game.Engine(), "BackButton"));
-        Step(60);
-    }
-    ASSERT_EQ(Hub().State, EduState::Level0);
+    ASSERT_TRUE(m_player.BackToWholeHub());
     ASSERT_TRUE(TapButtonWhenShown(m_game.Engine(), "QuickVendingButton"));
     Step(30);
     EXPECT_EQ(AllocationsDuring([&] { Step(60); }), 0) << "the quick list";
