@@ -18,7 +18,6 @@
 #include "support/WindowFinger.h"
 #include "ui/UiManager.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -36,24 +35,12 @@ constexpr float CanvasToScreen = static_cast<float>(Width) / 1080.0f;
 constexpr int Fox = 20;
 constexpr int Pigeon = 0;
 
-class CharacterSelectScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
+class CharacterSelectScreenshot : public uitest::HubShotTest {
 protected:
-    void SetUp() override {
-        if (!m_shots.Ready()) {
-            return;
-        }
-        m_shots.Game().FinishStartUp();
-    }
-    void TearDown() override {
-        if (m_shots.Ready()) {
-            EXPECT_EQ(ScreenshotHarness::Warnings(), std::vector<std::string>{});
-        }
-    }
+    CharacterSelectScreenshot()
+        : HubShotTest(
+              {{"CharacterData10Finded", 1}, {"CharacterData20Finded", 1}, {"CharacterType2Level", 2}}) {}
 
-    static int Count(const engine::Texture& shot, glm::vec2 center, glm::vec2 size,
-                     const std::function<bool(const glm::vec4&)>& test) {
-        return uitest::CountCanvasPixels(shot, {Width, Height}, center, size, test);
-    }
     static bool White(const glm::vec4& c) { return c.x > 0.92f && c.y > 0.92f && c.z > 0.92f; }
     static bool Dark(const glm::vec4& c) { return c.x < 0.3f && c.y < 0.3f && c.z < 0.35f; }
     // The dark or grey ink of a text on a card.
@@ -72,10 +59,6 @@ protected:
     static engine::GameObject& Root() {
         return *UiManager::Instance()->GetLayer(UiLayerType::MainLayer)->GetGameObject();
     }
-
-    ScreenshotHarness m_shots{uitest::HubShot(
-        GetParam().Locale,
-        {{"CharacterData10Finded", 1}, {"CharacterData20Finded", 1}, {"CharacterType2Level", 2}})};
 };
 
 TEST_P(CharacterSelectScreenshot, TheListShowsAFoundKindsCardAndAnUnfoundKindsIsland) {

@@ -64,16 +64,12 @@ const std::vector<PopUp> PopUps = {
       {"the rows' texts", {-120, 10}, {580, 400}, Ink, 300}}},
 };
 
-class HubPopUpsScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
-protected:
-    ScreenshotHarness m_shots{uitest::HubShot(GetParam().Locale)};
-};
+class HubPopUpsScreenshot : public uitest::HubShotTest {};
 
 TEST_P(HubPopUpsScreenshot, EachPopUpOpensFromTheTopBarWithItsPartsInPlace) {
     if (!m_shots.Ready()) {
         return;
     }
-    m_shots.Game().FinishStartUp();
     DataManager::Instance()->GetRecordData()->SetGlobalCoinNum(5000);
     for (int i = 0; i < 900 && GameContext::Current().Get<EduStateManager>().State != EduState::Level0; ++i) {
         m_shots.Step();
@@ -95,7 +91,6 @@ TEST_P(HubPopUpsScreenshot, EachPopUpOpensFromTheTopBarWithItsPartsInPlace) {
         m_shots.Step(30);
         EXPECT_FALSE(root.ActiveSelf()) << "closed";
     }
-    EXPECT_EQ(ScreenshotHarness::Warnings(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HubPopUpsScreenshot, ::testing::ValuesIn(ShotLanguages),

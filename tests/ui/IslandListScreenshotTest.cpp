@@ -21,7 +21,6 @@
 #include "ui/MainUiLayer.h"
 #include "ui/UiManager.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -29,8 +28,6 @@
 
 namespace {
 
-constexpr int Width = ScreenshotHarness::Width;
-constexpr int Height = ScreenshotHarness::Height;
 constexpr int City = 0;
 constexpr int Forest = 2;
 // Where the list's items stand on the canvas while item `centred` is centred.
@@ -38,19 +35,8 @@ constexpr float ListY = -540.0f;
 constexpr float ItemSpacing = 240.0f;
 constexpr float LockOffset = 62.0f;
 
-class IslandListScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
+class IslandListScreenshot : public uitest::HubShotTest {
 protected:
-    void SetUp() override {
-        if (m_shots.Ready()) {
-            m_shots.Game().FinishStartUp();
-        }
-    }
-    void TearDown() override {
-        if (m_shots.Ready()) {
-            EXPECT_EQ(ScreenshotHarness::Warnings(), std::vector<std::string>{});
-        }
-    }
-
     static DataManager& Store() { return *DataManager::Instance(); }
     static EduState HubState() { return GameContext::Current().Get<EduStateManager>().State; }
     // The screen point of island `island`'s middle in the hub camera's picture.
@@ -63,10 +49,6 @@ protected:
                 ->Position());
         return {screen.x, screen.y};
     }
-    static int Count(const engine::Texture& shot, glm::vec2 center, glm::vec2 size,
-                     const std::function<bool(const glm::vec4&)>& test) {
-        return uitest::CountCanvasPixels(shot, {Width, Height}, center, size, test);
-    }
     static bool Cream(const glm::vec4& c) { return c.x > 0.95f && c.y > 0.92f && c.z > 0.85f && c.z < 0.95f; }
     static bool Gold(const glm::vec4& c) { return c.x > 0.85f && c.y > 0.65f && c.y < 0.9f && c.z < 0.4f; }
     static bool Ink(const glm::vec4& c) { return c.x < 0.3f && c.y < 0.3f && c.z < 0.4f; }
@@ -78,8 +60,6 @@ protected:
     static glm::vec2 LockAt(int offset) {
         return {ItemSpacing * static_cast<float>(offset) + LockOffset, ListY - LockOffset};
     }
-
-    ScreenshotHarness m_shots{uitest::HubShot(GetParam().Locale)};
 };
 
 TEST_P(IslandListScreenshot, TheListShowsALockedIslandsPreviewAndTheCitysAnimals) {

@@ -15,7 +15,6 @@
 #include "support/ScreenshotHarness.h"
 #include "ui/UiManager.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -23,34 +22,13 @@
 
 namespace {
 
-constexpr int Width = ScreenshotHarness::Width;
-constexpr int Height = ScreenshotHarness::Height;
-
-class MainHubScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
+class MainHubScreenshot : public uitest::HubShotTest {
 protected:
-    void SetUp() override {
-        if (!m_shots.Ready()) {
-            return;
-        }
-        m_shots.Game().FinishStartUp();
-    }
-    void TearDown() override {
-        if (m_shots.Ready()) {
-            EXPECT_EQ(ScreenshotHarness::Warnings(), std::vector<std::string>{});
-        }
-    }
-
-    static int Count(const engine::Texture& shot, glm::vec2 center, glm::vec2 size,
-                     const std::function<bool(const glm::vec4&)>& test) {
-        return uitest::CountCanvasPixels(shot, {Width, Height}, center, size, test);
-    }
     static bool White(const glm::vec4& c) { return c.x > 0.92f && c.y > 0.92f && c.z > 0.92f; }
     static bool Light(const glm::vec4& c) { return c.x > 0.8f && c.y > 0.85f && c.z > 0.8f; }
     static bool Gold(const glm::vec4& c) { return c.x > 0.8f && c.y > 0.6f && c.z < 0.45f; }
     static bool Green(const glm::vec4& c) { return c.y > 0.6f && c.y > c.x + 0.15f && c.y > c.z + 0.15f; }
     static bool Blue(const glm::vec4& c) { return c.z > 0.6f && c.z > c.x + 0.25f; }
-
-    ScreenshotHarness m_shots{uitest::HubShot(GetParam().Locale)};
 };
 
 TEST_P(MainHubScreenshot, TheHubScreenShowsPopularityCoinsAndTheStartButton) {

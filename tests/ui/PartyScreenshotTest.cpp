@@ -28,8 +28,9 @@ EduStateManager& Hub() {
     return GameContext::Current().Get<EduStateManager>();
 }
 
-class PartyScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
+class PartyScreenshot : public uitest::HubShotTest {
 protected:
+    PartyScreenshot() : HubShotTest({{"Theme1Level", 1}}) {}
     void Expect(const std::string& panel, const std::vector<Area>& areas) {
         const engine::Texture shot = m_shots.Shot("party-" + panel + "-" + GetParam().Name);
         SCOPED_TRACE(panel);
@@ -43,15 +44,12 @@ protected:
     static const engine::GameObject& MainLayer() {
         return *UiManager::Instance()->GetLayer(UiLayerType::MainLayer)->GetGameObject();
     }
-
-    ScreenshotHarness m_shots{uitest::HubShot(GetParam().Locale, {{"Theme1Level", 1}})};
 };
 
 TEST_P(PartyScreenshot, ThePreviewTheBetAndTheResultShowTheirPartsOverTheParty) {
     if (!m_shots.Ready()) {
         return;
     }
-    m_shots.Game().FinishStartUp();
     DataManager::Instance()->GetRecordData()->SetGlobalCoinNum(5000);
     for (int i = 0; i < 900 && Hub().State != EduState::Level0; ++i) {
         m_shots.Step();
@@ -86,7 +84,6 @@ TEST_P(PartyScreenshot, ThePreviewTheBetAndTheResultShowTheirPartsOverTheParty) 
     Expect("guess", {{"the title ribbon", {0, 280}, {600, 100}, Red, 8000},
                      {"the question", {0, 170}, {760, 70}, Ink, 400},
                      {"three bet buttons", {0, -370}, {860, 100}, Green, 12000}});
-    EXPECT_EQ(ScreenshotHarness::Warnings(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PartyScreenshot, ::testing::ValuesIn(ShotLanguages),

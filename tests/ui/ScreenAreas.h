@@ -7,6 +7,7 @@
 #include "CanvasPixels.h"
 #include "support/ScreenshotHarness.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -67,5 +68,30 @@ inline ScreenshotHarness::Options HubShot(const char* locale,
     game.StoredInts.emplace_back("HasFinishEduSelectTutorial", 1);
     return {.Game = std::move(game), .Locale = locale, .DrawOnlyShots = true};
 }
+
+// A screenshot test of the hub in each shot language: the game booted past its start-up
+// before each case and nothing warned of after it (both only where there is a GL context).
+class HubShotTest : public ::testing::TestWithParam<ScreenshotLanguage> {
+protected:
+    explicit HubShotTest(std::vector<std::pair<std::string, int>> stored = {})
+        : m_shots(HubShot(GetParam().Locale, std::move(stored))) {}
+    void SetUp() override {
+        if (m_shots.Ready()) {
+            m_shots.Game().FinishStartUp();
+        }
+    }
+    void TearDown() override {
+        if (m_shots.Ready()) {
+            EXPECT_EQ(ScreenshotHarness::Warnings(), std::vector<std::string>{});
+        }
+    }
+    static int Count(const engine::Texture& shot, glm::vec2 center, glm::vec2 size,
+                     const std::function<bool(const glm::vec4&)>& test) {
+        return CountCanvasPixels(shot, {ScreenshotHarness::Width, ScreenshotHarness::Height}, center, size,
+                                 test);
+    }
+
+    ScreenshotHarness m_shots;
+};
 
 } // namespace uitest

@@ -33,8 +33,10 @@ EduState HubState() {
     return GameContext::Current().Get<EduStateManager>().State;
 }
 
-class VendingScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
+class VendingScreenshot : public uitest::HubShotTest {
 protected:
+    VendingScreenshot()
+        : HubShotTest({{"Theme0Level", 2}, {"Theme1Level", 1}, {"Theme2Level", 1}, {"Theme4Level", 1}}) {}
     void TapWorld(const glm::vec3& at) {
         const engine::World& world = m_shots.Game().World();
         const glm::vec3 screen =
@@ -44,17 +46,12 @@ protected:
     static const engine::GameObject& LayerRoot(UiLayerType layer) {
         return *UiManager::Instance()->GetLayer(layer)->GetGameObject();
     }
-
-    // A player some days in: four islands open, the city at level 2.
-    ScreenshotHarness m_shots{uitest::HubShot(
-        GetParam().Locale, {{"Theme0Level", 2}, {"Theme1Level", 1}, {"Theme2Level", 1}, {"Theme4Level", 1}})};
 };
 
 TEST_P(VendingScreenshot, TheMachinePanelAndTheQuickListShowEachMachineWithItsBarsAndButtons) {
     if (!m_shots.Ready()) {
         return;
     }
-    m_shots.Game().FinishStartUp();
     m_shots.Game().Clock().Advance(HalfAnHour);
     DataManager::Instance()->GetRecordData()->SetGlobalCoinNum(5000);
     for (int i = 0; i < 900 && HubState() != EduState::Level0; ++i) {
@@ -97,7 +94,6 @@ TEST_P(VendingScreenshot, TheMachinePanelAndTheQuickListShowEachMachineWithItsBa
     const engine::GameObject& quick = LayerRoot(UiLayerType::VendingMachineLayer);
     ScreenshotHarness::ExpectTextsFit(quick);
     m_shots.ExpectTextsApart(quick);
-    EXPECT_EQ(ScreenshotHarness::Warnings(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, VendingScreenshot, ::testing::ValuesIn(ShotLanguages),
