@@ -68,15 +68,8 @@ void CharacterListTest::SwipeTo(int position) {
                            static_cast<float>(device.ScreenHeight()));
     const float cells = static_cast<float>(position - m_centred);
     const glm::vec2 to = *from - glm::vec2(cells * CellWidth * engine::UiRoot::Scale(screen), 0.0f);
-    device.QueueTouch(0, engine::TouchPhase::Began, *from);
-    Step();
-    for (int step = 1; step <= SwipeSteps; ++step) {
-        device.QueueTouch(0, engine::TouchPhase::Moved,
-                          *from + (to - *from) * (static_cast<float>(step) / static_cast<float>(SwipeSteps)));
-        Step();
-    }
-    device.QueueTouch(0, engine::TouchPhase::Ended, to);
-    Step(SnapFrames);
+    DragScreen(m_game.Engine(), *from, to, SwipeSteps);
+    Step(SnapFrames - 1);
     m_centred = position;
 }
 

@@ -1,6 +1,5 @@
 #include "support/HubPlayer.h"
 
-#include "engine/Backend.h"
 #include "engine/camera/OrbitCameraRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -32,11 +31,7 @@ EduState HubState() {
 void HubPlayer::TapWorld(const glm::vec3& at) {
     const engine::Camera& camera = *m_game.World().FindObjectOfType<engine::OrbitCameraRig>()->GetCamera();
     const glm::vec3 screen = camera.WorldToScreenPoint(at);
-    auto& device = dynamic_cast<engine::HeadlessBackend&>(m_game.Engine().Device());
-    for (const engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
-        device.QueueTouch(0, phase, {screen.x, screen.y});
-        m_game.Step();
-    }
+    TapScreen(m_game.Engine(), {screen.x, screen.y});
 }
 
 void HubPlayer::TapIsland(int island) {

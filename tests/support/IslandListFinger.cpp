@@ -10,6 +10,7 @@
 #include "engine/widgets/UiCamera.h"
 #include "engine/widgets/UiRoot.h"
 #include "hub/EduCameraConfig.h"
+#include "support/ScreenTaps.h"
 #include "ui/MainUiLayer.h"
 #include "ui/UiManager.h"
 
@@ -38,14 +39,8 @@ const engine::Camera& IslandListTest::Camera() {
     return *m_game.World().FindObjectOfType<engine::OrbitCameraRig>()->GetCamera();
 }
 
-void IslandListTest::Touch(engine::TouchPhase phase, glm::vec2 at) {
-    Device().QueueTouch(0, phase, at);
-    Step();
-}
-
 void IslandListTest::TapAt(glm::vec2 at) {
-    Touch(engine::TouchPhase::Began, at);
-    Touch(engine::TouchPhase::Ended, at);
+    TapScreen(m_game.Engine(), at);
 }
 
 std::optional<glm::vec2> IslandListTest::IslandPoint(int island) {
@@ -80,12 +75,7 @@ void IslandListTest::DragList(int items) {
     const float half = ItemSpacing * static_cast<float>(items) / 2.0f;
     const glm::vec2 from = root->CanvasToScreen({half, list.y}, size);
     const glm::vec2 to = root->CanvasToScreen({-half, list.y}, size);
-    Touch(engine::TouchPhase::Began, from);
-    for (int step = 1; step <= DragSteps; ++step) {
-        Touch(engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(step) / DragSteps));
-    }
-    Touch(engine::TouchPhase::Moved, to);
-    Touch(engine::TouchPhase::Ended, to);
+    DragScreen(m_game.Engine(), from, to, DragSteps, 1);
     Step(120);
 }
 

@@ -25,7 +25,6 @@ protected:
 
     engine::HeadlessBackend& Device();
     const engine::Camera& Camera();
-    void Touch(engine::TouchPhase phase, glm::vec2 at);
     void TapAt(glm::vec2 at);
 
     // The screen point of island `island`'s middle when the hub camera sees it there and

@@ -40,15 +40,33 @@ bool TapAt(engine::Engine& engine, const std::optional<glm::vec2>& point) {
     if (!point) {
         return false;
     }
-    auto& device = dynamic_cast<engine::HeadlessBackend&>(engine.Device());
-    device.QueueTouch(0, engine::TouchPhase::Began, *point);
-    engine.Step();
-    device.QueueTouch(0, engine::TouchPhase::Ended, *point);
-    engine.Step();
+    TapScreen(engine, *point);
     return true;
 }
 
+void Touch(engine::Engine& engine, engine::TouchPhase phase, glm::vec2 at) {
+    dynamic_cast<engine::HeadlessBackend&>(engine.Device()).QueueTouch(0, phase, at);
+    engine.Step();
+}
+
 } // namespace
+
+void TapScreen(engine::Engine& engine, glm::vec2 at) {
+    Touch(engine, engine::TouchPhase::Began, at);
+    Touch(engine, engine::TouchPhase::Ended, at);
+}
+
+void DragScreen(engine::Engine& engine, glm::vec2 from, glm::vec2 to, int steps, int restFrames) {
+    Touch(engine, engine::TouchPhase::Began, from);
+    for (int step = 1; step <= steps; ++step) {
+        Touch(engine, engine::TouchPhase::Moved,
+              from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+    }
+    for (int frame = 0; frame < restFrames; ++frame) {
+        Touch(engine, engine::TouchPhase::Moved, to);
+    }
+    Touch(engine, engine::TouchPhase::Ended, to);
+}
 
 std::optional<glm::vec2> ButtonPoint(engine::Engine& engine, std::string_view button) {
     std::vector<engine::BoxCollider2D*> colliders;

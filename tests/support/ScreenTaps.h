@@ -1,7 +1,7 @@
-// A player's finger on the booted game's screens: finds a button by its object name among
-// the UI colliders that are live now, and taps the middle of its hit area through the
-// headless device, so the UI camera's hit test decides what the finger lands on. The play
-// tests and the crash test's child press the run's buttons with it.
+// A player's finger on the booted game's screens: taps and drags screen points through the
+// headless device, and finds a button by its object name among the UI colliders that are
+// live now to tap the middle of its hit area, so the UI camera's hit test decides what the finger lands on.
+// The play tests and the crash test's child press the run's buttons with it.
 #pragma once
 
 #include "engine/Engine.h"
@@ -26,6 +26,13 @@ std::optional<glm::vec2> ButtonPoint(engine::Engine& engine, const engine::GameO
 // with nothing stepped, when the button cannot be hit now.
 bool TapButton(engine::Engine& engine, std::string_view button);
 bool TapButton(engine::Engine& engine, const engine::GameObject& button);
+
+// A finger down at a screen point (pixels from the bottom-left) and up a frame later (two
+// frames stepped).
+void TapScreen(engine::Engine& engine, glm::vec2 at);
+// A finger put down at `from`, moved to `to` in `steps` even steps of a frame each, held
+// there for `restFrames` frames and lifted (steps + restFrames + 2 frames stepped).
+void DragScreen(engine::Engine& engine, glm::vec2 from, glm::vec2 to, int steps, int restFrames = 0);
 
 // Steps up to `maxFrames` frames until the button can be hit, then taps it; whether it did.
 bool TapButtonWhenShown(engine::Engine& engine, std::string_view button, int maxFrames = 300);
