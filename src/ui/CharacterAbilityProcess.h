@@ -20,9 +20,6 @@ public:
 
     void Update(float curKeepTime, int curLevel, int maxLevel);
 
-    float CurProcess() const { return m_fill.Current; }
-    float TargetProcess() const { return m_fill.Target; }
-
 private:
     engine::Handle<engine::Sprite> m_process;
     engine::Handle<AutoCreateDynamicLabel> m_processDynamicLabel;

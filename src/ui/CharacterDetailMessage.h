@@ -28,10 +28,6 @@ public:
     // While shown: the ability texts when the character changed, the button and the bar.
     void Update(int showCharacterId);
 
-    bool IsShow() const { return m_show; }
-    const LevelUpButton& LevelUp() const { return m_levelUpButton; }
-    const CharacterAbilityProcess& AbilityProcess() const { return m_abilityProcess; }
-
 private:
     void OnLanguageChange() override;
     void StoreAbility();

@@ -17,7 +17,6 @@ public:
     explicit CharacterNameLabel(const engine::PartScope& label);
 
     void Update(int characterId);
-    int CharacterId() const { return m_characterId; }
 
 private:
     void OnLanguageChange() override;

@@ -33,12 +33,6 @@ public:
     // Scrolls the list to character `characterId` and selects it at once.
     void SelectCharacter(int characterId);
 
-    int ShowCharacterId() const { return m_showCharacterId; }
-    bool ShowCharacterFinded() const { return m_showCharacterFinded; }
-    const CharacterSelectScrollView& ScrollList() const { return *m_selectScrollView; }
-    const CharacterDetailMessage& Detail() const { return m_detailMessage; }
-    const CharacterStateLabel& StateLabel() const { return m_stateLabel; }
-
 private:
     void PlayTween(bool forward) const;
 

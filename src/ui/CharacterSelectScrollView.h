@@ -21,8 +21,6 @@ public:
     // Item i shows the type at display position i.
     void Update();
 
-    const CharacterSelectScrollViewItem& Item(int index) const { return m_showItemArray.at(index); }
-
 private:
     std::vector<CharacterSelectScrollViewItem> m_showItemArray;
 };

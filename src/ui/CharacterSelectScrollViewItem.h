@@ -22,10 +22,6 @@ public:
     // Shows type `showCharacterTypeId` at list position `listId`; nothing for a negative type.
     void Update(int showCharacterTypeId, int listId);
 
-    int ShowCharacterTypeId() const { return m_showCharacterTypeId; }
-    bool ShowCharacterFinded() const { return m_showCharacterFinded; }
-    int ShowLevel() const { return m_showLevel; }
-
 private:
     void ShowSelected(bool selected);
 

@@ -23,9 +23,6 @@ public:
     // while the line is hidden.
     void Update(int characterId);
 
-    bool IsShow() const { return m_show; }
-    int CharacterId() const { return m_characterId; }
-
 private:
     void OnLanguageChange() override;
     void SetShowNull(bool showNull);

@@ -16,7 +16,6 @@ class GuessButton {
 public:
     explicit GuessButton(const engine::PartScope& button);
     void Update();
-    bool IsEnabled() const { return m_isEnabled; }
 
 private:
     engine::Handle<engine::Button> m_button;
@@ -29,8 +28,6 @@ public:
     explicit GuessItem(const engine::PartScope& row);
     // Shows contestant `showId` (a negative id keeps the one shown), then ticks the button.
     void Update(int showId);
-
-    const GuessButton& Button() const { return m_guessButton; }
 
 private:
     PartyCharacterLook m_look;

@@ -25,7 +25,6 @@ public:
     void Update();
     void Show();
     void Hide();
-    bool IsShow() const { return m_show; }
 
 private:
     void UpdateTime(std::int64_t remaining);

@@ -12,8 +12,6 @@ class MainPartyGuessPanel final : public MainPartyPanel {
 public:
     explicit MainPartyGuessPanel(const engine::PartScope& panel);
 
-    const GuessItem& Item(int order) const { return m_guessItems.at(static_cast<std::size_t>(order)); }
-
 private:
     void OnUpdate() override;
 

@@ -31,7 +31,6 @@ public:
 
     // The panel the table shows in each party state, or none.
     static std::optional<int> PanelOf(PartyState state);
-    const MainPartyPanel& Panel(int index) const { return *m_panels.at(static_cast<std::size_t>(index)); }
 
 private:
     void UpdateState();

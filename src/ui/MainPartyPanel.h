@@ -28,7 +28,6 @@ public:
             OnUpdate();
         }
     }
-    bool IsShow() const { return m_show; }
 
 protected:
     virtual void OnUpdate() = 0;

@@ -14,10 +14,6 @@ class MainPartyResultPanel final : public MainPartyPanel {
 public:
     explicit MainPartyResultPanel(const engine::PartScope& panel);
 
-    const PartyResultCharacterPanel& Place(int place) const {
-        return m_characterPanels.at(static_cast<std::size_t>(place));
-    }
-
 private:
     void OnUpdate() override;
 

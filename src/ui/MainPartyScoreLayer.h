@@ -24,8 +24,6 @@ public:
     // Collapses at once and puts the glow out.
     void Hide() override;
 
-    float AutoShowTime() const { return m_autoShowTime; }
-
 private:
     void OnUpdate() override;
     void OnFinishShowPartyScore();

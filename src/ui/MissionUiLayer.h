@@ -15,8 +15,6 @@ public:
     // While shown, the rows follow the active missions.
     void Update() override;
 
-    const MissionPanel& Missions() const { return *m_missionPanel; }
-
 private:
     std::unique_ptr<MissionPanel> m_missionPanel;
 };

@@ -23,7 +23,6 @@ public:
     // The row hidden.
     explicit AdElement(const engine::PartScope& row);
     void Update(int rank);
-    bool IsShow() const { return m_show; }
 
 private:
     engine::Handle<engine::GameObject> m_baseObject;

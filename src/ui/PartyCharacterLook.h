@@ -20,7 +20,6 @@ public:
     // Shows character `id` when it is another one; a negative id changes nothing.
     // Whether it changed.
     bool Show(int id);
-    int ShownId() const { return m_showCharacterId; }
 
 private:
     void OnLanguageChange() override;

@@ -31,7 +31,6 @@ public:
     explicit PartyResultCharacterPanel(const engine::PartScope& row);
     // Shows character `newId` (a negative id keeps the one shown) and ticks the button.
     void Update(int newId);
-    int ShownId() const { return m_look.ShownId(); }
 
 private:
     PartyCharacterLook m_look;

@@ -27,9 +27,6 @@ public:
     // bar and a negative gathered count reading 0.
     static float ShareOf(int cur, int goal);
 
-    float CurProcess() const { return m_fill.Current; }
-    float TargetProcess() const { return m_fill.Target; }
-
 private:
     void OnLanguageChange() override;
     void UpdateProcess();

@@ -16,8 +16,6 @@ public:
     // While shown, the rows follow the islands.
     void Update() override;
 
-    const VendingScrollView& Machines() const { return *m_scollView; }
-
 private:
     std::unique_ptr<VendingScrollView> m_scollView;
 };

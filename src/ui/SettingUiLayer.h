@@ -16,10 +16,6 @@ public:
     // While shown, each switch follows its setting.
     void Update() override;
 
-    const MusicButton& Music() const { return *m_musicButton; }
-    const SoundButton& Sound() const { return *m_soundButton; }
-    const QualityButton& Quality() const { return *m_qualityButton; }
-
 private:
     std::unique_ptr<SoundButton> m_soundButton;
     std::unique_ptr<MusicButton> m_musicButton;

@@ -26,7 +26,6 @@ public:
     // The tween forward or in reverse, when the panel changes.
     void Show();
     void Hide();
-    bool IsShow() const { return m_show; }
 
 private:
     engine::Handle<engine::Tweener> m_tweener;

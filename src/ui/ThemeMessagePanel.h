@@ -32,7 +32,6 @@ public:
     void Hide();
     // Centres island `themeId` and selects it at once.
     void SelectTheme(int themeId);
-    bool IsShow() const { return m_show; }
 
 private:
     void UpdateThemeSelectedState(int themeId);

@@ -29,10 +29,6 @@ public:
     // The name, the button and the bars.
     void UpdateMachine(ThemeType island);
 
-    const LevelUpButton& LevelUp() const { return m_levelUpButton; }
-    const ThemeOutPutProgress& Output() const { return m_outputProcess; }
-    const ThemeStoreProgress& Store() const { return m_storeProcess; }
-
 private:
     VendingMachineNameLabel m_vendingMachineNameLabel;
     LevelUpButton m_levelUpButton;

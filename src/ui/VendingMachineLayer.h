@@ -22,8 +22,6 @@ public:
     // The tweens back.
     void Hide(float delayTime) override;
 
-    const VendingMachineDisplay& Machine() const { return m_machine; }
-
 private:
     void PlayTweens(bool forward);
 

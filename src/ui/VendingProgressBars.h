@@ -20,9 +20,6 @@ public:
     VendingProgressBar(const VendingProgressBar&) = delete;
     VendingProgressBar& operator=(const VendingProgressBar&) = delete;
 
-    float CurProcess() const { return m_fill.Current; }
-    float TargetProcess() const { return m_fill.Target; }
-
 protected:
     // The speed-up icon hidden, the fill empty.
     explicit VendingProgressBar(const engine::PartScope& bar);

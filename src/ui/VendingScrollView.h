@@ -21,10 +21,6 @@ public:
     // Every row, shown or not.
     void Update();
 
-    const VendingScrollViewItem& Item(int themeId) const {
-        return *m_showItemArray.at(static_cast<std::size_t>(themeId));
-    }
-
 private:
     std::vector<std::unique_ptr<VendingScrollViewItem>> m_showItemArray;
 };

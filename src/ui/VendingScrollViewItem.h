@@ -20,10 +20,6 @@ public:
 
     void Update();
 
-    bool IsShow() const { return m_show; }
-    ThemeType ThemeId() const { return m_themeId; }
-    const VendingMachineDisplay& Machine() const { return m_machine; }
-
 private:
     engine::Handle<engine::GameObject> m_baseObject;
     engine::Handle<engine::Grid> m_superGrid;
