@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -109,36 +110,51 @@ int CharacterStateCache::GetRealOrder(int visual) const {
     return order < 0 ? order + m_cacheMaxNumber : order;
 }
 
+// One walk down the ring places every slot: the slots stand ever farther back, so each one's
+// search goes on from where the one before it stopped (and starts over in the rare frame where
+// a buff's animation puts a slot nearer than the one ahead of it). The sums are built step by
+// step from the newest sample, the same as a walk of its own for every slot would build them.
 void CharacterStateCache::UpdateCharacterTransform() {
     const auto head = static_cast<std::size_t>(m_headCacheOrder);
+    const std::size_t last = static_cast<std::size_t>(m_cacheMaxNumber) - 1;
     m_characterTransformMessageList[0].Position = m_positionList[head];
     m_characterTransformMessageList[0].Rotation = m_rotationList[head];
+    int step = 0;
+    float sum = 0.0f;
+    std::size_t newer = head;
+    float previous = -std::numeric_limits<float>::infinity();
     for (int i = 1; i < m_characterMaxNumber; ++i) {
         CharacterTransformMessage& slot = m_characterTransformMessageList[static_cast<std::size_t>(i)];
         const float distance =
             m_stateManager.GetOffset(i) + m_characterOffsetArray[static_cast<std::size_t>(i)];
+        if (distance < previous) {
+            step = 0;
+            sum = 0.0f;
+            newer = head;
+        }
+        previous = distance;
         // A slot farther back than the whole ring stands on the newest sample.
         slot.Position = m_positionList[head];
         slot.Rotation = m_rotationList[head];
-        float sum = 0.0f;
-        for (int k = 0; k < m_cacheMaxNumber - 1; ++k) {
-            const auto newer = static_cast<std::size_t>(GetRealOrder(k));
-            const auto older = static_cast<std::size_t>(GetRealOrder(k + 1));
+        for (; step < m_cacheMaxNumber - 1; ++step) {
+            const std::size_t older = newer == 0 ? last : newer - 1;
             const float frameOffset = m_frameOffsetList[newer];
-            sum += frameOffset;
-            if (sum > distance) {
+            const float reached = sum + frameOffset;
+            if (reached > distance) {
                 // A spot ahead of the newest sample (a rig offset below zero) stays on it.
-                const float rate = frameOffset > 0.0f ? 1.0f - (sum - distance) / frameOffset : 0.0f;
+                const float rate = frameOffset > 0.0f ? 1.0f - (reached - distance) / frameOffset : 0.0f;
                 slot.Position =
                     m_positionList[newer] + (m_positionList[older] - m_positionList[newer]) * rate;
                 slot.Rotation = m_rotationList[newer];
                 break;
             }
-            if (sum == distance) {
+            if (reached == distance) {
                 slot.Position = m_positionList[older];
                 slot.Rotation = m_rotationList[older];
                 break;
             }
+            sum = reached;
+            newer = older;
         }
     }
     for (int i = 0; i < m_characterMaxNumber; ++i) {

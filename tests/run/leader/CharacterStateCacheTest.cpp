@@ -1,8 +1,8 @@
 // The path cache: the fresh ring, where the slots stand on a recorded path (between two
 // samples, on an exact boundary, past the end of the ring, on a ring recorded standing
-// still), the spacing of an empty queue with the rig's offsets and heights, cutting the
-// head back to slot 1, members spaced by their lengths, the slot index guard and the
-// allocation-free frame path.
+// still, a slot pulled nearer than the one ahead on a wrapped ring), the spacing of an empty queue with the
+// rig's offsets and heights, cutting the head back to slot 1, members spaced by their lengths, the slot index
+// guard and the allocation-free frame path.
 #include "run/leader/CharacterStateCache.h"
 
 #include "data/CharacterData.h"
@@ -120,6 +120,16 @@ TEST_F(CharacterStateCacheTest, AnEmptyQueueSpacesSlotsByTheOffsetPlusTheRigAndL
         EXPECT_NEAR(position.y, 0.3f * i + 1.0f, 1e-5f)
             << "the clone rig lifts every slot by its first child";
     }
+}
+
+TEST_F(CharacterStateCacheTest, ASlotTheRigPullsNearerThanTheOneAheadStandsOnItsOwnSpotOfAWrappedRing) {
+    Make(8, 4, 1.25f);
+    RigSlot(*m_leader, leadertest::RunRig, 2).SetLocalPosition(glm::vec3(2.0f, 0.0f, 0.0f));
+    m_cache->UpdateCharacterOffset({});
+    RunStraight(20);
+    ExpectSlot(1, 18.75f, 19.0f);
+    ExpectSlot(2, 19.5f, 20.0f);
+    ExpectSlot(3, 16.25f, 17.0f);
 }
 
 TEST_F(CharacterStateCacheTest, CuttingTheHeadPutsTheNewHeadOnSlotOnesSpotAndTheNextSampleContinuesFromIt) {
