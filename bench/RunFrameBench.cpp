@@ -1,5 +1,7 @@
 // The cost of a run frame with a queue of 30 animals on the shipped course of the booted game,
-// opened with the development switch: simulated alone (headless), the same at top speed
+// opened with the development switch: simulated alone (headless), the same with 100 animals
+// (the queue's slots, the leader's rigs and the path ring widened to fit them; t100 - t30 over
+// 70 is what one more animal costs), the same at top speed
 // (past the distance where the leader stops speeding up, god mode on so the queue stays
 // whole), the same with a copy of every hazard kind kept live in front of the queue (only
 // the frame is timed, not setting the copies out), and drawn at 540 x 960 into a hidden window on the
@@ -8,6 +10,7 @@
 #include "GameSettings.h"
 #include "OffscreenWindow.h"
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
 #include "frame/config/GameGlobalConfig.h"
 #include "game/GameBoot.h"
@@ -21,18 +24,38 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
+#include <string>
 
 namespace {
 
-constexpr int QueueGoal = 30;
+constexpr int ShippedQueue = 30;
+constexpr int LongQueue = 100;
 constexpr double FrameBudgetSeconds = 1.0 / 60.0;
+
+// Gives each of the leader's slot rigs `slots` children, the added ones copies of its last, in
+// the cached leader template the run is about to build its leader from.
+void WidenLeaderRigs(engine::Resources& resources, int slots) {
+    // The cache hands its JSON out read-only; this benchmark alone edits it, before any reader.
+    auto& leader = const_cast<nlohmann::json&>(resources.LoadJson("Prefab/Character/CharacterController"));
+    for (nlohmann::json& rig : leader.at("Children")) {
+        if (!rig.at("Name").get<std::string>().ends_with("Rig") || !rig.contains("Children")) {
+            continue;
+        }
+        nlohmann::json& children = rig.at("Children");
+        while (static_cast<int>(children.size()) < slots) {
+            nlohmann::json slot = children.back();
+            slot["Name"] = "slot" + std::to_string(children.size());
+            children.push_back(std::move(slot));
+        }
+    }
+}
 
 class RunGame {
 public:
     // The leader has reached top speed past this distance.
     static constexpr float TopSpeedX = 2200.0f;
 
-    RunGame(benchmark::State& state, bool drawn, bool topSpeed) {
+    RunGame(benchmark::State& state, bool drawn, bool topSpeed, int queueGoal = ShippedQueue) {
         engine::Log::SetEcho(false);
         engine::EngineSettings settings = FixedRunSettings(m_data);
         if (drawn && !(m_window = AttachOffscreenWindow(settings, state))) {
@@ -40,8 +63,16 @@ public:
         }
         m_engine = std::make_unique<engine::Engine>(std::move(settings));
         BootGame(*m_engine, SceneType::RunScene);
-        // Enough animals in the run's pool for a queue of thirty.
-        GameGlobalConfig::Instance()->GlobalCharacterConfig.ElementCacheSize = QueueGoal + 2;
+        // Enough animals in the run's pool for the queue, and for a queue longer than the shipped
+        // one, slots and a path ring as many times longer.
+        CharacterConfig& characters = GameGlobalConfig::Instance()->GlobalCharacterConfig;
+        characters.ElementCacheSize = queueGoal + 2;
+        if (queueGoal + 2 > characters.QueueMaxSize) {
+            WidenLeaderRigs(m_engine->GetResources(), queueGoal + 2);
+            characters.StateCacheMaxNumber =
+                characters.StateCacheMaxNumber * (queueGoal + 2) / characters.QueueMaxSize;
+            characters.QueueMaxSize = queueGoal + 2;
+        }
         if (!StepToPlay(*m_engine)) {
             state.SkipWithError("the run did not start");
             m_engine.reset();
@@ -50,7 +81,7 @@ public:
         // The course's hazards would thin the queue while it grows (a drawn frame takes its real
         // time, so the course comes on faster): god mode until it is whole.
         GameGlobalConfig::Instance()->GlobalGode = true;
-        for (int i = 0; i < 1200 && QueueSize() < QueueGoal; ++i) {
+        for (int i = 0; i < 40 * queueGoal && QueueSize() < queueGoal; ++i) {
             if (i % 6 == 0) {
                 const glm::vec3 ahead = Leader().Position() + glm::vec3(7.0f, 0.0f, 0.0f);
                 PlaceWaitingAnimal({ahead.x, 0.0f, ahead.z});
@@ -59,8 +90,9 @@ public:
         }
         // The share pause of the last catch comes and goes before the frames are timed.
         StepPlaying(*m_engine, 60);
-        if (QueueSize() < QueueGoal) {
-            state.SkipWithError("the queue did not reach thirty animals");
+        if (QueueSize() < queueGoal) {
+            const std::string error = "the queue did not reach " + std::to_string(queueGoal) + " animals";
+            state.SkipWithError(error.c_str());
             m_engine.reset();
             return;
         }
@@ -93,8 +125,8 @@ private:
     engine::WindowBackend* m_window = nullptr;
 };
 
-void RunFrame(benchmark::State& state, bool drawn, bool topSpeed = false) {
-    RunGame game(state, drawn, topSpeed);
+void RunFrame(benchmark::State& state, bool drawn, bool topSpeed = false, int queueGoal = ShippedQueue) {
+    RunGame game(state, drawn, topSpeed, queueGoal);
     if (!game.Ready()) {
         return;
     }
@@ -116,6 +148,9 @@ void RunFrame(benchmark::State& state, bool drawn, bool topSpeed = false) {
 
 void BM_RunFrameThirtyAnimalsSimulated(benchmark::State& state) {
     RunFrame(state, false);
+}
+void BM_RunFrameHundredAnimalsSimulated(benchmark::State& state) {
+    RunFrame(state, false, false, LongQueue);
 }
 void BM_RunFrameThirtyAnimalsTopSpeed(benchmark::State& state) {
     RunFrame(state, false, true);
@@ -154,6 +189,7 @@ void BM_RunFrameThirtyAnimalsEveryHazard(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RunFrameThirtyAnimalsSimulated)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_RunFrameHundredAnimalsSimulated)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(BM_RunFrameThirtyAnimalsTopSpeed)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(BM_RunFrameThirtyAnimalsEveryHazard)
     ->Unit(benchmark::kMicrosecond)

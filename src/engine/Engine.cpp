@@ -2,6 +2,12 @@
 
 #include "engine/assets/SceneBuilder.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/widgets/UiCamera.h"
+#include "engine/widgets/UiRoot.h"
 
 #include <stdexcept>
 
@@ -33,6 +39,13 @@ Engine::Engine(EngineSettings settings)
         .Device = *m_device,
         .Resources = m_resources,
     });
+    // Every frame asks for these (the renderer, the pointer, whatever waits to be seen).
+    m_world->KeepHoldersOf<Camera>();
+    m_world->KeepHoldersOf<Light>();
+    m_world->KeepHoldersOf<MeshRenderer>();
+    m_world->KeepHoldersOf<ParticleSystem>();
+    m_world->KeepHoldersOf<UiCamera>();
+    m_world->KeepHoldersOf<UiRoot>();
 }
 
 Engine::~Engine() {

@@ -115,13 +115,14 @@ constexpr bool ReceivesContacts() {
     };
 }
 
-// Makes a component of class T; a behaviour notes which per-frame hooks its class
+// Makes a component of class T, which knows its class; a behaviour notes which per-frame hooks its class
 // and contact callbacks it overrides, so that the other passes and the contacts skip it.
 // AddComponent<T> and the component registry make their components here.
 template <class T, class... Args>
 std::unique_ptr<T> MakeComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    static_cast<Component&>(*component).m_class = &ComponentClass::Of<T>();
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         static_cast<Behaviour&>(*component).m_hooks = FrameHooksOf<T>();
         static_cast<Behaviour&>(*component).m_receivesContacts = ReceivesContacts<T>();

@@ -97,6 +97,9 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::string_view t
     c.m_gameObject = this;
     c.m_transform = m_transform;
     c.m_typeName = typeName;
+    if (!c.m_class) {
+        c.m_class = &ComponentClass::Of(typeid(c));
+    }
     m_components.push_back(std::move(component));
     c.OnAttached();
     m_world->OnAttached(*this, c);

@@ -79,7 +79,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) {
+            if (T* t = Live<T>(c.get())) {
                 return t;
             }
         }
@@ -106,7 +106,7 @@ public:
             return;
         }
         for (const auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) {
+            if (T* t = Live<T>(c.get())) {
                 out.push_back(t);
             }
         }
@@ -134,6 +134,11 @@ private:
     GameObject(World& world, std::string name);
 
     void Attach(std::unique_ptr<Component> component, std::string_view typeName);
+    // The component as a T unless it is being destroyed (or is null: one being freed).
+    template <class T>
+    static T* Live(Component* c) {
+        return c && !c->IsDestroyRequested() ? ComponentClass::As<T>(c) : nullptr;
+    }
     void OnParentChanged();
     void RefreshActiveInHierarchy(bool wake);
     void NotifyWatchers();
@@ -148,6 +153,8 @@ private:
     std::vector<Behaviour*> m_contactReceivers;
     GameObjectWatcher* m_watchers = nullptr;
     std::uint32_t m_listIndex = 0;
+    // One bit for each of the world's kept lists that holds this object.
+    std::uint16_t m_heldIn = 0;
     int m_layer = 0;
     HideFlags m_hideFlags = HideFlags::None;
     bool m_activeSelf = true;

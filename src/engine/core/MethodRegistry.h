@@ -80,7 +80,7 @@ requires(std::is_base_of_v<C, T>&& std::is_base_of_v<Component, T> &&
     MethodRegistry::Entry entry;
     entry.Name = std::string(name);
     entry.Type = &typeid(T);
-    entry.Matches = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    entry.Matches = [](const Component& c) { return c.Class().Is<T>(c); };
     if constexpr (sizeof...(A) == 0) {
         entry.Invoke = [method](Component& c, const MethodArgument&) { (static_cast<T&>(c).*method)(); };
     } else {

@@ -59,7 +59,12 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void World::OnAttached(GameObject& object, Component& component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    for (std::size_t i = 0; i < m_holders.size(); ++i) {
+        if (m_holders[i].Holds(component)) {
+            AddHolder(i, object);
+        }
+    }
+    auto* behaviour = ComponentClass::As<Behaviour>(&component);
     component.m_isBehaviour = behaviour != nullptr;
     if (behaviour && behaviour->m_receivesContacts) {
         object.m_contactReceivers.push_back(behaviour);
@@ -292,6 +297,9 @@ void World::FreeObject(GameObject& root) {
         m_services.Routines.StopAll(*b);
         ForgetBehaviour(*b);
     }
+    for (GameObject* o : subtree) {
+        ForgetHolder(*o);
+    }
     // Detached without the activation path: nothing of a dying tree wakes.
     root.GetTransform().DetachFromParent();
     // Children go before their parents.
@@ -343,9 +351,70 @@ void World::Compact() {
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
         m_objects[i]->m_listIndex = static_cast<std::uint32_t>(i);
     }
+    CompactHolders();
     std::erase(m_behaviours, nullptr);
     for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
         m_behaviours[i]->m_listIndex = static_cast<std::uint32_t>(i);
+    }
+}
+
+void World::KeepHolders(const void* key, bool (*holds)(const Component&)) {
+    if (HoldersOf(key)) {
+        return;
+    }
+    if (m_holders.size() == MaxHolderLists) {
+        throw std::logic_error("the world keeps at most " + std::to_string(MaxHolderLists) +
+                               " lists of holders");
+    }
+    m_holders.push_back(HolderList{key, holds, {}});
+    for (const auto& object : m_objects) {
+        if (object && std::ranges::any_of(object->Components(), [&](const auto& c) { return holds(*c); })) {
+            AddHolder(m_holders.size() - 1, *object);
+        }
+    }
+}
+
+const World::HolderList* World::HoldersOf(const void* key) const {
+    for (const HolderList& list : m_holders) {
+        if (list.Key == key) {
+            return &list;
+        }
+    }
+    return nullptr;
+}
+
+// Objects keep their creation order in the world's list, and so the order of their indices.
+void World::AddHolder(std::size_t list, GameObject& object) {
+    const auto bit = static_cast<std::uint16_t>(1u << list);
+    if (object.m_heldIn & bit) {
+        return;
+    }
+    object.m_heldIn |= bit;
+    std::vector<Holder>& holders = m_holders[list].Holders;
+    const auto at = std::ranges::lower_bound(holders, object.m_listIndex, {}, &Holder::Index);
+    holders.insert(at, Holder{object.m_listIndex, &object});
+}
+
+// The object's entries stay, empty, until the lists are compacted with the world's list.
+void World::ForgetHolder(GameObject& object) {
+    for (std::size_t list = 0; object.m_heldIn != 0; ++list) {
+        const auto bit = static_cast<std::uint16_t>(1u << list);
+        if (!(object.m_heldIn & bit)) {
+            continue;
+        }
+        object.m_heldIn &= static_cast<std::uint16_t>(~bit);
+        std::vector<Holder>& holders = m_holders[list].Holders;
+        const auto at = std::ranges::lower_bound(holders, object.m_listIndex, {}, &Holder::Index);
+        at->Object = nullptr;
+    }
+}
+
+void World::CompactHolders() {
+    for (HolderList& list : m_holders) {
+        std::erase_if(list.Holders, [](const Holder& h) { return h.Object == nullptr; });
+        for (Holder& holder : list.Holders) {
+            holder.Index = holder.Object->m_listIndex;
+        }
     }
 }
 

@@ -54,14 +54,14 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false, bool includeHidden = false) const {
-        for (const auto& object : m_objects) {
-            if (Findable(object.get(), includeInactive, includeHidden)) {
-                if (T* found = object->GetComponent<T>()) {
-                    return found;
-                }
+        T* found = nullptr;
+        VisitCandidates<T>([&](GameObject* object) {
+            if (Findable(object, includeInactive, includeHidden)) {
+                found = object->GetComponent<T>();
             }
-        }
-        return nullptr;
+            return found == nullptr;
+        });
+        return found;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
@@ -73,13 +73,21 @@ public:
     template <class T>
     void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const {
         found.clear();
-        for (const auto& object : m_objects) {
-            if (Findable(object.get(), includeInactive, false)) {
+        VisitCandidates<T>([&](GameObject* object) {
+            if (Findable(object, includeInactive, false)) {
                 if (T* t = object->GetComponent<T>()) {
                     found.push_back(t);
                 }
             }
-        }
+            return true;
+        });
+    }
+    // From now on the world keeps the objects that hold a T in a list, in creation order, and
+    // the finds of T visit those alone (for what is asked for every frame: cameras, lights,
+    // renderers). The answers are those of the walk over every object.
+    template <class T>
+    void KeepHoldersOf() {
+        KeepHolders(KeyOf<T>(), [](const Component& c) { return c.Class().Is<T>(c); });
     }
     std::size_t ObjectCount() const;
 
@@ -103,6 +111,47 @@ private:
     friend class GameObject;
     friend class Behaviour;
 
+    // One object that holds (or held) a component of a kept class; the object is null once
+    // freed, until the list is compacted. `Index` is the object's place in the world's list.
+    struct Holder {
+        std::uint32_t Index;
+        GameObject* Object;
+    };
+    // The holders of one class, in creation order: a superset of what its finds may answer.
+    struct HolderList {
+        const void* Key;
+        bool (*Holds)(const Component&);
+        std::vector<Holder> Holders;
+    };
+    // As many kept classes as an object has bits to say which lists it is in.
+    static constexpr std::size_t MaxHolderLists = 16;
+    template <class T>
+    static const void* KeyOf() {
+        static const char key = 0;
+        return &key;
+    }
+    // Calls `visit` with each object that may hold a T, in creation order, until it returns false.
+    template <class T, class Visit>
+    void VisitCandidates(Visit visit) const {
+        if (const HolderList* list = HoldersOf(KeyOf<T>())) {
+            for (const Holder& holder : list->Holders) {
+                if (holder.Object && !visit(holder.Object)) {
+                    return;
+                }
+            }
+            return;
+        }
+        for (const auto& object : m_objects) {
+            if (!visit(object.get())) {
+                return;
+            }
+        }
+    }
+    void KeepHolders(const void* key, bool (*holds)(const Component&));
+    const HolderList* HoldersOf(const void* key) const;
+    void AddHolder(std::size_t list, GameObject& object);
+    void ForgetHolder(GameObject& object);
+    void CompactHolders();
     // The component as a behaviour, or null; known since it was attached.
     static Behaviour* AsBehaviour(Component* component);
     bool Findable(const GameObject* object, bool includeInactive, bool includeHidden) const;
@@ -122,6 +171,7 @@ private:
     EngineServices m_services;
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Behaviour*> m_behaviours;
+    std::vector<HolderList> m_holders;
     PhaseList m_fixedPass;
     PhaseList m_updatePass;
     PhaseList m_latePass;

@@ -30,8 +30,8 @@ void ForEachReceiver(GameObject* object, F&& f) {
     }
     for (std::size_t i = 0; i < object->Components().size(); ++i) {
         Component* component = object->Components()[i].get();
-        auto* receiver = dynamic_cast<PointerReceiver*>(component);
-        const auto* behaviour = dynamic_cast<const Behaviour*>(component);
+        auto* receiver = ComponentClass::As<PointerReceiver>(component);
+        const auto* behaviour = ComponentClass::As<Behaviour>(component);
         if (receiver && !component->IsDestroyRequested() && (!behaviour || behaviour->IsActiveAndEnabled())) {
             f(*receiver);
         }
