@@ -26,8 +26,7 @@ void EaseEnds(Buffer& sound) {
 } // namespace
 
 Buffer Render(const Recipe& recipe) {
-    Buffer sound(recipe.Rate, static_cast<std::size_t>(std::llround(recipe.Seconds * recipe.Rate)),
-                 recipe.Loop);
+    Buffer sound(Rate, static_cast<std::size_t>(std::llround(recipe.Seconds * Rate)), recipe.Loop);
     Rng rng(recipe.Id);
     recipe.Render(sound, rng);
     Filter(sound, Pass::High, 25.0);

@@ -1,4 +1,4 @@
-// Every clip the generator makes: id (the file Audio/<id>.wav), length, loop, format, what
+// Every clip the generator makes: id (the file Audio/<id>.wav), length, loop, channels, what
 // it is and the function that renders it. The generator walks the table, the build lists
 // its outputs from it and the sound tests check the files against it.
 #pragma once
@@ -11,12 +11,15 @@
 
 namespace sounds {
 
+// Every clip's sample rate: the mixer's output rate (engine/audio/AudioDevice), so the game
+// loads the clips as they stand instead of resampling each one at start-up.
+inline constexpr int Rate = 44100;
+
 struct Recipe {
     std::string_view Id;
     double Seconds = 1.0;
     bool Loop = false;
     int Channels = 1;
-    int Rate = 22050;
     std::string_view What;
     void (*Render)(Buffer& out, Rng& rng) = nullptr;
 };

@@ -26,6 +26,12 @@ std::filesystem::path RelativeFile(std::string_view assetPath, std::string_view 
 // The text of a content file as JSON. A fault of the text is a ContentError naming the file
 // and, when it lies in a field's value (a number too large for a double), that field.
 json ParseContent(const std::string& text, std::string_view assetPath) {
+    // Sound content parses at full speed; only a fault is parsed again, tracking the keys
+    // that name where it lies.
+    try {
+        return json::parse(text);
+    } catch (const json::exception&) {
+    }
     // The key being read in each object or array open at the parser's position.
     std::vector<std::string> keys;
     const json::parser_callback_t track = [&keys](int, json::parse_event_t event, json& parsed) {
@@ -68,7 +74,8 @@ bool Resources::IsContentPath(std::string_view assetPath) {
 }
 
 Resources::Resources(std::filesystem::path root, std::filesystem::path generatedRoot)
-    : m_root(std::move(root)), m_generatedRoot(std::move(generatedRoot)) {}
+    : m_root(std::move(root)), m_generatedRoot(std::move(generatedRoot)),
+      m_pictures(PictureCache::FolderIn(m_generatedRoot)) {}
 
 Resources& Resources::Get() {
     return Engine::Current().GetResources();
@@ -119,7 +126,7 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view assetPath) {
         Log::Error("picture '" + std::string(assetPath) + ".png' is missing");
         return nullptr;
     }
-    std::shared_ptr<Texture> texture = Texture::Load(file);
+    std::shared_ptr<Texture> texture = m_pictures.Load(file, assetPath);
     if (texture) {
         m_textures.emplace(std::string(assetPath), texture);
     }

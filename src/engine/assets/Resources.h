@@ -4,6 +4,8 @@
 // JSON that does not parse (a syntax error, a number too large) is a ContentError that names the file.
 #pragma once
 
+#include "engine/assets/PictureCache.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -27,8 +29,8 @@ public:
     bool Exists(std::string_view assetPath) const;
     // The parsed JSON of an asset; stays valid for the engine's life.
     const nlohmann::json& LoadJson(std::string_view assetPath);
-    // The picture "<asset path>.png", shared by every caller; null (with a log line) when
-    // it is missing or unreadable.
+    // The picture "<asset path>.png", shared by every caller, read through the decoded
+    // pictures kept in the generated folder; null (with a log line) when it is missing or unreadable.
     std::shared_ptr<Texture> LoadTexture(std::string_view assetPath);
     // The file of an asset with this extension (".json", ".png"): the content folder's,
     // else the generated folder's; empty when neither has it.
@@ -57,6 +59,7 @@ public:
 private:
     std::filesystem::path m_root;
     std::filesystem::path m_generatedRoot;
+    PictureCache m_pictures;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> m_cache;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> m_textures;
     std::map<std::type_index, std::map<std::string, std::shared_ptr<void>, std::less<>>> m_shared;

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -79,12 +80,13 @@ std::optional<SoundFormat> OggFormat(std::ifstream& in) {
     return SoundFormat{bytes[header + 11], LittleEndian(&bytes[header + 12], 4)};
 }
 
-// Refuses a file whose header gives a channel count or sample rate no sound has.
-void CheckFormat(const std::filesystem::path& file) {
+// The format in the file's header; none when it cannot be read, which the decoder reports.
+// Refuses a header that gives a channel count or sample rate no sound has.
+std::optional<SoundFormat> CheckFormat(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::optional<SoundFormat> format = file.extension() == ".ogg" ? OggFormat(in) : WavFormat(in);
     if (!format) {
-        return; // the decoder reports what it cannot read
+        return std::nullopt;
     }
     if (format->Channels < 1 || format->Channels > MaxChannels) {
         throw ContentError(file.string() + ": the header's channel count " +
@@ -94,6 +96,54 @@ void CheckFormat(const std::filesystem::path& file) {
     if (format->Rate < MinRate || format->Rate > MaxRate) {
         throw ContentError(file.string() + ": the header's sample rate " + std::to_string(format->Rate) +
                            " Hz is not from " + std::to_string(MinRate) + " to " + std::to_string(MaxRate));
+    }
+    return format;
+}
+
+// A 16-bit WAV clip at the output's rate as the mixer's own samples (16-bit stereo, a mono
+// clip's samples copied to both channels), so that it plays exactly as rendered; empty when
+// the clip or the output is of another kind, for the mixer to convert.
+std::vector<std::uint8_t> OutputSamples(const std::filesystem::path& file,
+                                        const std::optional<SoundFormat>& format) {
+    int frequency = 0;
+    Uint16 sampleFormat = 0;
+    int channels = 0;
+    if (!format || file.extension() != ".wav" || Mix_QuerySpec(&frequency, &sampleFormat, &channels) == 0 ||
+        format->Rate != static_cast<std::uint64_t>(frequency) || sampleFormat != AUDIO_S16SYS ||
+        channels != 2) {
+        return {};
+    }
+    SDL_AudioSpec wav{};
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(file.string().c_str(), &wav, &buffer, &bytes)) {
+        return {};
+    }
+    std::vector<std::uint8_t> samples;
+    if (wav.freq == frequency && wav.format == AUDIO_S16SYS && wav.channels == 2) {
+        samples.assign(buffer, buffer + bytes / 4 * 4);
+    } else if (wav.freq == frequency && wav.format == AUDIO_S16SYS && wav.channels == 1) {
+        const std::size_t frames = bytes / 2;
+        samples.resize(frames * 4);
+        for (std::size_t i = 0; i < frames; ++i) {
+            std::memcpy(&samples[4 * i], buffer + 2 * i, 2);
+            std::memcpy(&samples[4 * i + 2], buffer + 2 * i, 2);
+        }
+    }
+    SDL_FreeWAV(buffer);
+    return samples;
+}
+
+// Notes a clip that the mixer must resample as it loads: it plays right, but costs start-up
+// time that a clip rendered at the output's rate does not.
+void NoteResampling(const std::string& id, const std::optional<SoundFormat>& format) {
+    int frequency = 0;
+    Uint16 sampleFormat = 0;
+    int channels = 0;
+    if (format && Mix_QuerySpec(&frequency, &sampleFormat, &channels) != 0 &&
+        format->Rate != static_cast<std::uint64_t>(frequency)) {
+        Log::Info("audio clip '" + id + "' is at " + std::to_string(format->Rate) + " Hz and the output at " +
+                  std::to_string(frequency) + " Hz: resampled as it loads");
     }
 }
 
@@ -147,6 +197,11 @@ float FileLength(const std::filesystem::path& file) {
 AudioClip::AudioClip(std::string id, Mix_Chunk* chunk, float length)
     : m_id(std::move(id)), m_chunk(chunk), m_length(length) {}
 
+AudioClip::AudioClip(std::string id, Mix_Chunk* chunk, std::vector<std::uint8_t> samples)
+    : AudioClip(std::move(id), chunk) {
+    m_samples = std::move(samples);
+}
+
 AudioClip::AudioClip(std::string id, Mix_Chunk* chunk) : m_id(std::move(id)), m_chunk(chunk) {
     int frequency = 0;
     Uint16 format = 0;
@@ -186,7 +241,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const Resources& content, std::string
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file, std::string id) {
-    CheckFormat(file);
+    const std::optional<SoundFormat> format = CheckFormat(file);
     AudioDevice::Open();
     if (!AudioDevice::IsMixing()) {
         if (!std::filesystem::is_regular_file(file)) {
@@ -196,6 +251,12 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file
         const float length = FileLength(file);
         return std::shared_ptr<AudioClip>(new AudioClip(std::move(id), nullptr, length));
     }
+    if (std::vector<std::uint8_t> samples = OutputSamples(file, format); !samples.empty()) {
+        if (Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()))) {
+            return std::shared_ptr<AudioClip>(new AudioClip(std::move(id), chunk, std::move(samples)));
+        }
+    }
+    NoteResampling(id, format);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1);
     if (!chunk) {
         Log::Warning("audio clip '" + id + "' did not load from " + file.string() + ": " + Mix_GetError());

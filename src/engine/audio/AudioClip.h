@@ -1,12 +1,16 @@
 // A sound decoded into memory: a WAV or OGG file under the content folder's "Audio"
 // folder, named by its id ("Audio/<id>.wav" or "Audio/<id>.ogg"). Scripts load clips
 // and give them to AudioSource components; the clip frees its sound when the last holder lets go.
+// A 16-bit WAV at the output's rate plays sample for sample as rendered; the mixer converts
+// (and resamples) any other.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -39,10 +43,14 @@ public:
 private:
     AudioClip(std::string id, Mix_Chunk* chunk, float length);
     AudioClip(std::string id, Mix_Chunk* chunk);
+    // A chunk that plays `samples` in place.
+    AudioClip(std::string id, Mix_Chunk* chunk, std::vector<std::uint8_t> samples);
 
     std::string m_id;
     Mix_Chunk* m_chunk = nullptr;
     float m_length = 0.0f;
+    // The samples of a clip loaded as it stands, which the mixer reads where they are.
+    std::vector<std::uint8_t> m_samples;
 };
 
 } // namespace engine

@@ -21,7 +21,6 @@ DeviceState& State() {
     return state;
 }
 
-constexpr int Frequency = 44100;
 constexpr int ChunkFrames = 1024;
 
 // Opens SDL audio and the mixer with the driver SDL picks; the SDL error when it fails.
@@ -29,7 +28,9 @@ std::string TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return SDL_GetError();
     }
-    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, 2, ChunkFrames) != 0) {
+    // The mixer keeps the rate asked for, whatever the device plays (SDL converts the mix
+    // as it streams): clips rendered at it then load without resampling.
+    if (Mix_OpenAudioDevice(AudioDevice::Frequency, MIX_DEFAULT_FORMAT, 2, ChunkFrames, nullptr, 0) != 0) {
         std::string error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return error.empty() ? "the mixer did not open" : error;

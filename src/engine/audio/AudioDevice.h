@@ -13,6 +13,8 @@ class AudioDevice {
 public:
     static constexpr const char* FallbackDriver = "dummy";
     static constexpr int Channels = 32;
+    // The output's sample rate, in Hz: a clip at another rate is resampled as it loads.
+    static constexpr int Frequency = 44100;
 
     // Opens the output unless it is open and returns what it is. `fallbackDriver` is
     // the SDL audio driver tried when the system's own does not open.

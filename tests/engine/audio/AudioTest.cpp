@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Log.h"
 
+#include <SDL_mixer.h>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -229,6 +230,39 @@ TEST_F(AudioTest, WithoutADeviceTheDummyDriverPlaysWavClips) {
     EXPECT_FALSE(jingle->IsPlaying());
     AudioDevice::Close();
     EXPECT_FALSE(music->IsPlaying()) << "a closed output plays nothing";
+}
+
+struct RateCase {
+    std::uint32_t Rate;
+    bool Resampled;
+};
+
+// A clip at the output's rate reaches the mixer sample for sample (the mono square wave on
+// both channels); one at another rate is resampled, says so and still lasts as long.
+TEST_F(AudioTest, ClipsAtTheOutputRateLoadAsTheyStandAndOthersAreResampled) {
+    const RateCase cases[] = {{AudioDevice::Frequency, false}, {22050, true}, {8000, true}};
+    ASSERT_EQ(AudioDevice::Open(), AudioOutput::Dummy);
+    for (const RateCase& c : cases) {
+        SCOPED_TRACE(c.Rate);
+        engine::Log::Clear();
+        const std::string id = "tone" + std::to_string(c.Rate);
+        WriteWav(m_content / "Audio" / (id + ".wav"), c.Rate, c.Rate / 4);
+        const std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load(id);
+        ASSERT_NE(clip, nullptr);
+        ASSERT_NE(clip->Chunk(), nullptr);
+        EXPECT_NEAR(clip->Length(), 0.25f, 0.001f);
+        EXPECT_EQ(engine::Log::Contains("resampled as it loads"), c.Resampled);
+        if (c.Resampled) {
+            continue;
+        }
+        const auto* samples = reinterpret_cast<const std::int16_t*>(clip->Chunk()->abuf);
+        ASSERT_EQ(clip->Chunk()->alen, c.Rate / 4 * 2 * sizeof(std::int16_t));
+        for (std::uint32_t i = 0; i < c.Rate / 4; ++i) {
+            const auto expected = static_cast<std::int16_t>((i / 20) % 2 == 0 ? 0x1000 : 0xf000);
+            ASSERT_EQ(samples[2 * i], expected) << "frame " << i;
+            ASSERT_EQ(samples[2 * i + 1], expected) << "frame " << i;
+        }
+    }
 }
 
 struct SceneSourceCase {

@@ -1,6 +1,7 @@
-// The clips the build renders: each decodes as the 16-bit WAV its recipe describes, is
-// audible, stays clear of full scale, loops without a click where it loops, and comes
-// out byte for byte the same whether rendered alone or with the whole table.
+// The clips the build renders: each decodes as the 16-bit WAV its recipe describes, at the
+// mixer's output rate, is audible, stays clear of full scale, loops without a click where
+// it loops, and comes out byte for byte the same whether rendered alone or with the whole table.
+#include "engine/audio/AudioDevice.h"
 #include "sounds/Recipes.h"
 #include "support/TempDir.h"
 
@@ -88,7 +89,7 @@ protected:
 TEST_P(GeneratedSound, IsTheSixteenBitWavOfItsRecipe) {
     const sounds::Recipe& recipe = GetParam();
     EXPECT_EQ(m_clip.Format, AUDIO_S16LSB);
-    EXPECT_EQ(m_clip.Rate, recipe.Rate);
+    EXPECT_EQ(m_clip.Rate, engine::AudioDevice::Frequency) << "the game would resample it at every start-up";
     EXPECT_EQ(m_clip.Channels, recipe.Channels);
     EXPECT_NEAR(static_cast<double>(m_clip.Frames()) / m_clip.Rate, recipe.Seconds, 0.003);
 }
