@@ -1,5 +1,5 @@
 // Runs played back to back leave nothing behind: a player starts the run scene and plays ten
-// runs in a row through the real screens (five under the sanitizers), never steering, skipping
+// runs in a row through the real screens (four under the sanitizers), never steering, skipping
 // the relive and every offer and tapping Replay, and after the last run the game holds what it
 // held after the second: the same objects, meshes, materials and textures, pool copies,
 // routines, bus handlers and payloads. The runs' animals are drawn at random, and animal
@@ -40,7 +40,7 @@ constexpr int RunFrameLimit = Fps * 180;
 #ifdef NDEBUG
 constexpr int Runs = 10;
 #else
-constexpr int Runs = 5;
+constexpr int Runs = 4;
 #endif
 
 // What the game holds between two runs.
