@@ -217,8 +217,9 @@ PrefStore::OpenResult PrefStore::Open() {
         return Failed(code);
     }
     // SQLite opens a file it may not write read-only; the store could never keep a change.
+    // Whether the folder is to blame, a probe of it tells.
     if (sqlite3_db_readonly(m_db, "main") == 1) {
-        return {SQLITE_READONLY, "the file opened read-only", EROFS};
+        return {SQLITE_READONLY, "the file opened read-only"};
     }
     // Checked before anything is written, so that another program's file is moved aside as it was.
     std::string shape = ShapeTrouble(m_db, code);
