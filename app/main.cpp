@@ -193,6 +193,8 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // A game stopped by a signal ends as shells report it: 128 + the signal's number.
+    int status = 0;
     try {
         if (!options.DataDir.empty()) {
             engine::SetPersistentDataPath(options.DataDir);
@@ -235,6 +237,7 @@ int main(int argc, char** argv) {
         }
         if (g_stop) {
             std::fprintf(stderr, "tagalong: stopped by signal %d\n", static_cast<int>(g_stop));
+            status = 128 + static_cast<int>(g_stop);
         }
         if (!options.Screenshot.empty() && !window->CapturePng(options.Screenshot)) {
             std::fprintf(stderr, "tagalong: could not save the screenshot to %s\n",
@@ -251,5 +254,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tagalong: %s\n", e.what());
         return 1;
     }
-    return 0;
+    return status;
 }

@@ -1,8 +1,8 @@
 // The game binary as a player starts it: broken content stops it with a message that
-// names the file and the field, a damaged store is moved aside, progress carries over,
+// names the file and the field, a damaged or foreign store is moved aside, progress carries over,
 // a screenshot drawn off-screen is saved with nothing leaked at exit, the same count of
-// frames draws the same picture every time, a bad command line is refused, and a signal
-// ends the game the way a quit does.
+// frames draws the same picture every time, a bad command line or an unusable data folder
+// is refused, and a signal ends the game the way a quit does, with 128 + its number.
 #include "engine/platform/PrefStore.h"
 #include "engine/render/Texture.h"
 #include "support/GameProcess.h"
@@ -16,6 +16,7 @@
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <poll.h>
@@ -39,6 +40,19 @@ nlohmann::json Read(const fs::path& file) {
 void Write(const fs::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::trunc);
     out << text;
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs `sql` on a database file of its own making.
+void Execute(const fs::path& database, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
 }
 
 struct BrokenContent {
@@ -117,14 +131,81 @@ INSTANTIATE_TEST_SUITE_P(
                                     "CacheConfig: field 'VendingNum' must be at least 1"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(GameBinary, DamagedStoreIsMovedAsideAndTheGameStarts) {
+// A prefs.db that is not the game's store: kept beside as ".damaged", never deleted, and the
+// game starts fresh.
+struct ForeignStore {
+    const char* Name;
+    std::function<void(const fs::path& file)> Make;
+    const char* Says;
+    friend void PrintTo(const ForeignStore& c, std::ostream* os) { *os << c.Name; }
+};
+
+class ForeignStoreRun : public ::testing::TestWithParam<ForeignStore> {};
+
+TEST_P(ForeignStoreRun, IsMovedAsideAndTheGameStarts) {
     TempDir data;
-    Write(data.Path() / "prefs.db", std::string(4096, '\xAB'));
+    const fs::path file = data.Path() / "prefs.db";
+    GetParam().Make(file);
+    const std::string before = ReadBytes(file);
     const GameRun run = RunGame({"--frames", "200", "--data-dir", data.Path()});
     EXPECT_EQ(run.ExitStatus, 0) << run.Output;
     EXPECT_TRUE(fs::exists(data.Path() / "prefs.db.damaged"));
+    EXPECT_TRUE(ReadBytes(data.Path() / "prefs.db.damaged") == before) << "the file is kept byte for byte";
+    EXPECT_NE(run.Output.find(GetParam().Says), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("moved it aside to " + file.string() + ".damaged"), std::string::npos)
+        << run.Output;
     EXPECT_NE(run.Output.find("scene 'TutorialScene' loaded"), std::string::npos) << run.Output;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, ForeignStoreRun,
+    ::testing::Values(ForeignStore{"Damaged", [](const fs::path& f) { Write(f, std::string(4096, '\xAB')); },
+                                   "was damaged"},
+                      ForeignStore{"TableWithOtherColumns",
+                                   [](const fs::path& f) {
+                                       Execute(f, "CREATE TABLE prefs(id INTEGER PRIMARY KEY, name TEXT);"
+                                                  "INSERT INTO prefs(name) VALUES('a player''s list')");
+                                   },
+                                   "held no store of this game (its table prefs has the columns id, name"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A data folder the store cannot write stops the start with exit status 2, naming the folder and
+// why. The folder is a small memory file system mounted in a mount space of the game's own.
+struct UnusableFolder {
+    const char* Name;
+    const char* Mount;
+    const char* Says;
+    friend void PrintTo(const UnusableFolder& c, std::ostream* os) { *os << c.Name; }
+};
+
+class UnusableFolderRun : public ::testing::TestWithParam<UnusableFolder> {};
+
+TEST_P(UnusableFolderRun, StopsTheStartNamingTheFolderAndWhy) {
+    TempDir data;
+    constexpr int NoMountSpace = 99;
+    const std::string script =
+        std::string(GetParam().Mount) + " || exit " + std::to_string(NoMountSpace) + "; exec \"$@\"";
+    const GameRun run = RunGame({"--frames", "200", "--data-dir", data.Path()}, {},
+                                {"unshare", "--mount", "--map-root-user", "sh", "-c", script, data.Path()});
+    if (run.ExitStatus == NoMountSpace || run.Output.starts_with("unshare:")) {
+        GTEST_SKIP() << "no mount space of its own here: " << run.Output;
+    }
+    EXPECT_EQ(run.ExitStatus, 2) << run.Output;
+    EXPECT_NE(run.Output.find("tagalong: cannot keep the player's progress in the folder " +
+                              data.Path().string() + ": " + GetParam().Says),
+              std::string::npos)
+        << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFolder, UnusableFolderRun,
+                         ::testing::Values(UnusableFolder{"ReadOnly", "mount -t tmpfs -o ro tmpfs \"$0\"",
+                                                          "the folder is read-only"},
+                                           UnusableFolder{
+                                               "Full",
+                                               "mount -t tmpfs -o size=64k tmpfs \"$0\" && "
+                                               "{ head -c 1M /dev/zero > \"$0/filler\"; } 2>/dev/null; true",
+                                               "no space is left on its disk"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(GameBinary, FinishedTutorialWrittenBeforeOpensTheHubOnTheNextStart) {
     TempDir data;
@@ -384,7 +465,7 @@ TEST_P(SignalledRun, EndsTheGameAfterTheFrameAndKeepsTheStoreWhole) {
     game.Signal(GetParam());
     // The minute only keeps a game that never ends from holding up the suite.
     const int status = game.Finish(std::chrono::minutes(1));
-    EXPECT_EQ(status, 0) << game.Output;
+    EXPECT_EQ(status, 128 + GetParam()) << game.Output;
     EXPECT_NE(game.Output.find("stopped by signal " + std::to_string(GetParam())), std::string::npos)
         << game.Output;
     EXPECT_EQ(Query(data.Path() / "prefs.db", "PRAGMA integrity_check"), "ok");

@@ -7,8 +7,10 @@
 
 extern char** environ;
 
-GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
-    std::vector<std::string> args{TAGALONG_GAME_BINARY};
+GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                const std::vector<std::string>& launcher) {
+    std::vector<std::string> args = launcher;
+    args.push_back(TAGALONG_GAME_BINARY);
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& a : args) {
@@ -36,12 +38,14 @@ GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int spawned = launcher.empty()
+                            ? posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data())
+                            : posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {
         close(pipeFds[0]);
-        throw std::runtime_error("cannot start the game binary");
+        throw std::runtime_error("cannot start " + args.front());
     }
     GameRun run;
     char buffer[4096];

@@ -9,5 +9,8 @@ struct GameRun {
     std::string Output;
 };
 
-// `environment` holds "NAME=value" entries added to the child's environment only.
-GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {});
+// `environment` holds "NAME=value" entries added to the child's environment only; `launcher`,
+// when given, is a command (found on the PATH) that starts the game binary with the arguments
+// appended to it, as `unshare ... sh -c '...; exec "$@"'` does.
+GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
+                const std::vector<std::string>& launcher = {});

@@ -1,14 +1,19 @@
 #include "engine/platform/PrefStore.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/SettingError.h"
 
 #include <bit>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <fcntl.h>
 #include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <system_error>
+#include <unistd.h>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -26,6 +31,41 @@ std::string ErrorText(sqlite3* db, int code) {
 bool IsDamageCode(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// Why a folder cannot hold the player's files, from the system's error number; empty when the
+// error says nothing about the folder.
+std::string FolderTrouble(int systemError) {
+    switch (systemError) {
+    case EROFS:
+        return "the folder is read-only";
+    case EACCES:
+    case EPERM:
+        return "the folder may not be written to";
+    case ENOSPC:
+    case EDQUOT:
+        return "no space is left on its disk";
+    default:
+        return {};
+    }
+}
+
+// What a write into the folder meets: creates, fills and removes a file of its own, and
+// returns the system's error number of the first step that fails, 0 when all work.
+int ProbeFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path probe = folder / ".prefs-probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return errno;
+    }
+    const std::vector<char> page(4096, '\0');
+    int error = 0;
+    if (::write(fd, page.data(), page.size()) != static_cast<ssize_t>(page.size()) || ::fsync(fd) != 0) {
+        error = errno != 0 ? errno : ENOSPC;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return error;
 }
 
 int Exec(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
@@ -65,6 +105,60 @@ std::optional<Value> ReadValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
+// Why the file's schema is not the store's, empty when it is: empty (a new store), or a prefs
+// table of exactly the columns key (the primary key), kind and value. `code` receives SQLite's
+// code when the schema cannot be read.
+std::string ShapeTrouble(sqlite3* db, int& code) {
+    sqlite3_stmt* schema = nullptr;
+    code = sqlite3_prepare_v2(db,
+                              "SELECT type, name, name = 'prefs' COLLATE NOCASE FROM sqlite_master "
+                              "WHERE substr(name, 1, 7) <> 'sqlite_'",
+                              -1, &schema, nullptr);
+    if (code != SQLITE_OK) {
+        return {};
+    }
+    std::string prefsType;
+    std::string tables;
+    while ((code = sqlite3_step(schema)) == SQLITE_ROW) {
+        const std::string type = ColumnText(schema, 0);
+        if (sqlite3_column_int(schema, 2) == 1) {
+            prefsType = type;
+        } else if (type == "table") {
+            tables += (tables.empty() ? "" : ", ") + ColumnText(schema, 1);
+        }
+    }
+    sqlite3_finalize(schema);
+    if (code != SQLITE_DONE) {
+        return {};
+    }
+    code = SQLITE_OK;
+    if (prefsType.empty()) {
+        return tables.empty() ? std::string() : "it holds the tables " + tables + " but no table prefs";
+    }
+    if (prefsType != "table") {
+        return "its prefs is " + std::string(prefsType == "index" ? "an " : "a ") + prefsType +
+               ", not a table";
+    }
+    sqlite3_stmt* info = nullptr;
+    code = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &info, nullptr);
+    if (code != SQLITE_OK) {
+        return {};
+    }
+    std::string columns;
+    bool keyIsPrimary = false;
+    while (sqlite3_step(info) == SQLITE_ROW) {
+        const std::string name = ColumnText(info, 1);
+        columns += (columns.empty() ? "" : ", ") + name;
+        keyIsPrimary = keyIsPrimary || (name == "key" && sqlite3_column_int(info, 5) == 1);
+    }
+    sqlite3_finalize(info);
+    if (columns != "key, kind, value" || !keyIsPrimary) {
+        return "its table prefs has the columns " + columns +
+               " instead of key (the primary key), kind, value";
+    }
+    return {};
+}
+
 template <typename T, typename Map>
 const T* Lookup(const Map& values, std::string_view key) {
     const auto it = values.find(key);
@@ -89,8 +183,7 @@ PrefStore::PrefStore(std::filesystem::path file) : m_file(std::move(file)) {
         std::error_code error;
         std::filesystem::create_directories(m_file.parent_path(), error);
         if (error) {
-            throw std::runtime_error("PrefStore: cannot create the folder of " + m_file.string() + ": " +
-                                     error.message());
+            Unusable({SQLITE_CANTOPEN, "cannot create the folder: " + error.message(), error.value()});
         }
     }
     OpenResult result = Open();
@@ -98,14 +191,14 @@ PrefStore::PrefStore(std::filesystem::path file) : m_file(std::move(file)) {
         return;
     }
     Close();
-    if (!IsDamageCode(result.Code)) {
-        throw std::runtime_error("PrefStore: cannot open " + m_file.string() + ": " + result.Message);
+    if (!result.Misshapen && !IsDamageCode(result.Code)) {
+        Unusable(result);
     }
-    MoveAside(result.Message);
+    MoveAside(result);
     result = Open();
     if (result.Code != SQLITE_OK) {
         Close();
-        throw std::runtime_error("PrefStore: cannot open " + m_file.string() + ": " + result.Message);
+        Unusable(result);
     }
 }
 
@@ -121,23 +214,37 @@ PrefStore::OpenResult PrefStore::Open() {
     const std::string name = m_file.string();
     int code = sqlite3_open_v2(name.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
-        return {code, ErrorText(m_db, code)};
+        return Failed(code);
+    }
+    // SQLite opens a file it may not write read-only; the store could never keep a change.
+    // Whether the folder is to blame, a probe of it tells.
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        return {SQLITE_READONLY, "the file opened read-only"};
+    }
+    // Checked before anything is written, so that another program's file is moved aside as it was.
+    std::string shape = ShapeTrouble(m_db, code);
+    if (code != SQLITE_OK) {
+        return Failed(code);
+    }
+    if (!shape.empty()) {
+        return {SQLITE_ERROR, std::move(shape), 0, true};
     }
     std::string mode;
     code = Exec(m_db, "PRAGMA journal_mode=WAL", &mode);
     if (code != SQLITE_OK) {
-        return {code, ErrorText(m_db, code)};
+        return Failed(code);
     }
     if (mode != "wal") {
         Log::Warning("PrefStore: " + name + " runs in journal mode '" + mode + "' instead of WAL");
     }
     code = Exec(m_db, "PRAGMA synchronous=NORMAL");
-    if (code == SQLITE_OK) {
-        code = Exec(m_db, "CREATE TABLE IF NOT EXISTS prefs("
-                          "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
-    }
     if (code != SQLITE_OK) {
-        return {code, ErrorText(m_db, code)};
+        return Failed(code);
+    }
+    code = Exec(m_db, "CREATE TABLE IF NOT EXISTS prefs("
+                      "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+    if (code != SQLITE_OK) {
+        return Failed(code);
     }
     OpenResult result = LoadRows();
     if (result.Code != SQLITE_OK) {
@@ -146,11 +253,31 @@ PrefStore::OpenResult PrefStore::Open() {
     return PrepareStatements();
 }
 
+PrefStore::OpenResult PrefStore::Failed(int code) const {
+    return {code, ErrorText(m_db, code), m_db != nullptr ? sqlite3_system_errno(m_db) : 0};
+}
+
+void PrefStore::Unusable(const OpenResult& result) const {
+    const std::filesystem::path folder = m_file.has_parent_path() ? m_file.parent_path() : ".";
+    std::string trouble = FolderTrouble(result.SystemError);
+    if (trouble.empty() && (result.Code & 0xff) == SQLITE_FULL) {
+        trouble = FolderTrouble(ENOSPC);
+    }
+    if (trouble.empty()) {
+        trouble = FolderTrouble(ProbeFolder(folder));
+    }
+    if (trouble.empty()) {
+        throw std::runtime_error("PrefStore: cannot open " + m_file.string() + ": " + result.Message);
+    }
+    throw SettingError("cannot keep the player's progress in the folder " + folder.string() + ": " + trouble +
+                       " (" + m_file.filename().string() + ": " + result.Message + ")");
+}
+
 PrefStore::OpenResult PrefStore::LoadRows() {
     sqlite3_stmt* select = nullptr;
     int code = sqlite3_prepare_v2(m_db, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
     if (code != SQLITE_OK) {
-        return {code, ErrorText(m_db, code)};
+        return Failed(code);
     }
     std::size_t skipped = 0;
     while ((code = sqlite3_step(select)) == SQLITE_ROW) {
@@ -163,7 +290,7 @@ PrefStore::OpenResult PrefStore::LoadRows() {
     }
     OpenResult result{SQLITE_OK, {}};
     if (code != SQLITE_DONE) {
-        result = {code, ErrorText(m_db, code)};
+        result = Failed(code);
     }
     sqlite3_finalize(select);
     if (result.Code == SQLITE_OK && skipped > 0) {
@@ -185,7 +312,7 @@ PrefStore::OpenResult PrefStore::PrepareStatements() {
     for (const auto& [statement, sql] : statements) {
         const int code = sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         if (code != SQLITE_OK) {
-            return {code, ErrorText(m_db, code)};
+            return Failed(code);
         }
     }
     return {SQLITE_OK, {}};
@@ -202,7 +329,8 @@ void PrefStore::Close() {
     m_inTransaction = false;
 }
 
-void PrefStore::MoveAside(const std::string& reason) {
+void PrefStore::MoveAside(const OpenResult& result) {
+    const std::string why = " (" + result.Message + ")";
     const std::string name = m_file.string();
     std::error_code error;
     // Every rescued copy is kept: the first goes to ".damaged", later ones to ".damaged.1", ".2", ...
@@ -215,8 +343,9 @@ void PrefStore::MoveAside(const std::string& reason) {
     }
     std::filesystem::rename(m_file, aside, error);
     if (error) {
-        throw std::runtime_error("PrefStore: " + name + " is damaged (" + reason +
-                                 ") and cannot be moved aside: " + error.message());
+        throw std::runtime_error("PrefStore: " + name +
+                                 (result.Misshapen ? " holds no store of this game" : " is damaged") + why +
+                                 " and cannot be moved aside: " + error.message());
     }
     for (const char* side : SideFiles) {
         if (std::filesystem::exists(name + side, error)) {
@@ -226,8 +355,8 @@ void PrefStore::MoveAside(const std::string& reason) {
             }
         }
     }
-    Log::Error("PrefStore: " + name + " was damaged (" + reason + "); moved it aside to " + aside +
-               " and started an empty store");
+    Log::Error("PrefStore: " + name + (result.Misshapen ? " held no store of this game" : " was damaged") +
+               why + "; moved it aside to " + aside + " and started an empty store");
 }
 
 void PrefStore::SetInt(std::string_view key, int value) {

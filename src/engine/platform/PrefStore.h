@@ -1,7 +1,9 @@
 // The player's preferences: a key-value store of ints, floats and strings kept in an SQLite file.
 // The game's services read and write it; the frame loop calls EndFrame so that each frame's
-// writes reach the disk together, in one transaction. A damaged file is moved aside to a
-// name of its own (".damaged", then ".damaged.1", ...) and an empty store started.
+// writes reach the disk together, in one transaction. A damaged file, or one whose prefs table
+// is not the store's, is moved aside to a name of its own (".damaged", then ".damaged.1", ...)
+// and an empty store started. A folder the store cannot write (read-only, no space left) is a
+// SettingError naming the folder and why.
 #pragma once
 
 #include <filesystem>
@@ -50,13 +52,20 @@ private:
     struct OpenResult {
         int Code;
         std::string Message;
+        // The system's error number behind the failure, 0 when none is known.
+        int SystemError = 0;
+        // The file is a database, but its prefs table is not the store's.
+        bool Misshapen = false;
     };
 
     OpenResult Open();
     OpenResult LoadRows();
     OpenResult PrepareStatements();
+    OpenResult Failed(int code) const;
+    // Throws for a store that cannot be opened: a SettingError when its folder says why.
+    [[noreturn]] void Unusable(const OpenResult& result) const;
     void Close();
-    void MoveAside(const std::string& reason);
+    void MoveAside(const OpenResult& result);
 
     void Put(std::string_view key, Value value);
     bool BeginWrite();

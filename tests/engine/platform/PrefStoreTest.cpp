@@ -345,6 +345,63 @@ TEST_F(PrefStoreTest, EachDamagedFileIsMovedAsideToACopyOfItsOwnAndAFreshStoreWo
     EXPECT_EQ(ReadFile(m_dir / "prefs.db.damaged.1"), laterGarbage[0]);
 }
 
+// A valid database whose prefs is not the store's table: moved aside whole, as a damaged
+// file is, and a fresh store started in its place.
+struct ForeignShape {
+    const char* Name;
+    const char* Sql;
+    const char* Says;
+};
+
+class ForeignShapeTest : public PrefStoreTest, public ::testing::WithParamInterface<ForeignShape> {};
+
+TEST_P(ForeignShapeTest, IsMovedAsideWholeAndAFreshStoreWorks) {
+    const fs::path file = m_dir / "prefs.db";
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, GetParam().Sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    const std::string before = ReadFile(file);
+    {
+        PrefStore store(file);
+        EXPECT_FALSE(store.HasKey("a"));
+        store.SetInt("a", 3);
+        store.EndFrame();
+    }
+    EXPECT_EQ(Log::Count(file.string() + " held no store of this game (" + GetParam().Says), 1u)
+        << (Log::Lines().empty() ? std::string() : Log::Lines().back().Text);
+    EXPECT_EQ(Log::Count("moved it aside to " + file.string() + ".damaged "), 1u);
+    EXPECT_TRUE(ReadFile(m_dir / "prefs.db.damaged") == before) << "the file is kept byte for byte";
+    Log::Clear();
+    PrefStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("a"), 3);
+    EXPECT_TRUE(Log::Lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ForeignShapeTest,
+    ::testing::Values(
+        ForeignShape{
+            "OtherColumns",
+            "CREATE TABLE prefs(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO prefs VALUES(1, 'x')",
+            "its table prefs has the columns id, name instead of"},
+        ForeignShape{"KeyNotUnique", "CREATE TABLE prefs(key TEXT, kind INTEGER, value)",
+                     "its table prefs has the columns key, kind, value instead of key (the primary key)"},
+        ForeignShape{"ExtraColumn",
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value, owner TEXT NOT NULL)",
+                     "its table prefs has the columns key, kind, value, owner instead of"},
+        ForeignShape{"View",
+                     "CREATE TABLE t(a); CREATE VIEW prefs AS SELECT a AS key, a AS kind, a AS value FROM t",
+                     "its prefs is a view, not a table"},
+        ForeignShape{"Index", "CREATE TABLE t(a); CREATE INDEX prefs ON t(a)",
+                     "its prefs is an index, not a table"},
+        ForeignShape{"NoPrefsTable", "CREATE TABLE scores(name, points)",
+                     "it holds the tables scores but no table prefs"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(PrefStoreTest, StoreThatCannotBeOpenedThrowsNamingThePath) {
     const fs::path blocker = m_dir / "not-a-folder";
     WriteFile(blocker, "x");
