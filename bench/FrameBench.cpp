@@ -125,8 +125,9 @@ BENCHMARK_TEMPLATE(FrameOfBehaviours, SpinnerWithEveryHook)
 // and nothing else. Each step is one virtual call on an object of a spinner's size, which
 // moves a pose in an object of a transform's size it points at, the spinner's own work;
 // the objects lie in two arrays as the engine's cells do and are visited through a list of
-// pointers. Nothing of the world's bookkeeping is in them: no guard, no list upkeep, no
-// frame steps around the pass.
+// pointers, which asks for the lines of the object and pose it will visit 16 steps on, as
+// the pass does. Nothing of the world's bookkeeping is in them: no guard, no list upkeep,
+// no frame steps around the pass.
 // - Shuffled: the list in a shuffled order. It models a pass whose behaviours lie
 //   scattered in memory, as cells freed and handed out again over a long session leave
 //   them, so that neither the hardware's stride prefetch nor a neighbour's line helps.
@@ -164,19 +165,30 @@ void PassFloor(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<FloorPose> poses(count);
     std::vector<FloorSpinner> spinners(count);
-    std::vector<FloorBehaviour*> order(count);
+    std::vector<std::size_t> visits(count);
     for (std::size_t i = 0; i < count; ++i) {
         spinners[i].Pose = &poses[i];
-        order[i] = &spinners[i];
+        visits[i] = i;
     }
     if constexpr (Order == Visit::Shuffled) {
-        std::shuffle(order.begin(), order.end(), std::mt19937(1234));
+        std::shuffle(visits.begin(), visits.end(), std::mt19937(1234));
     }
+    std::vector<FloorBehaviour*> order(count);
+    std::vector<const FloorPose*> orderedPoses(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        order[i] = &spinners[visits[i]];
+        orderedPoses[i] = &poses[visits[i]];
+    }
+    constexpr std::size_t Ahead = 16;
     benchmark::DoNotOptimize(order.data());
     benchmark::ClobberMemory();
     for (auto _ : state) {
-        for (FloorBehaviour* behaviour : order) {
-            behaviour->Update();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + Ahead < count) {
+                __builtin_prefetch(order[i + Ahead]);
+                __builtin_prefetch(&orderedPoses[i + Ahead]->LocalPosition);
+            }
+            order[i]->Update();
         }
         benchmark::ClobberMemory();
     }
