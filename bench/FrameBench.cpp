@@ -1,6 +1,7 @@
 // Costs of the frame's main road: one bus post with a payload to four handlers, the same
-// through a post function, one frame of the booted game in the hub, and frames of the
-// loop with 10,000 and 160,000 behaviours.
+// through a post function, one frame of the booted game in the hub, frames of the loop
+// with 10,000 and 160,000 behaviours, and beside them the floor of such a pass: the same
+// calls on the same memory in a shuffled order.
 #include "GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/core/Behaviour.h"
@@ -11,8 +12,14 @@
 #include "game/GameBoot.h"
 #include "game/TimeManager.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <new>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -113,5 +120,83 @@ BENCHMARK_TEMPLATE(FrameOfBehaviours, SpinnerWithEveryHook)
     ->Arg(10000)
     ->Arg(160000)
     ->Unit(benchmark::kMicrosecond);
+
+// The floors of the update pass over range(0) spinners: the calls and memory of the pass
+// and nothing else. Each step is one virtual call on an object of a spinner's size, which
+// moves a pose in an object of a transform's size it points at, the spinner's own work;
+// the objects lie in two arrays as the engine's cells do and are visited through a list of
+// pointers, which asks for the lines of the object and pose it will visit 16 steps on, as
+// the pass does. Nothing of the world's bookkeeping is in them: no guard, no list upkeep,
+// no frame steps around the pass.
+// - Shuffled: the list in a shuffled order. It models a pass whose behaviours lie
+//   scattered in memory, as cells freed and handed out again over a long session leave
+//   them, so that neither the hardware's stride prefetch nor a neighbour's line helps.
+// - InOrder: the list in memory order, as fresh cells made one after another lie; the
+//   floor of the benchmark above, whose objects are made so.
+class FloorPose {
+public:
+    glm::vec3 LocalPosition{0.0f};
+
+private:
+    std::byte m_rest[sizeof(engine::Transform) - sizeof(glm::vec3)];
+};
+static_assert(sizeof(FloorPose) == sizeof(engine::Transform));
+
+class FloorBehaviour {
+public:
+    virtual ~FloorBehaviour() = default;
+    virtual void Update() = 0;
+    FloorPose* Pose = nullptr;
+};
+
+class FloorSpinner final : public FloorBehaviour {
+public:
+    void Update() override { Pose->LocalPosition += 0.01f; }
+
+private:
+    std::byte m_rest[sizeof(Spinner) - sizeof(FloorBehaviour)];
+};
+static_assert(sizeof(FloorSpinner) == sizeof(Spinner));
+
+enum class Visit { InOrder, Shuffled };
+
+template <Visit Order>
+void PassFloor(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<FloorPose> poses(count);
+    std::vector<FloorSpinner> spinners(count);
+    std::vector<std::size_t> visits(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        spinners[i].Pose = &poses[i];
+        visits[i] = i;
+    }
+    if constexpr (Order == Visit::Shuffled) {
+        std::shuffle(visits.begin(), visits.end(), std::mt19937(1234));
+    }
+    std::vector<FloorBehaviour*> order(count);
+    std::vector<const FloorPose*> orderedPoses(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        order[i] = &spinners[visits[i]];
+        orderedPoses[i] = &poses[visits[i]];
+    }
+    constexpr std::size_t Ahead = 16;
+    benchmark::DoNotOptimize(order.data());
+    benchmark::ClobberMemory();
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + Ahead < count) {
+                __builtin_prefetch(order[i + Ahead]);
+                __builtin_prefetch(&orderedPoses[i + Ahead]->LocalPosition);
+            }
+            order[i]->Update();
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["PerBehaviour"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(count),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_TEMPLATE(PassFloor, Visit::Shuffled)->Arg(10000)->Arg(160000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(PassFloor, Visit::InOrder)->Arg(10000)->Arg(160000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

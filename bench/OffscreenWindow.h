@@ -9,9 +9,15 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
+#include <string_view>
+
+// How the skip of a drawing benchmark without GL begins: the benchmarks' entry counts such
+// a benchmark as skipped rather than failed.
+inline constexpr std::string_view NoGlContext = "no GL context: ";
 
 // Gives the engine settings a hidden window of the default size; null (and the
-// benchmark skipped with the reason) when no GL context can be made.
+// benchmark skipped with NoGlContext and the reason) when no GL context can be made.
 inline engine::WindowBackend* AttachOffscreenWindow(engine::EngineSettings& settings,
                                                     benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -27,7 +33,7 @@ inline engine::WindowBackend* AttachOffscreenWindow(engine::EngineSettings& sett
         settings.Device = std::move(device);
         return window;
     } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
+        state.SkipWithError((std::string(NoGlContext) + e.what()).c_str());
         return nullptr;
     }
 }

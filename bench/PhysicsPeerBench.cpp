@@ -1,6 +1,7 @@
 // Our physics step beside Bullet's collision step on the same track (1,000 and 16,000
 // colliders), each peer set up as an expert would: static objects asleep and only the
-// movers' bounds updated. Both worlds are stepped in turn inside one benchmark so that a
+// movers' bounds updated; the sweep and prune with 32-bit handles, the track's own bounds
+// and no ray-cast accelerator. Both worlds are stepped in turn inside one benchmark so that a
 // noisy machine slows both alike; the counters give each step's time and their ratio.
 #include "PhysicsTrack.h"
 #include "engine/Engine.h"
@@ -139,9 +140,28 @@ private:
         if (kind == Broadphase::Dbvt) {
             return std::make_unique<btDbvtBroadphase>();
         }
-        const float length = pieces.empty() ? 1.0f : pieces.back().Position.z;
-        return std::make_unique<btAxisSweep3>(btVector3(-10, -10, -10), btVector3(10, 10, length + 10),
-                                              static_cast<unsigned short>(pieces.size() + 8));
+        // The sweep and prune quantises to the world bounds: 32-bit handles and bounds that
+        // hold the track and no more keep its cells fine on a long track, and the movers are
+        // never cast against, so the ray-cast accelerator's second tree would only be upkeep.
+        btVector3 low;
+        btVector3 high;
+        TrackBounds(pieces, low, high);
+        return std::make_unique<bt32BitAxisSweep3>(low, high, static_cast<unsigned int>(pieces.size() + 8),
+                                                   nullptr, true);
+    }
+
+    // The box every piece's shape stays inside, the movers' strides included.
+    static void TrackBounds(const std::vector<benchtrack::Piece>& pieces, btVector3& low, btVector3& high) {
+        // The largest half extent of any piece: a capsule's half height.
+        const float reach = benchtrack::CapsuleHeight * 0.5f;
+        low = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+        high = -low;
+        for (const benchtrack::Piece& piece : pieces) {
+            const btVector3 at(piece.Position.x, piece.Position.y, piece.Position.z);
+            const float stride = piece.Mover ? benchtrack::MoverStride : 0.0f;
+            low.setMin(at - btVector3(reach, reach, reach + stride));
+            high.setMax(at + btVector3(reach, reach, reach + stride));
+        }
     }
 
     btCollisionShape* ShapeOf(benchtrack::PieceKind kind) {

@@ -27,8 +27,8 @@ constexpr const char* Crate = R"({"Name": "crate",
   "Children": [{"Name": "lid", "Transform": {"Position": [0, 0.5, 0]},
                 "Components": [{"Type": "MeshRenderer", "Mesh": "Cylinder"}]}]})";
 
-// A headless engine over a content folder of the two templates, the game attached and no
-// scene opened.
+// A headless engine over a content folder of the crate, the build's generated folder (which
+// holds the bomb effect) beside it, the game attached and no scene opened.
 struct PoolBenchEngine {
     std::filesystem::path Root = std::filesystem::temp_directory_path() / "tagalong-pool-bench";
     engine::Engine Engine{Settings(Root)};
@@ -42,13 +42,10 @@ struct PoolBenchEngine {
     static engine::EngineSettings Settings(const std::filesystem::path& root) {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "content/Prefab/Bench");
-        std::filesystem::create_directories(root / "content/Prefab/Effect");
         std::ofstream(root / "content/Prefab/Bench/Crate.json") << Crate;
-        std::filesystem::copy_file(std::filesystem::path(TAGALONG_CONTENT_DIR) /
-                                       "Prefab/Effect/bombEffect.json",
-                                   root / "content/Prefab/Effect/bombEffect.json");
         engine::EngineSettings settings;
         settings.ContentRoot = root / "content";
+        settings.GeneratedRoot = TAGALONG_GENERATED_DIR;
         settings.DataPath = root / "data";
         return settings;
     }

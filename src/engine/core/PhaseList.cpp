@@ -31,7 +31,8 @@ void PrefetchForHook(const Behaviour* behaviour, const Transform* transform) {
 
 } // namespace
 
-void PhaseList::Run(void (Behaviour::*hook)(), std::string_view what) {
+template <void (Behaviour::*Hook)()>
+void PhaseList::Run(std::string_view what) {
     struct Pass {
         std::size_t& Cursor;
         ~Pass() { Cursor = Idle; }
@@ -41,10 +42,14 @@ void PhaseList::Run(void (Behaviour::*hook)(), std::string_view what) {
             PrefetchForHook(m_targets[m_cursor + PrefetchAhead], m_transforms[m_cursor + PrefetchAhead]);
         }
         if (Behaviour* behaviour = m_targets[m_cursor]) {
-            Guard::Call(behaviour, what, [behaviour, hook] { (behaviour->*hook)(); });
+            Guard::Call(behaviour, what, [behaviour] { (behaviour->*Hook)(); });
         }
     }
 }
+
+template void PhaseList::Run<&Behaviour::FixedUpdate>(std::string_view what);
+template void PhaseList::Run<&Behaviour::Update>(std::string_view what);
+template void PhaseList::Run<&Behaviour::LateUpdate>(std::string_view what);
 
 std::size_t PhaseList::Place(std::uint64_t serial) const {
     return static_cast<std::size_t>(std::lower_bound(m_serials.begin(), m_serials.end(), serial) -

@@ -24,8 +24,10 @@ public:
     void Compact();
 
     // Calls the hook of every behaviour in order, each under the guard that names it
-    // `what`; the list may change during the pass.
-    void Run(void (Behaviour::*hook)(), std::string_view what);
+    // `what`; the list may change during the pass. The hook is fixed at compile time, so
+    // each call is the hook's own virtual call (made for the three frame hooks).
+    template <void (Behaviour::*Hook)()>
+    void Run(std::string_view what);
 
     // How many behaviours the list holds.
     std::size_t Count() const { return m_count; }

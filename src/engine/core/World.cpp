@@ -489,15 +489,15 @@ void World::RunStarts() {
 // creation order. One enabled during the pass is visited when its place is still ahead;
 // one added during the pass waits for its Start.
 void World::RunFixedUpdate() {
-    m_fixedPass.Run(&Behaviour::FixedUpdate, "FixedUpdate");
+    m_fixedPass.Run<&Behaviour::FixedUpdate>("FixedUpdate");
 }
 
 void World::RunUpdate() {
-    m_updatePass.Run(&Behaviour::Update, "Update");
+    m_updatePass.Run<&Behaviour::Update>("Update");
 }
 
 void World::RunLateUpdate() {
-    m_latePass.Run(&Behaviour::LateUpdate, "LateUpdate");
+    m_latePass.Run<&Behaviour::LateUpdate>("LateUpdate");
 }
 
 std::size_t World::PassSize(std::uint8_t hook) const {

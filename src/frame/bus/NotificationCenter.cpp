@@ -53,6 +53,16 @@ void INotificationCenter::WithdrawEventHandler(int message, const EventHandler& 
     }
 }
 
+void INotificationCenter::CallFromCopy(PostUnderway& post, engine::Object* sender, RecyclableEventArgs* e) {
+    // Once copied, a post's handlers stay where they are; only a withdrawal empties one.
+    while (post.Next < post.Count) {
+        const EventHandler& handler = post.Handlers[post.Next++];
+        if (handler) {
+            handler(sender, e);
+        }
+    }
+}
+
 void INotificationCenter::CopyPostsOf(int message) {
     for (PostUnderway* post = m_innermost; post; post = post->Outer) {
         if (post->OwnCopy || (message >= 0 && post->Message != message)) {

@@ -125,14 +125,29 @@ private:
         } underway{*this, post};
         m_innermost = &post;
         ++m_depth;
-        // A handler may change the slot, and with it where the post reads.
-        while (post.Next < post.Count) {
-            const EventHandler& handler = post.Handlers[post.Next++];
+        if (!CallFromSlot(post, sender, e)) [[unlikely]] {
+            CallFromCopy(post, sender, e);
+        }
+    }
+    // Calls the handlers of the slot in place while the slot stays as it was; false when a
+    // handler changed it and the post moved to its copy.
+    static bool CallFromSlot(PostUnderway& post, engine::Object* sender, RecyclableEventArgs* e) {
+        const EventHandler* const handlers = post.Handlers;
+        const std::size_t count = post.Count;
+        for (std::size_t i = 0; i < count;) {
+            const EventHandler& handler = handlers[i];
+            post.Next = ++i;
             if (handler) {
                 handler(sender, e);
             }
+            if (post.OwnCopy) [[unlikely]] {
+                return false;
+            }
         }
+        return true;
     }
+    // Calls the rest from the post's copy, where a withdrawn handler leaves an empty entry.
+    static void CallFromCopy(PostUnderway& post, engine::Object* sender, RecyclableEventArgs* e);
     // Before a slot changes, each post under way of its message (of every message, for
     // -1) takes its copy of the handlers it has still to call.
     void CopyPostsOf(int message);
