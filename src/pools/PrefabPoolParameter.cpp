@@ -4,7 +4,10 @@
 #include "engine/assets/Resources.h"
 #include "frame/GlobalStringConst.h"
 
+#include <string>
+
 void PrefabPoolParameter::Load(const engine::FieldReader& fields) {
+    Source = fields.Context();
     Id = fields.Get<std::string>("Id");
     if (Id.empty()) {
         fields.Fail("Id", "must not be empty");
@@ -22,7 +25,7 @@ void PrefabPoolParameter::Load(const engine::FieldReader& fields) {
     RandomName = fields.GetOr<bool>("RandomName", false);
     ShowShadow = fields.GetOr<bool>("ShowShadow", false);
     ContainNumber = fields.Get<int>("ContainNumber");
-    if (ContainNumber < 0) {
-        fields.Fail("ContainNumber", "must not be negative");
+    if (ContainNumber < 0 || ContainNumber > MaxContainNumber) {
+        fields.Fail("ContainNumber", "must be from 0 to " + std::to_string(MaxContainNumber));
     }
 }
