@@ -25,7 +25,11 @@ void PrefabPoolParameter::Load(const engine::FieldReader& fields) {
     RandomName = fields.GetOr<bool>("RandomName", false);
     ShowShadow = fields.GetOr<bool>("ShowShadow", false);
     ContainNumber = fields.Get<int>("ContainNumber");
-    if (ContainNumber < 0 || ContainNumber > MaxContainNumber) {
-        fields.Fail("ContainNumber", "must be from 0 to " + std::to_string(MaxContainNumber));
+    if (ContainNumber < 0) {
+        fields.Fail("ContainNumber", "must not be negative");
+    }
+    if (ContainNumber > MaxContainNumber) {
+        fields.Fail("ContainNumber", "must be at most " + std::to_string(MaxContainNumber) +
+                                         ": a scene builds every copy while it loads");
     }
 }

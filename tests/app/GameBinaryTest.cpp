@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"PoolOfTheRunSceneTooLargeToBuild",
                       [](const fs::path& c) { SetRunScenePool(c, "coin", 200000); },
                       "broken content: content/Scenes/RunScene.json", "RunScene",
-                      "field 'ContainNumber' must be from 0 to 1000"}),
+                      "field 'ContainNumber' must be at most 1000"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Content read from a folder the player named: a missing file says where it was looked for.

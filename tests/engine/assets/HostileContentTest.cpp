@@ -334,12 +334,12 @@ std::vector<HostileContent> Cases() {
          &LoadPools,
          "Scenes/Pools",
          {"content/Scenes/Pools.json", "AllPrefabPoolParameters[0]",
-          "field 'ContainNumber' must be from 0 to 1000"}},
+          "field 'ContainNumber' must be at most 1000"}},
         {"PoolOfNegativeSize",
          {{"Prefab/Item/coin.json", R"({"Name": "coin"})"}, {"Scenes/Pools.json", PoolsOf(-1)}},
          &LoadPools,
          "Scenes/Pools",
-         {"content/Scenes/Pools.json", "field 'ContainNumber' must be from 0 to 1000"}},
+         {"content/Scenes/Pools.json", "field 'ContainNumber' must not be negative"}},
     };
 }
 
