@@ -3,6 +3,8 @@
 #include "data/DataBalance.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "data/StoredValue.h"
+#include "engine/assets/ContentError.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Random.h"
 #include "frame/config/GameGlobalConfig.h"
@@ -22,11 +24,25 @@ std::size_t ActivityLimit() {
                     config.StartMissionIdList.size());
 }
 
+// The start list names missions of the mission configuration, or start-up stops.
+void CheckStartMissions(int missionNumber, const std::string& missionAsset) {
+    for (const int id : GlobalMissions().StartMissionIdList) {
+        if (id >= missionNumber) {
+            throw engine::ContentError(engine::Resources::DisplayName(GameGlobalConfig::AssetPath) +
+                                       ": GlobalMissionConfig: field 'StartMissionIdList' names mission " +
+                                       std::to_string(id) + ", but " +
+                                       engine::Resources::DisplayName(missionAsset) + " holds " +
+                                       std::to_string(missionNumber) + " missions");
+        }
+    }
+}
+
 } // namespace
 
 MissionData::MissionData(const DataConfigAsset* config) : Data(config) {
     m_missionConfig.Load(config->Reader());
     m_missionNumber = static_cast<int>(m_missionConfig.ConfigElementList.size());
+    CheckStartMissions(m_missionNumber, config->Path);
     for (int id = 0; id < m_missionNumber; ++id) {
         m_missionElementDataList.push_back(std::make_unique<MissionElementData>(
             m_missionConfig.ConfigElementList[static_cast<std::size_t>(id)], id));

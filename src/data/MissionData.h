@@ -24,7 +24,8 @@ public:
 
     // Needs the run records and the global configuration. Creates every mission, restores
     // the finished set and the active list (the start list on a fresh installation) and
-    // gathers the missions never shown into the refill pool.
+    // gathers the missions never shown into the refill pool. A start list naming a mission
+    // the configuration does not hold stops with an engine::ContentError.
     explicit MissionData(const DataConfigAsset* config);
 
     int GetActivityMissionNumber() const;

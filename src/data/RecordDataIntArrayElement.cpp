@@ -103,7 +103,13 @@ void RecordDataIntArrayElement::SerializeData() {
 }
 
 void RecordDataIntArrayElement::DeserializeData() {
-    const std::vector<int> stored = StoredValue::GetIntList(ValueName, {});
+    std::vector<int> stored = StoredValue::GetIntList(ValueName, {});
+    const bool outside =
+        std::any_of(stored.begin(), stored.end(), [this](int value) { return Clamp(value) != value; });
+    if (stored.size() > m_valueArray.size() || outside) {
+        StoredValue::LogDamaged(ValueName, SecurityPlayerPrefs::GetString(ValueName));
+        stored.clear();
+    }
     for (std::size_t i = 0; i < m_valueArray.size(); ++i) {
         m_valueArray[i] = i < stored.size() ? stored[i] : m_elementInitValue;
     }

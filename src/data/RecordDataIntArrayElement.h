@@ -32,8 +32,9 @@ public:
 
     // Builds the stored text of a persisted list.
     void SerializeData();
-    // Entries from the stored text; missing parts take the initial value, extra parts are
-    // ignored, and a damaged text reads as all initial values with a log line.
+    // Entries from the stored text; missing parts take the initial value. A damaged text,
+    // more parts than entries or a part outside the bounds reads as all initial values
+    // with one log line.
     void DeserializeData();
 
     const std::string& GetStringValue() override;

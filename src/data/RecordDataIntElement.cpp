@@ -1,8 +1,10 @@
 #include "data/RecordDataIntElement.h"
 
 #include "data/SecurityPlayerPrefs.h"
+#include "data/StoredValue.h"
 
 #include <algorithm>
+#include <limits>
 
 RecordDataIntElement::RecordDataIntElement(const RecordDataConfigElement& element)
     : RecordDataElement(element), m_initValue(element.ElementInitValue), m_maxValue(element.ElementMaxValue),
@@ -41,7 +43,9 @@ void RecordDataIntElement::Save() {
 }
 
 void RecordDataIntElement::Init() {
-    m_value = NeedPersisted ? SecurityPlayerPrefs::GetInt(ValueName, m_initValue) : m_initValue;
+    const int min = m_hasLowerBound ? m_minValue : std::numeric_limits<int>::min();
+    const int max = m_hasUpperBound ? m_maxValue : std::numeric_limits<int>::max();
+    m_value = NeedPersisted ? StoredValue::GetInt(ValueName, m_initValue, min, max) : m_initValue;
     RefreshStringCache();
 }
 

@@ -17,7 +17,8 @@ public:
 
     const std::string& GetStringValue() override;
     void Save() override;
-    // Loading does not clamp: a stored value outside the bounds stays until it changes.
+    // A stored value of another kind or outside the bounds is damaged: it reads as the
+    // initial value, with one log line.
     void Init() override;
     void Reset() override;
 

@@ -25,7 +25,10 @@ std::optional<T> ParseWhole(std::string_view text) {
 } // namespace
 
 void LogDamaged(std::string_view key, std::string_view text) {
-    engine::Log::Warning("stored value of '" + std::string(key) + "' is damaged (\"" + std::string(text) +
+    constexpr std::size_t ShownLength = 64;
+    const std::string shown =
+        text.size() > ShownLength ? std::string(text.substr(0, ShownLength)) + "..." : std::string(text);
+    engine::Log::Warning("stored value of '" + std::string(key) + "' is damaged (\"" + shown +
                          "\"); using its default");
 }
 
@@ -38,14 +41,14 @@ void SetBool(std::string_view key, bool value) {
 }
 
 int GetInt(std::string_view key, int defaultValue, int min, int max) {
-    if (!SecurityPlayerPrefs::HasKey(key)) {
+    const std::optional<int> value = SecurityPlayerPrefs::FindInt(key);
+    if (!value) {
         return defaultValue;
     }
-    const int value = SecurityPlayerPrefs::GetInt(key, defaultValue);
-    if (value >= min && value <= max) {
-        return value;
+    if (*value >= min && *value <= max) {
+        return *value;
     }
-    LogDamaged(key, std::to_string(value));
+    LogDamaged(key, std::to_string(*value));
     return defaultValue;
 }
 
@@ -55,15 +58,15 @@ std::int64_t GetTicks(std::string_view key, std::int64_t defaultValue) {
 }
 
 std::int64_t GetTicks(std::string_view key, std::int64_t defaultValue, std::int64_t min, std::int64_t max) {
-    if (!SecurityPlayerPrefs::HasKey(key)) {
+    const std::optional<std::string> text = SecurityPlayerPrefs::FindString(key);
+    if (!text) {
         return defaultValue;
     }
-    const std::string text = SecurityPlayerPrefs::GetString(key);
-    const std::optional<std::int64_t> ticks = ParseWhole<std::int64_t>(text);
+    const std::optional<std::int64_t> ticks = ParseWhole<std::int64_t>(*text);
     if (ticks && *ticks >= min && *ticks <= max) {
         return *ticks;
     }
-    LogDamaged(key, text);
+    LogDamaged(key, *text);
     return defaultValue;
 }
 
@@ -72,26 +75,28 @@ void SetTicks(std::string_view key, std::int64_t ticks) {
 }
 
 std::vector<int> GetIntList(std::string_view key, const std::vector<int>& defaultValue) {
-    if (!SecurityPlayerPrefs::HasKey(key)) {
+    const std::optional<std::string> text = SecurityPlayerPrefs::FindString(key);
+    if (!text) {
         return defaultValue;
     }
-    const std::string text = SecurityPlayerPrefs::GetString(key);
     std::vector<int> values;
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        const std::string_view part = rest.substr(0, comma);
-        if (!part.empty()) {
-            const std::optional<int> value = ParseWhole<int>(part);
-            if (!value) {
-                LogDamaged(key, text);
-                return defaultValue;
-            }
-            values.push_back(*value);
-        }
-        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    if (text->empty()) {
+        return values;
     }
-    return values;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text->find(',', start);
+        const std::optional<int> value =
+            ParseWhole<int>(std::string_view(*text).substr(start, comma - start));
+        if (!value) {
+            LogDamaged(key, *text);
+            return defaultValue;
+        }
+        values.push_back(*value);
+        if (comma == std::string::npos) {
+            return values;
+        }
+        start = comma + 1;
+    }
 }
 
 void SetIntList(std::string_view key, std::span<const int> values) {

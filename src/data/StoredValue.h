@@ -29,8 +29,8 @@ std::int64_t GetTicks(std::string_view key, std::int64_t defaultValue);
 std::int64_t GetTicks(std::string_view key, std::int64_t defaultValue, std::int64_t min, std::int64_t max);
 void SetTicks(std::string_view key, std::int64_t ticks);
 
-// The stored list, or the default when absent or damaged. Empty parts (an empty list is
-// stored as "") are skipped.
+// The stored list, or the default when absent or damaged. An empty list is stored as "";
+// any other text must be integers joined by "," (",," or a trailing "," is damaged).
 std::vector<int> GetIntList(std::string_view key, const std::vector<int>& defaultValue);
 void SetIntList(std::string_view key, std::span<const int> values);
 

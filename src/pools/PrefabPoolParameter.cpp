@@ -4,7 +4,10 @@
 #include "engine/assets/Resources.h"
 #include "frame/GlobalStringConst.h"
 
+#include <string>
+
 void PrefabPoolParameter::Load(const engine::FieldReader& fields) {
+    Source = fields.Context();
     Id = fields.Get<std::string>("Id");
     if (Id.empty()) {
         fields.Fail("Id", "must not be empty");
@@ -24,5 +27,9 @@ void PrefabPoolParameter::Load(const engine::FieldReader& fields) {
     ContainNumber = fields.Get<int>("ContainNumber");
     if (ContainNumber < 0) {
         fields.Fail("ContainNumber", "must not be negative");
+    }
+    if (ContainNumber > MaxContainNumber) {
+        fields.Fail("ContainNumber", "must be at most " + std::to_string(MaxContainNumber) +
+                                         ": a scene builds every copy while it loads");
     }
 }

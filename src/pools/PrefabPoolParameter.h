@@ -12,6 +12,11 @@ class FieldReader;
 }
 
 struct PrefabPoolParameter {
+    // The most copies one pool makes when it is built. The largest shipped pool (the coins)
+    // holds 78 and the level check asks each pool for what the layers show at once; a
+    // thousand leaves room for busier levels while a scene still builds in a few seconds.
+    static constexpr int MaxContainNumber = 1000;
+
     // The pool's name, the name of every copy and the key callers spawn by; unique within
     // its type.
     std::string Id;
@@ -27,8 +32,11 @@ struct PrefabPoolParameter {
     bool ShowShadow = false;
     // Copies made when the pool is built.
     int ContainNumber = 0;
+    // Where the entry was read ("content/Scenes/RunScene.json object 'PoolManager'...
+    // .AllPrefabPoolParameters[4]"), for the checks that refuse it later.
+    std::string Source;
 
-    // A template that is not a prefab of the content, or a negative count, stops the
-    // load with a ContentError naming the field.
+    // A template that is not a prefab of the content, or a count below 0 or above
+    // MaxContainNumber, stops the load with a ContentError naming the field.
     void Load(const engine::FieldReader& fields);
 };

@@ -59,8 +59,33 @@ struct BrokenContent {
     const char* Name;
     std::function<void(const fs::path& content)> Break;
     const char* Names;
+    // The scene opened after start-up, for content that only that scene reads.
+    const char* Scene = nullptr;
+    // A second text the message holds.
+    const char* AlsoNames = "";
     friend void PrintTo(const BrokenContent& c, std::ostream* os) { *os << c.Name; }
 };
+
+// Sets the copies of one pool of the run scene.
+void SetRunScenePool(const fs::path& content, const char* id, int count) {
+    nlohmann::json scene = Read(content / "Scenes/RunScene.json");
+    for (auto& object : scene["Objects"]) {
+        if (!object.contains("Components")) {
+            continue;
+        }
+        for (auto& component : object["Components"]) {
+            if (component.value("Type", "") != "PoolManager") {
+                continue;
+            }
+            for (auto& pool : component["Config"]["AllPrefabPoolParameters"]) {
+                if (pool["Id"] == id) {
+                    pool["ContainNumber"] = count;
+                }
+            }
+        }
+    }
+    Write(content / "Scenes/RunScene.json", scene.dump());
+}
 
 class BrokenContentRun : public ::testing::TestWithParam<BrokenContent> {};
 
@@ -69,67 +94,100 @@ TEST_P(BrokenContentRun, StopsWithAMessageNamingTheFileAndField) {
     TempDir data;
     fs::copy(TAGALONG_CONTENT_DIR, content.Path(), fs::copy_options::recursive);
     GetParam().Break(content.Path());
-    const GameRun run = RunGame({"--frames", "200", "--content", content.Path(), "--data-dir", data.Path()});
+    std::vector<std::string> arguments = {"--frames",     "300",        "--content",
+                                          content.Path(), "--data-dir", data.Path()};
+    if (GetParam().Scene != nullptr) {
+        arguments.insert(arguments.end(), {"--scene", GetParam().Scene});
+    }
+    const GameRun run = RunGame(arguments);
     EXPECT_EQ(run.ExitStatus, 2) << run.Output;
     EXPECT_NE(run.Output.find("broken content"), std::string::npos) << run.Output;
     EXPECT_NE(run.Output.find(GetParam().Names), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find(GetParam().AlsoNames), std::string::npos) << run.Output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Content, BrokenContentRun,
-    ::testing::Values(BrokenContent{"MissingStartUpScene",
-                                    [](const fs::path& c) { fs::remove(c / "Scenes/AppLoaddingScene.json"); },
-                                    "content/Scenes/AppLoaddingScene.json: file is missing"},
-                      BrokenContent{"JsonSyntaxError",
-                                    [](const fs::path& c) {
-                                        Write(c / "DataConfig/Data Balance Config.json", "{ \"First");
-                                    },
-                                    "content/DataConfig/Data Balance Config.json: JSON syntax error"},
-                      BrokenContent{"MissingField",
-                                    [](const fs::path& c) {
-                                        nlohmann::json balance =
-                                            Read(c / "DataConfig/Data Balance Config.json");
-                                        balance.erase("FirstStartCharacter");
-                                        Write(c / "DataConfig/Data Balance Config.json", balance.dump());
-                                    },
-                                    "field 'FirstStartCharacter' is missing"},
-                      BrokenContent{"MistypedSceneEntry",
-                                    [](const fs::path& c) {
-                                        nlohmann::json scene = Read(c / "Scenes/AppLoaddingScene.json");
-                                        for (auto& object : scene["Objects"]) {
-                                            if (object["Name"] == "SceneManager") {
-                                                object["Components"][0]["SceneConfigList"][1]["Name"] = 7;
-                                            }
-                                        }
-                                        Write(c / "Scenes/AppLoaddingScene.json", scene.dump());
-                                    },
-                                    "SceneConfigList[1]: field 'Name' must be a string"},
-                      BrokenContent{"SceneTableWithoutTheTutorial",
-                                    [](const fs::path& c) {
-                                        nlohmann::json scene = Read(c / "Scenes/AppLoaddingScene.json");
-                                        for (auto& object : scene["Objects"]) {
-                                            if (object["Name"] == "SceneManager") {
-                                                object["Components"][0]["SceneConfigList"].erase(2);
-                                            }
-                                        }
-                                        Write(c / "Scenes/AppLoaddingScene.json", scene.dump());
-                                    },
-                                    "SceneConfigList has no entry for TutorialScene"},
-                      BrokenContent{"SceneNamedButNotShipped",
-                                    [](const fs::path& c) { fs::remove(c / "Scenes/TutorialScene.json"); },
-                                    "names scene 'TutorialScene', which is not shipped"},
-                      BrokenContent{"CachedGroupWithoutPictures",
-                                    [](const fs::path& c) {
-                                        nlohmann::json scene = Read(c / "Scenes/AppLoaddingScene.json");
-                                        for (auto& object : scene["Objects"]) {
-                                            if (object["Name"] == "TextureCache") {
-                                                object["Components"][0]["CacheConfig"]["VendingNum"] = 0;
-                                            }
-                                        }
-                                        Write(c / "Scenes/AppLoaddingScene.json", scene.dump());
-                                    },
-                                    "CacheConfig: field 'VendingNum' must be at least 1"}),
+    ::testing::Values(
+        BrokenContent{"MissingStartUpScene",
+                      [](const fs::path& c) { fs::remove(c / "Scenes/AppLoaddingScene.json"); },
+                      "content/Scenes/AppLoaddingScene.json: file is missing"},
+        BrokenContent{
+            "JsonSyntaxError",
+            [](const fs::path& c) { Write(c / "DataConfig/Data Balance Config.json", "{ \"First"); },
+            "content/DataConfig/Data Balance Config.json: JSON syntax error"},
+        BrokenContent{"MissingField",
+                      [](const fs::path& c) {
+                          nlohmann::json balance = Read(c / "DataConfig/Data Balance Config.json");
+                          balance.erase("FirstStartCharacter");
+                          Write(c / "DataConfig/Data Balance Config.json", balance.dump());
+                      },
+                      "field 'FirstStartCharacter' is missing"},
+        BrokenContent{"MistypedSceneEntry",
+                      [](const fs::path& c) {
+                          nlohmann::json scene = Read(c / "Scenes/AppLoaddingScene.json");
+                          for (auto& object : scene["Objects"]) {
+                              if (object["Name"] == "SceneManager") {
+                                  object["Components"][0]["SceneConfigList"][1]["Name"] = 7;
+                              }
+                          }
+                          Write(c / "Scenes/AppLoaddingScene.json", scene.dump());
+                      },
+                      "SceneConfigList[1]: field 'Name' must be a string"},
+        BrokenContent{"SceneTableWithoutTheTutorial",
+                      [](const fs::path& c) {
+                          nlohmann::json scene = Read(c / "Scenes/AppLoaddingScene.json");
+                          for (auto& object : scene["Objects"]) {
+                              if (object["Name"] == "SceneManager") {
+                                  object["Components"][0]["SceneConfigList"].erase(2);
+                              }
+                          }
+                          Write(c / "Scenes/AppLoaddingScene.json", scene.dump());
+                      },
+                      "SceneConfigList has no entry for TutorialScene"},
+        BrokenContent{"SceneNamedButNotShipped",
+                      [](const fs::path& c) { fs::remove(c / "Scenes/TutorialScene.json"); },
+                      "names scene 'TutorialScene', which is not shipped"},
+        BrokenContent{"CachedGroupWithoutPictures",
+                      [](const fs::path& c) {
+                          nlohmann::json scene = Read(c / "Scenes/AppLoaddingScene.json");
+                          for (auto& object : scene["Objects"]) {
+                              if (object["Name"] == "TextureCache") {
+                                  object["Components"][0]["CacheConfig"]["VendingNum"] = 0;
+                              }
+                          }
+                          Write(c / "Scenes/AppLoaddingScene.json", scene.dump());
+                      },
+                      "CacheConfig: field 'VendingNum' must be at least 1"},
+        BrokenContent{"StartMissionThatIsNoMission",
+                      [](const fs::path& c) {
+                          nlohmann::json config = Read(c / "DataConfig/Game Global Config.json");
+                          config["GlobalMissionConfig"]["StartMissionIdList"] = {0, 1, 999};
+                          Write(c / "DataConfig/Game Global Config.json", config.dump());
+                      },
+                      "content/DataConfig/Game Global Config.json: GlobalMissionConfig: field "
+                      "'StartMissionIdList' names mission 999"},
+        BrokenContent{"EmptyPoolOfTheRunScene", [](const fs::path& c) { SetRunScenePool(c, "coin", 0); },
+                      "broken content: content/Scenes/RunScene.json", "RunScene",
+                      "object 'PoolManager' component 'PoolManager'.Config.AllPrefabPoolParameters["
+                      "41]: pool 'coin': field 'ContainNumber' is 0 but the layers of "
+                      "content/Level/LevelConfig.json may show"},
+        BrokenContent{"PoolOfTheRunSceneTooLargeToBuild",
+                      [](const fs::path& c) { SetRunScenePool(c, "coin", 200000); },
+                      "broken content: content/Scenes/RunScene.json", "RunScene",
+                      "field 'ContainNumber' must be at most 1000"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Content read from a folder the player named: a missing file says where it was looked for.
+TEST(GameBinary, AnEmptyContentFolderIsNamedInTheMessage) {
+    TempDir content;
+    TempDir data;
+    const GameRun run = RunGame({"--frames", "10", "--content", content.Path(), "--data-dir", data.Path()});
+    EXPECT_EQ(run.ExitStatus, 2) << run.Output;
+    EXPECT_NE(run.Output.find("file is missing from the content folder '" + content.Path().string() + "'"),
+              std::string::npos)
+        << run.Output;
+}
 
 // A prefs.db that is not the game's store: kept beside as ".damaged", never deleted, and the
 // game starts fresh.

@@ -1,14 +1,18 @@
 // Stored values a player can damage, read through the real records on the shipped
-// configuration: each damaged one reads as its key's default with one log line, values at
-// the edge of what the game writes are kept, and the game goes on with what was read (the
-// hub's look-ups, the party count-down, the next party) without a fault.
+// configuration: each damaged one (out of range, of another kind, a list of other parts or
+// length) reads as its key's default with one log line, values at the edge of what the game
+// writes are kept, and the game goes on with what was read (the hub's look-ups, the party
+// count-down, the next party) without a fault.
 #include "data/CharacterData.h"
 #include "data/DataTestEngine.h"
 #include "data/GameData.h"
 #include "data/PartyData.h"
+#include "data/RecordData.h"
+#include "data/RecordDataIntArrayElement.h"
 #include "data/ThemeData.h"
 #include "frame/types/ThemeType.h"
 
+#include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
 #include <string>
@@ -17,7 +21,7 @@
 
 namespace {
 
-using Stored = std::variant<int, std::string>;
+using Stored = std::variant<int, float, std::string>;
 
 struct DamagedCase {
     const char* Key;
@@ -30,6 +34,8 @@ struct DamagedCase {
 void Put(engine::PrefStore& store, const char* key, const Stored& value) {
     if (const int* number = std::get_if<int>(&value)) {
         store.SetInt(key, *number);
+    } else if (const float* fraction = std::get_if<float>(&value)) {
+        store.SetFloat(key, *fraction);
     } else {
         store.SetString(key, std::get<std::string>(value));
     }
@@ -45,6 +51,9 @@ Stored Get(const engine::PrefStore& store, const char* key, const Stored& kind) 
 std::string Show(const Stored& value) {
     if (const int* number = std::get_if<int>(&value)) {
         return std::to_string(*number);
+    }
+    if (const float* fraction = std::get_if<float>(&value)) {
+        return std::to_string(*fraction);
     }
     return '"' + std::get<std::string>(value) + '"';
 }
@@ -144,6 +153,73 @@ TEST(DamagedStoredValue, ReadsAsItsDefaultWithOneLogLineAndTheGameGoesOn) {
         records.Party.Save();
         EXPECT_EQ(Show(Get(data.Prefs(), c.Key, c.Read)), Show(c.Read));
         EXPECT_NO_THROW(UseLoadedValues(records));
+    }
+}
+
+// A run record as the case writes it: a total, or a list's first `entries` entries joined by ",".
+std::string ReadRunRecord(const RecordData& records, RecordDataType type, std::size_t entries) {
+    const auto* list = dynamic_cast<const RecordDataIntArrayElement*>(records.GetDataElement(type));
+    if (list == nullptr) {
+        return std::to_string(records.GetIntValue(type));
+    }
+    std::string text;
+    for (std::size_t i = 0; i < entries; ++i) {
+        text += (i > 0 ? "," : "") + std::to_string(list->GetValue(static_cast<int>(i)));
+    }
+    return text;
+}
+
+// The run records' totals and lists (the coins, the counts per animal and per obstacle).
+TEST(DamagedStoredValue, ARunRecordReadsAsItsDefaultWithOneLogLine) {
+    struct RunCase {
+        const char* Key;
+        RecordDataType Type;
+        Stored Text;
+        // The value, or the list's entries joined by ",".
+        std::string Read;
+        bool Damaged;
+    };
+    std::string longList = "1";
+    for (int i = 1; i < 5000; ++i) {
+        longList += ",1";
+    }
+    const std::string zeros75 = [] {
+        std::string text = "0";
+        for (int i = 1; i < 75; ++i) {
+            text += ",0";
+        }
+        return text;
+    }();
+    const std::vector<RunCase> cases = {
+        {"GlobalCoinNum", RecordDataType::GlobalCoinNum, "12abc", "0", true},
+        {"GlobalCoinNum", RecordDataType::GlobalCoinNum, 12.5f, "0", true},
+        {"GlobalCoinNum", RecordDataType::GlobalCoinNum, -50, "0", true},
+        {"GlobalCoinNum", RecordDataType::GlobalCoinNum, 0, "0", false},
+        {"GlobalCoinNum", RecordDataType::GlobalCoinNum, INT_MAX, std::to_string(INT_MAX), false},
+        {"GlobalDistance", RecordDataType::GlobalDistance, "300", "0", true},
+        {"GlobalUseCharacterNumList", RecordDataType::GlobalUseCharacterNumList, ",,,,", zeros75, true},
+        {"GlobalUseCharacterNumList", RecordDataType::GlobalUseCharacterNumList, 4, zeros75, true},
+        {"GlobalColliderObjectNumList", RecordDataType::GlobalColliderObjectNumList, longList,
+         "0,0,0,0,0,0,0", true},
+        {"GlobalColliderObjectNumList", RecordDataType::GlobalColliderObjectNumList, "1,2,3,",
+         "0,0,0,0,0,0,0", true},
+        {"GlobalColliderObjectNumList", RecordDataType::GlobalColliderObjectNumList, "1,x,3", "0,0,0,0,0,0,0",
+         true},
+        {"GlobalColliderObjectNumList", RecordDataType::GlobalColliderObjectNumList, "1,2,3", "1,2,3,0,0,0,0",
+         false},
+        {"GlobalColliderObjectNumList", RecordDataType::GlobalColliderObjectNumList, "", "0,0,0,0,0,0,0",
+         false},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " stored as " + Show(c.Text).substr(0, 40));
+        DataTestEngine data;
+        Put(data.Prefs(), c.Key, c.Text);
+        const DataConfigAsset config = data.Shipped("DataConfig/Record Data Config");
+        const RecordData records(&config);
+        EXPECT_EQ(engine::Log::Lines().size(), c.Damaged ? 1u : 0u);
+        EXPECT_EQ(engine::Log::Count(std::string("'") + c.Key + "'"), c.Damaged ? 1u : 0u);
+        const auto entries = static_cast<std::size_t>(std::count(c.Read.begin(), c.Read.end(), ',') + 1);
+        EXPECT_EQ(ReadRunRecord(records, c.Type, entries), c.Read);
     }
 }
 

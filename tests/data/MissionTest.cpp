@@ -7,6 +7,8 @@
 #include "data/MissionStateManager.h"
 #include "data/RecordData.h"
 #include "data/SecurityPlayerPrefs.h"
+#include "engine/assets/ContentError.h"
+#include "engine/platform/Log.h"
 #include "frame/config/GameGlobalConfig.h"
 #include "game/StateManager.h"
 #include "support/GameHarness.h"
@@ -250,6 +252,34 @@ TEST_F(MissionTest, TheFinishedSetIsStoredAsThirteenWordsOfBits) {
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("MissionFinishStateCache0"), 1 << 3);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("MissionFinishStateCache1"), (1 << 1) | (1 << 7));
     EXPECT_TRUE(SecurityPlayerPrefs::HasKey("MissionFinishStateCache12"));
+}
+
+// A finished-set word that is no number reads as no mission finished, saying so once.
+TEST_F(MissionTest, ADamagedFinishedWordReadsAsNoneFinishedWithOneLogLine) {
+    MissionData& missions = Load(QuickMissions(40));
+    missions.FinishMission(3);
+    missions.FinishMission(33);
+    missions.Save();
+    SecurityPlayerPrefs::SetString("MissionFinishStateCache0", "zz");
+    engine::Log::Clear();
+    MissionData& again = Load(QuickMissions(40));
+    EXPECT_EQ(engine::Log::Count("'MissionFinishStateCache0'"), 1u);
+    EXPECT_EQ(engine::Log::Lines().size(), 1u);
+    EXPECT_EQ(StateOf(again, 3), MissionState::UnShow) << "word 0 reads as its default, none finished";
+    EXPECT_EQ(StateOf(again, 33), MissionState::Finish) << "the other words are kept";
+}
+
+// The start list is content: a mission the configuration does not hold stops the load.
+TEST_F(MissionTest, AStartListNamingNoMissionStopsNamingTheFileAndField) {
+    Boot(3, {0, 1, 999});
+    try {
+        Load(QuickMissions(6));
+        FAIL() << "loaded";
+    } catch (const engine::ContentError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("content/DataConfig/Game Global Config.json"), std::string::npos) << message;
+        EXPECT_NE(message.find("field 'StartMissionIdList' names mission 999"), std::string::npos) << message;
+    }
 }
 
 TEST_F(MissionTest, AWholeTimeMissionDropsItsKeysOnceItLeavesItsSlot) {

@@ -72,15 +72,17 @@ TEST(RecordIntElement, SettingClampsToTheUpperThenTheLowerBound) {
     }
 }
 
-TEST(RecordIntElement, LoadingKeepsAStoredValueOutsideTheBoundsUntilItChanges) {
+// A stored value outside the bounds is damaged: it reads as the initial value, saying so.
+TEST(RecordIntElement, LoadingReadsAStoredValueOutsideTheBoundsAsTheInitialValue) {
     DataTestEngine data;
     data.Prefs().SetInt("GlobalCoinNum", -7);
     RecordDataConfigElement row = IntRow("GlobalCoinNum");
     row.HasLowerBound = true;
     RecordDataIntElement coins(row);
-    EXPECT_EQ(coins.Value(), -7);
-    coins.AddValue(2);
     EXPECT_EQ(coins.Value(), 0);
+    EXPECT_EQ(engine::Log::Count("'GlobalCoinNum' is damaged (\"-7\")"), 1u);
+    coins.AddValue(2);
+    EXPECT_EQ(coins.Value(), 2);
 }
 
 TEST(RecordIntElement, WithoutATextCacheTheTextIsEmptyAndLogged) {
@@ -170,7 +172,7 @@ TEST(RecordListElement, LoadsTheStoredPartsAndFillsTheRestWithTheInitialValue) {
     };
     const std::vector<Case> cases = {
         {"4,5", {4, 5, 1, 1}, false},
-        {"4,5,6,7,8,9", {4, 5, 6, 7}, false},
+        {"4,5,6,7,8,9", {1, 1, 1, 1}, true},
         {"", {1, 1, 1, 1}, false},
         {"4,five", {1, 1, 1, 1}, true},
     };

@@ -95,7 +95,7 @@ TEST(GameGlobalConfig, BrokenContentStopsNamingTheFileAndTheField) {
         {[](nlohmann::json& a) {
              a["GlobalCharacterConfig"]["BuffConfig"]["BuffList"][0]["KeepTime"] = -1.0;
          },
-         "'FiringTime'"},
+         "'KeepTime'"},
         {[](nlohmann::json& a) {
              a["GlobalCharacterConfig"]["ControllerParameters"]["SpeedUpEndDistance"] = 100;
          },

@@ -129,6 +129,14 @@ private:
                                    "' " + problem);
     }
 
+    // A pool's fault is the scene's: the message names where the pool was read.
+    [[noreturn]] static void FailPool(const PrefabPoolParameter& pool, std::string_view field,
+                                      const std::string& problem) {
+        const std::string source = pool.Source.empty() ? "the scene's pools" : pool.Source;
+        throw engine::ContentError(source + ": pool " + Quoted(pool.Id) + ": field '" + std::string(field) +
+                                   "' " + problem);
+    }
+
     void RequireFixedRecords() const {
         if (!m_sets.contains(FallbackGroupSet)) {
             Fail("group set '0'", "MixGroupsParametesList",
@@ -461,9 +469,10 @@ private:
         const std::string tag = prefab.Tree->value("Tag", std::string());
         const std::optional<float> distance = SelfReturnDistance(tag);
         if (!distance) {
-            Fail("pool " + Quoted(pool.Id) + " of the scene", "SelfDestory",
-                 "is set, but copies tagged " + Quoted(tag) +
-                     " never return themselves: the level's copies would never come back");
+            FailPool(pool, "SelfDestory",
+                     "is set, but copies tagged " + Quoted(tag) +
+                         " never return themselves: the copies that " + std::string(m_file) +
+                         " places would never come back");
         }
         return *distance;
     }
@@ -505,9 +514,9 @@ private:
         for (const auto& [key, count] : shown) {
             const PrefabPoolParameter& pool = *pools.at(key);
             if (pool.ContainNumber < count) {
-                Fail("pool " + Quoted(pool.Id) + " of the scene", "ContainNumber",
-                     "is " + std::to_string(pool.ContainNumber) + " but the layers may show " +
-                         std::to_string(count) + " copies at once");
+                FailPool(pool, "ContainNumber",
+                         "is " + std::to_string(pool.ContainNumber) + " but the layers of " +
+                             std::string(m_file) + " may show " + std::to_string(count) + " copies at once");
             }
         }
     }

@@ -18,7 +18,8 @@ public:
     static constexpr int MaxTurnNo = 20;
 
     // Throws engine::ContentError naming `file`, the record (set, choice set, stage...) and
-    // the field. Without `pools` the pool rules are left out.
+    // the field; a pool too small names the pool where it was read (the scene) and `file`.
+    // Without `pools` the pool rules are left out.
     static void Check(const LevelConfig& config, std::string_view file, const PoolConfig* pools);
     // The save-group schedule draws its offset from `from` to `end` inclusive.
     static void CheckCharacterUnits(int from, int end, std::string_view file);

@@ -96,6 +96,14 @@ std::filesystem::path Resources::FileOf(std::string_view assetPath, std::string_
     return {};
 }
 
+std::string Resources::SearchedFolders() const {
+    std::string folders = "the content folder '" + m_root.string() + "'";
+    if (!m_generatedRoot.empty()) {
+        folders += " and the generated content folder '" + m_generatedRoot.string() + "'";
+    }
+    return folders;
+}
+
 bool Resources::Exists(std::string_view assetPath) const {
     return !FileOf(assetPath, ".json").empty();
 }
@@ -107,7 +115,7 @@ const nlohmann::json& Resources::LoadJson(std::string_view assetPath) {
     const std::filesystem::path file = FileOf(assetPath, ".json");
     std::ifstream in(file, std::ios::binary);
     if (file.empty() || !in) {
-        throw ContentError(DisplayName(assetPath) + ": file is missing");
+        throw ContentError(DisplayName(assetPath) + ": file is missing from " + SearchedFolders());
     }
     std::ostringstream text;
     text << in.rdbuf();

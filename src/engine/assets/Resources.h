@@ -27,7 +27,8 @@ public:
     const std::filesystem::path& Root() const { return m_root; }
     const std::filesystem::path& GeneratedRoot() const { return m_generatedRoot; }
     bool Exists(std::string_view assetPath) const;
-    // The parsed JSON of an asset; stays valid for the engine's life.
+    // The parsed JSON of an asset; stays valid for the engine's life. A missing file stops
+    // with a ContentError naming the folders looked in.
     const nlohmann::json& LoadJson(std::string_view assetPath);
     // The picture "<asset path>.png", shared by every caller, read through the decoded
     // pictures kept in the generated folder; null (with a log line) when it is missing or unreadable.
@@ -57,6 +58,9 @@ public:
     static Resources& Get();
 
 private:
+    // How a missing file's message names the folders looked in.
+    std::string SearchedFolders() const;
+
     std::filesystem::path m_root;
     std::filesystem::path m_generatedRoot;
     PictureCache m_pictures;

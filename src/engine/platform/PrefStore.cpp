@@ -386,6 +386,21 @@ std::string PrefStore::GetString(std::string_view key, std::string_view defaultV
     return value != nullptr ? *value : std::string(defaultValue);
 }
 
+std::optional<int> PrefStore::FindInt(std::string_view key) const {
+    const int* value = Lookup<int>(m_values, key);
+    return value != nullptr ? std::optional<int>(*value) : std::nullopt;
+}
+
+std::optional<float> PrefStore::FindFloat(std::string_view key) const {
+    const float* value = Lookup<float>(m_values, key);
+    return value != nullptr ? std::optional<float>(*value) : std::nullopt;
+}
+
+std::optional<std::string> PrefStore::FindString(std::string_view key) const {
+    const std::string* value = Lookup<std::string>(m_values, key);
+    return value != nullptr ? std::optional<std::string>(*value) : std::nullopt;
+}
+
 bool PrefStore::HasKey(std::string_view key) const {
     return m_values.find(key) != m_values.end();
 }

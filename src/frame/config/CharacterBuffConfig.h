@@ -20,10 +20,13 @@ struct CharacterBuffElementConfig {
     float KeepTime = 0.0f;
     float RecoveryTime = 0.0f;
 
+    // A negative phase time, or no firing time on a buff timed by its phases (a time- or
+    // rock-controlled one), stops loading with an engine::ContentError naming the field.
     void Load(const engine::FieldReader& fields);
 };
 
 struct CharacterBuffConfig {
+    // At least 1.
     int BuffReadyNeedSkillNumber = 0;
     // Entry i has Type i, for every buff type 0 to 9; a list that breaks this stops loading.
     std::vector<CharacterBuffElementConfig> BuffList;

@@ -15,8 +15,8 @@ void CharacterConfig::Load(const engine::FieldReader& fields) {
     if (fields.Has("ControllerParameters")) {
         ControllerParameters.Load(fields.Child("ControllerParameters"));
     }
-    if (ElementCacheSize < 0) {
-        fields.Fail("ElementCacheSize", "must not be negative");
+    if (ElementCacheSize < 1) {
+        fields.Fail("ElementCacheSize", "must be at least 1: the run draws that many animals of each island");
     }
     if (QueueMaxSize < 2) {
         fields.Fail("QueueMaxSize", "needs at least two slots");

@@ -13,8 +13,8 @@ class FieldReader;
 }
 
 struct CharacterConfig {
-    // Every field but the leader's is required; a queue of fewer than two slots or a ring
-    // shorter than the slots stops loading with an engine::ContentError.
+    // Every field but the leader's is required; an empty element cache, a queue of fewer than
+    // two slots or a ring shorter than the slots stops loading with an engine::ContentError.
     void Load(const engine::FieldReader& fields);
 
     int ElementCacheSize = 0;

@@ -10,7 +10,9 @@ class FieldReader;
 }
 
 struct MissionConfig {
-    // Every field is required; a missing or mistyped one stops with an engine::ContentError.
+    // Every field is required; a missing or mistyped one, no active slot, or a start list
+    // with a negative or repeated id stops with an engine::ContentError. The mission
+    // record checks that the start list names shipped missions.
     void Load(const engine::FieldReader& fields);
 
     // The number of active mission slots.

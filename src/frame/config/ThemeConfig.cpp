@@ -171,4 +171,7 @@ void ThemeConfig::Load(const engine::FieldReader& fields) {
     for (const engine::FieldReader& entry : fields.Elements("ChangeObjectList")) {
         ChangeObjectList.emplace_back().Load(entry);
     }
+    if (ChangeObjectList.empty()) {
+        fields.Fail("ChangeObjectList", "must list the groups that an island's theme re-skins");
+    }
 }

@@ -39,6 +39,7 @@ struct ThemeElementConfig {
 };
 
 struct ThemeConfig {
+    // An empty list stops loading with an engine::ContentError.
     void Load(const engine::FieldReader& fields);
 
     std::vector<ThemeElementConfig> ChangeObjectList;

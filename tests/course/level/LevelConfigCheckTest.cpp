@@ -33,6 +33,8 @@ struct Case {
     std::function<void(json&, PoolConfig&)> Break;
     // Empty: the configuration passes.
     const char* Message;
+    // The file the message starts with: the level configuration's, or the scene's for a pool.
+    const char* File = "levels.json";
 };
 
 TEST(LevelConfigCheck, RefusesEachBrokenRuleNamingTheRecordAndField) {
@@ -197,7 +199,8 @@ TEST(LevelConfigCheck, RefusesEachBrokenRuleNamingTheRecordAndField) {
          "names 'tree_2' (drawn for 'tree'), which is no Decorate pool"},
         {"pool too small for what is shown",
          [](json&, P& p) { p.AllPrefabPoolParameters[4].ContainNumber = 19; },
-         "pool 'coin' of the scene: field 'ContainNumber' is 19 but the layers may show 20 copies at once"},
+         "pool 'coin': field 'ContainNumber' is 19 but the layers of levels.json may show 20 copies at once",
+         "scene.json"},
         {"drawn names may all come out the same",
          [](json& n, P& p) {
              for (const char* grass : {"grass_1", "grass_2"}) {
@@ -206,7 +209,8 @@ TEST(LevelConfigCheck, RefusesEachBrokenRuleNamingTheRecordAndField) {
              Set(n, 0)["GroupsList"][1]["Groups"][0] =
                  levelconfigtest::Arrangement("Decorate", {"grass", "grass"}, {{0, 0, 9}, {5, 0, 9}});
          },
-         "pool 'grass_1' of the scene: field 'ContainNumber' is 19 but the layers may show 20"},
+         "pool 'grass_1': field 'ContainNumber' is 19 but the layers of levels.json may show 20",
+         "scene.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -219,7 +223,7 @@ TEST(LevelConfigCheck, RefusesEachBrokenRuleNamingTheRecordAndField) {
             EXPECT_STREQ(c.Message, "") << "passed";
         } catch (const engine::ContentError& e) {
             const std::string message = e.what();
-            EXPECT_TRUE(message.starts_with("levels.json: ")) << message;
+            EXPECT_TRUE(message.starts_with(std::string(c.File) + ": ")) << message;
             EXPECT_NE(*c.Message, '\0') << message;
             EXPECT_NE(message.find(c.Message), std::string::npos) << message;
         }
@@ -247,12 +251,13 @@ TEST(LevelConfigCheck, CountsCopiesThatReturnThemselvesUntilTheyGoBack) {
         {"held by its group", "rockS", false, 10, 0, false, ""},
         {"returning itself", "rockS", true, 16, 0, false, ""},
         {"returning itself, one short", "rockS", true, 15, 0, false,
-         "pool 'rockS' of the scene: field 'ContainNumber' is 15 but the layers may show 16 copies at once"},
+         "scene.json: pool 'rockS': field 'ContainNumber' is 15 but the layers of levels.json may show 16 "
+         "copies at once"},
         {"standing ahead of its centre", "rockS", true, 16, 25, false, "may show 17 copies"},
         {"behind its centre", "rockS", true, 15, -25, false, ""},
         {"behind its centre in a set that mirrors", "rockS", true, 16, -25, true, "may show 17 copies"},
         {"a kind that never returns itself", "bush", true, 10, 0, false,
-         "pool 'bush' of the scene: field 'SelfDestory' is set, but copies tagged '' never return "
+         "scene.json: pool 'bush': field 'SelfDestory' is set, but copies tagged '' never return "
          "themselves"},
     };
     for (const Row& row : rows) {

@@ -89,6 +89,7 @@ inline PrefabPoolParameter Pool(const char* id, ObjectType type, int count) {
     pool.BelongType = type;
     pool.ContainPrefab = std::string("Prefab/") + std::string(GlobalStringConst::GetString(type)) + "/" + id;
     pool.ContainNumber = count;
+    pool.Source = "scene.json";
     return pool;
 }
 

@@ -1,8 +1,9 @@
 // Content made to break the loaders: numbers beyond a double, a float or 64 bits, clips
 // too fine or too fast to play, sprites whose corner overflows, sound headers no sound
-// has, objects nested thousands deep and sound paths leaving the content folder. Each
-// goes through the loader the game uses and stops with a content error that names the
-// file and the field.
+// has, objects nested thousands deep, sound paths leaving the content folder, and the
+// run's own formats with values the run cannot use (buff phases, caches, slots, theme
+// groups, start missions, pools too large to build). Each goes through the loader the
+// game uses and stops with a content error that names the file and the field.
 #include "engine/EngineFixture.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
@@ -17,10 +18,15 @@
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Font.h"
 #include "frame/config/GameGlobalConfig.h"
+#include "pools/PoolConfig.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -41,6 +47,13 @@ void LoadPrefab(engine::Engine& engine, const std::string& asset) {
 
 void LoadConfiguration(engine::Engine& engine, const std::string& asset) {
     GameGlobalConfig config;
+    config.Load(
+        engine::FieldReader(engine.GetResources().LoadJson(asset), engine::Resources::DisplayName(asset)));
+}
+
+// The pool manager's record of a scene, as the run scene's PoolManager reads it.
+void LoadPools(engine::Engine& engine, const std::string& asset) {
+    PoolConfig config;
     config.Load(
         engine::FieldReader(engine.GetResources().LoadJson(asset), engine::Resources::DisplayName(asset)));
 }
@@ -125,6 +138,25 @@ std::string SceneWith(const std::string& component) {
     return R"({"Objects": [{"Name": "Hero", "Components": [)" + component + "]}]}";
 }
 
+// The shipped global configuration with one change.
+std::string GlobalConfigWith(const std::function<void(nlohmann::json&)>& edit) {
+    std::ifstream in(std::filesystem::path(TAGALONG_CONTENT_DIR) / "DataConfig" / "Game Global Config.json");
+    nlohmann::json config = nlohmann::json::parse(in);
+    edit(config);
+    return config.dump();
+}
+
+nlohmann::json& Buff(nlohmann::json& config, int type) {
+    return config["GlobalCharacterConfig"]["BuffConfig"]["BuffList"][static_cast<std::size_t>(type)];
+}
+
+// One pool of the coin prefab holding `count` copies.
+std::string PoolsOf(int count) {
+    return R"({"AllPrefabPoolParameters": [{"Id": "coin", "BelongType": "Item", "ContainPrefab": "Prefab/Item/coin",
+               "ContainNumber": )" +
+           std::to_string(count) + "}]}";
+}
+
 std::string AtlasWithSprite(const std::string& sprite) {
     return R"({"Texture": "Atlas/X", "Sprites": [)" + sprite + "]}";
 }
@@ -133,6 +165,9 @@ std::vector<HostileContent> Cases() {
     const std::string scene = "content/Scenes/X.json";
     const std::string controller = "content/Animators/X.json";
     const std::string atlas = "content/Atlas/X.json";
+    const std::string global = "DataConfig/Game Global Config.json";
+    const std::string globalAsset(GameGlobalConfig::AssetPath);
+    const std::string globalFile = "content/DataConfig/Game Global Config.json";
     return {
         {"NumberBeyondADoubleInAScene",
          {{"Scenes/X.json", R"({"Objects": [{"Name": "A", "Transform": {"Position": [1e400, 0, 0]}}]})"}},
@@ -234,6 +269,77 @@ std::vector<HostileContent> Cases() {
          &LoadScene,
          "X",
          {scene, "'Hero'", "'Clip'", "/tmp/x"}},
+        {"NegativeKeepTime",
+         {{global, GlobalConfigWith([](nlohmann::json& c) { Buff(c, 0)["KeepTime"] = -1.0; })}},
+         &LoadConfiguration,
+         globalAsset,
+         {globalFile, "BuffList[0]", "field 'KeepTime' must not be negative"}},
+        {"NegativeRecoveryTime",
+         {{global, GlobalConfigWith([](nlohmann::json& c) { Buff(c, 4)["RecoveryTime"] = -0.5; })}},
+         &LoadConfiguration,
+         globalAsset,
+         {globalFile, "BuffList[4]", "field 'RecoveryTime' must not be negative"}},
+        {"TimedBuffWithoutFiringTime",
+         {{global, GlobalConfigWith([](nlohmann::json& c) { Buff(c, 3)["FiringTime"] = 0.0; })}},
+         &LoadConfiguration,
+         globalAsset,
+         {globalFile, "BuffList[3]", "field 'FiringTime' must be positive"}},
+        {"RockBuffWithoutFiringTime",
+         {{global, GlobalConfigWith([](nlohmann::json& c) { Buff(c, 8)["FiringTime"] = 0.0; })}},
+         &LoadConfiguration,
+         globalAsset,
+         {globalFile, "BuffList[8]", "field 'FiringTime' must be positive"}},
+        {"AbilityReadyAfterNoSkillElements",
+         {{global, GlobalConfigWith([](nlohmann::json& c) {
+               c["GlobalCharacterConfig"]["BuffConfig"]["BuffReadyNeedSkillNumber"] = 0;
+           })}},
+         &LoadConfiguration,
+         globalAsset,
+         {globalFile, "'BuffReadyNeedSkillNumber' must be at least 1"}},
+        {"NoAnimalsDrawnForAnIsland",
+         {{global,
+           GlobalConfigWith([](nlohmann::json& c) { c["GlobalCharacterConfig"]["ElementCacheSize"] = 0; })}},
+         &LoadConfiguration,
+         globalAsset,
+         {globalFile, "'ElementCacheSize' must be at least 1"}},
+        {"NoMissionSlots",
+         {{global,
+           GlobalConfigWith([](nlohmann::json& c) { c["GlobalMissionConfig"]["MaxActivityNumber"] = 0; })}},
+         &LoadConfiguration,
+         globalAsset,
+         {globalFile, "'MaxActivityNumber' must be at least 1"}},
+        {"StartMissionListedTwice",
+         {{global, GlobalConfigWith([](nlohmann::json& c) {
+               c["GlobalMissionConfig"]["StartMissionIdList"] = {0, 1, 0};
+           })}},
+         &LoadConfiguration,
+         globalAsset,
+         {globalFile, "'StartMissionIdList' entry 2 (0) must be a mission id listed once"}},
+        {"NegativeStartMission",
+         {{global, GlobalConfigWith([](nlohmann::json& c) {
+               c["GlobalMissionConfig"]["StartMissionIdList"] = {0, -1, 2};
+           })}},
+         &LoadConfiguration,
+         globalAsset,
+         {globalFile, "'StartMissionIdList' entry 1 (-1)"}},
+        {"NoThemeGroups",
+         {{global, GlobalConfigWith([](nlohmann::json& c) {
+               c["GlobalThemeConfig"]["ChangeObjectList"] = nlohmann::json::array();
+           })}},
+         &LoadConfiguration,
+         globalAsset,
+         {globalFile, "'ChangeObjectList' must list the groups"}},
+        {"PoolTooLargeToBuild",
+         {{"Prefab/Item/coin.json", R"({"Name": "coin"})"}, {"Scenes/Pools.json", PoolsOf(200000)}},
+         &LoadPools,
+         "Scenes/Pools",
+         {"content/Scenes/Pools.json", "AllPrefabPoolParameters[0]",
+          "field 'ContainNumber' must be at most 1000"}},
+        {"PoolOfNegativeSize",
+         {{"Prefab/Item/coin.json", R"({"Name": "coin"})"}, {"Scenes/Pools.json", PoolsOf(-1)}},
+         &LoadPools,
+         "Scenes/Pools",
+         {"content/Scenes/Pools.json", "field 'ContainNumber' must not be negative"}},
     };
 }
 
