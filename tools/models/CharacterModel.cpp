@@ -1,6 +1,7 @@
 #include "models/CharacterModel.h"
 
 #include "models/Animal.h"
+#include "pictures/AnimalLook.h"
 
 #include <string>
 
@@ -139,7 +140,9 @@ json BuildEduCharacterModel(int typeId) {
     AddComponent(body, {{"Type", "Animator"}, {"Controller", EduCharacterController}});
     AddChild(body, BuildHubAnimalView(typeId));
     AddChild(body, ShadowDisc());
-    AddChild(model, Object("select", {0.0, 1.3, 0.0}));
+    // Over the head, which a long neck lifts.
+    const bool tall = pictures::LookOfType(typeId).Has(pictures::Neck);
+    AddChild(model, Object("select", {0.0, tall ? 1.6 : 1.3, 0.0}));
     AddChild(model, Object("select_quan"));
     return model;
 }
