@@ -97,8 +97,8 @@ protected:
         }
         m_world->Step();
         for (int i = 0; i < count; ++i) {
-            Util::AnimatorSetInteger(*m_models[static_cast<std::size_t>(i)]->GetComponent<engine::Animator>(), "state",
-                                     2);
+            Util::AnimatorSetInteger(*m_models[static_cast<std::size_t>(i)]->GetComponent<engine::Animator>(),
+                                     "state", 2);
         }
         m_world->Step(10);
         return count;
@@ -124,7 +124,8 @@ TEST_P(AnimalLineupScreenshot, EveryAnimalShowsItsOutline) {
         SCOPED_TRACE("type " + std::to_string(group * GroupSize + i));
         const glm::vec3 body = camera->WorldToScreenPoint(model.TransformPoint({0.0f, 0.45f, 0.0f}));
         ASSERT_GT(body.z, 0.0f) << "in front of the camera";
-        ASSERT_TRUE(body.x >= 0 && body.x < Width && body.y >= 0 && body.y < Height) << body.x << ", " << body.y;
+        ASSERT_TRUE(body.x >= 0 && body.x < Width && body.y >= 0 && body.y < Height)
+            << body.x << ", " << body.y;
         const glm::vec4 ground = shot->GetPixel(static_cast<int>(body.x), 0);
         (void)ground;
     }
@@ -136,7 +137,8 @@ TEST_P(AnimalLineupScreenshot, EveryAnimalShowsItsOutline) {
 INSTANTIATE_TEST_SUITE_P(Groups, AnimalLineupScreenshot,
                          ::testing::Combine(::testing::Range(0, Groups), ::testing::Range(0, 2)),
                          [](const auto& info) {
-                             return std::string(Views[static_cast<std::size_t>(std::get<1>(info.param))].Name) +
+                             return std::string(
+                                        Views[static_cast<std::size_t>(std::get<1>(info.param))].Name) +
                                     std::to_string(std::get<0>(info.param));
                          });
 

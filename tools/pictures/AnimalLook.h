@@ -126,16 +126,18 @@ inline constexpr std::array<AnimalLook, CharacterTypeCount> Looks = {
     Row(0x6d6a68, 0xf5f3ef, 0x232325, Ears::Round, Spots, Tail::Stub, Stripe | Low | DarkLimbs), // 43 Badger
     Row(0x3fae4a, 0xf5d04a, 0xe8452e, Ears::Beak, Plain, Tail::Flowing, Wings | Comb),           // 44 Parrot
     Row(0x9da0a3, 0xc4c6c8, 0xe8e1d0, Ears::Round, Plain, Tail::Tuft, NoseHorn),                 // 45 Rhino
-    Row(0xb79a80, 0xe8d8c8, 0x8a6f58, Ears::Pointed, Spots, Tail::Thin, Shell | Low),        // 46 Armadillo
-    Row(0xa7825a, 0xede0cc, 0x3a2c22, Ears::Long, Plain, Tail::Pom, BigEars),                // 47 Hare
-    Row(0xa89478, 0xe4d8c0, 0x4a3c30, Ears::None, Spots, Tail::None, Mask | Face | Upright), // 48 Sloth
+    Row(0xb79a80, 0xe8d8c8, 0x8a6f58, Ears::Pointed, Spots, Tail::Thin, Shell | Low), // 46 Armadillo
+    Row(0xa7825a, 0xede0cc, 0x3a2c22, Ears::Long, Plain, Tail::Pom, BigEars),         // 47 Hare
+    Row(0xa89478, 0xe4d8c0, 0x4a3c30, Ears::None, Spots, Tail::None,
+        Mask | Face | Upright | Wool),                                                            // 48 Sloth
     Row(0x8a5230, 0xd9b08c, 0x3a2418, Ears::Pointed, Plain, Tail::Flowing, Mane | Muzzle | Neck), // 49 Horse
-    Row(0x7a6656, 0xf0e0c8, 0x5a4638, Ears::Round, Spots, Tail::None, Spikes),                // 50 Hedgehog
-    Row(0x3a3438, 0x5a5258, 0xf4a0b0, Ears::None, Plain, Tail::Stub, Snout | Low | Whiskers), // 51 Mole
-    Row(0x6e4a30, 0xcfb598, 0x4a3020, Ears::Round, Plain, Tail::Thin, Whiskers | Low),        // 52 Otter
-    Row(0xd8b04a, 0xeedc9a, 0x8a6a24, Ears::None, Spots, Tail::Sting, Claws | Low),           // 53 Scorpion
-    Row(0x6a4a32, 0x4a3426, 0x2a1e18, Ears::Horns, Plain, Tail::Tuft, Hump | Wool | Beard),   // 54 Buffalo
-    Row(0xfafaf7, 0xffffff, 0x1f1f22, Ears::Round, Spots, Tail::Thin, Low | Whiskers),        // 55 Ermine
+    Row(0x7a6656, 0xf0e0c8, 0x5a4638, Ears::Round, Spots, Tail::None, Spikes), // 50 Hedgehog
+    Row(0x3a3438, 0x5a5258, 0xf4a0b0, Ears::None, Plain, Tail::Stub,
+        Snout | Low | Whiskers | Flippers),                                                 // 51 Mole
+    Row(0x6e4a30, 0xcfb598, 0x4a3020, Ears::Round, Plain, Tail::Thin, Whiskers | Low),      // 52 Otter
+    Row(0xd8b04a, 0xeedc9a, 0x8a6a24, Ears::None, Spots, Tail::Sting, Claws | Low),         // 53 Scorpion
+    Row(0x6a4a32, 0x4a3426, 0x2a1e18, Ears::Horns, Plain, Tail::Tuft, Hump | Wool | Beard), // 54 Buffalo
+    Row(0xfafaf7, 0xffffff, 0x1f1f22, Ears::Round, Spots, Tail::Thin, Low | Whiskers),      // 55 Ermine
     Row(0xe89a4a, 0xfdf6ec, 0xf6d7b8, Ears::Pointed, Plain, Tail::Stub, BigEars | Low | Muzzle), // 56 Corgi
     Row(0xdcc3a0, 0xf7efe2, 0xb89a78, Ears::Long, Plain, Tail::Stub, Neck | Wool),               // 57 Alpaca
     Row(0x9a9a98, 0xf2f0ec, 0x262628, Ears::Pointed, Spots, Tail::Ringed, Mask | Upright),       // 58 Lemur

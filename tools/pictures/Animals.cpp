@@ -104,20 +104,28 @@ void DrawBehindHead(Canvas& canvas, const Frame& f, const AnimalLook& look, cons
     if (look.Has(Mane)) {
         Outlined(canvas, f, Ellipse(f.At(0.5f, 0.22f), f.Len(0.13f), f.Len(0.12f)), look.Trim, edge);
     }
-    if (look.EarKind == Ears::Beak && !look.Has(Comb) && !look.Has(Neck)) {
-        // A tuft of head feathers: a bird's outline even as a shadow.
-        Shape tuft = Ellipse(f.At(0.5f, 0.16f), f.Len(0.035f), f.Len(0.09f));
+    if (look.EarKind == Ears::Beak && !look.Has(Comb)) {
+        // A crest of three feathers: a bird's outline even as a shadow.
+        Shape crest = Ellipse(f.At(0.5f, 0.12f), f.Len(0.05f), f.Len(0.11f));
         for (const float side : {-1.0f, 1.0f}) {
-            tuft = Union(std::move(tuft), Polygon({f.At(0.5f, 0.26f), f.At(0.5f + side * 0.1f, 0.09f),
-                                                   f.At(0.5f + side * 0.035f, 0.24f)}));
+            crest = Union(std::move(crest),
+                          Polygon({f.At(0.5f - side * 0.03f, 0.26f), f.At(0.5f + side * 0.19f, 0.04f),
+                                   f.At(0.5f + side * 0.12f, 0.26f)}));
         }
-        Outlined(canvas, f, tuft, look.Fur.Shade(-0.1f), edge);
+        Outlined(canvas, f, crest, look.Fur.Shade(-0.1f), edge);
     }
     if (look.Has(Comb)) {
-        Shape comb = Circle(f.At(0.5f, 0.16f), f.Len(0.08f));
-        comb = Union(std::move(comb), Union(Circle(f.At(0.41f, 0.21f), f.Len(0.065f)),
-                                            Circle(f.At(0.59f, 0.21f), f.Len(0.065f))));
+        Shape comb = Circle(f.At(0.5f, 0.12f), f.Len(0.1f));
+        comb = Union(std::move(comb), Union(Circle(f.At(0.37f, 0.18f), f.Len(0.08f)),
+                                            Circle(f.At(0.63f, 0.18f), f.Len(0.08f))));
         Outlined(canvas, f, comb, CombRed, CombRed.Shade(-0.45f));
+    }
+    if (look.Has(Flippers)) {
+        // Flippers or digging paws held up beside the chin.
+        for (const float side : {-1.0f, 1.0f}) {
+            Outlined(canvas, f, Ellipse(f.At(0.5f + side * 0.37f, 0.85f), f.Len(0.12f), f.Len(0.075f)),
+                     look.Fur.Shade(-0.15f), edge);
+        }
     }
     if (look.Has(Claws)) {
         for (const float side : {-1.0f, 1.0f}) {
@@ -244,7 +252,7 @@ void DrawBeak(Canvas& canvas, const Frame& f, const AnimalLook& look) {
         Outlined(canvas, f, Ellipse(f.At(0.5f, 0.82f), f.Len(0.1f), f.Len(0.14f)), look.Trim.Shade(0.3f),
                  edge);
     }
-    Outlined(canvas, f, Polygon({f.At(0.38f, 0.58f), f.At(0.62f, 0.58f), f.At(0.5f, 1.0f)}), look.Trim, edge);
+    Outlined(canvas, f, Polygon({f.At(0.36f, 0.58f), f.At(0.64f, 0.58f), f.At(0.5f, 1.0f)}), look.Trim, edge);
 }
 
 } // namespace
