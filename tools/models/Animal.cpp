@@ -163,27 +163,42 @@ void AddHeadMarks(json& head, const AnimalLook& look) {
     }
 }
 
-// Where the head sits on the body, in the view's units, and how big it is.
-struct HeadPlace {
-    Vec Position;
-    double Size;
+// Where the head sits on the body, in the view's units, and how big it is; and the neck
+// that lifts it, when the type has one.
+struct Posture {
+    Vec Head;
+    double HeadSize;
+    Vec Neck;
+    double NeckTilt;
 };
 
-HeadPlace PlaceHead(const AnimalLook& look, double lift) {
+// In a run the head leads: forward on a neck that leans forward, over an upright body, low
+// on a low one.
+Posture RunPosture(const AnimalLook& look) {
     if (look.Has(pictures::Neck)) {
-        return {{0.62, 1.18 + lift, 0.0}, 0.75};
+        return {{0.62, 1.18, 0.0}, 0.75, {0.5, 0.72, 0.0}, -20.0};
     }
     if (look.Has(pictures::Upright)) {
-        return {{0.14, 0.8 + lift, 0.0}, 0.85};
+        return {{0.14, 0.8, 0.0}, 0.85, {}, 0.0};
     }
     if (look.Has(pictures::Low)) {
-        return {{0.52, 0.2 + lift, 0.0}, 0.85};
+        return {{0.52, 0.2, 0.0}, 0.85, {}, 0.0};
     }
-    return {{0.42, 0.5 + lift, 0.0}, 0.9};
+    return {{0.42, 0.5, 0.0}, 0.9, {}, 0.0};
 }
 
-json BuildHead(const AnimalLook& look, const HeadPlace& place, bool withNose) {
-    json head = Part("head", "Sphere", look.Fur, place.Position, {place.Size, place.Size, place.Size});
+// Sitting in its hub slot the animal keeps to its round footprint: the head over the front
+// of the body, a neck straight up.
+Posture HubPosture(const AnimalLook& look) {
+    if (look.Has(pictures::Neck)) {
+        return {{0.36, 1.05, 0.0}, 0.8, {0.3, 0.62, 0.0}, 0.0};
+    }
+    return {{0.36, 0.55, 0.0}, 0.9, {}, 0.0};
+}
+
+json BuildHead(const AnimalLook& look, const Posture& posture, bool withNose) {
+    const double size = posture.HeadSize;
+    json head = Part("head", "Sphere", look.Fur, posture.Head, {size, size, size});
     AddFace(head, look, withNose);
     if (look.Spotted && !look.Has(pictures::Mask)) {
         AddChild(head, Part("spot", "Sphere", look.Trim, {0.0, 0.42, -0.22}, {0.24, 0.1, 0.22}));
@@ -194,11 +209,11 @@ json BuildHead(const AnimalLook& look, const HeadPlace& place, bool withNose) {
 }
 
 // The marks of the body, in the view's units: what changes its outline from behind.
-void AddBodyMarks(json& view, const AnimalLook& look) {
+void AddBodyMarks(json& view, const AnimalLook& look, const Posture& posture) {
     if (look.Has(pictures::Neck)) {
         // From the top of the chest up to the head.
-        AddChild(view,
-                 Part("neck", "Capsule", look.Fur, {0.5, 0.72, 0.0}, {0.24, 0.36, 0.24}, {0.0, 0.0, -20.0}));
+        AddChild(view, Part("neck", "Capsule", look.Fur, posture.Neck, {0.24, 0.36, 0.24},
+                            {0.0, 0.0, posture.NeckTilt}));
     }
     if (look.Has(pictures::Hump)) {
         AddChild(view, Part("hump", "Sphere", look.Fur, {-0.08, 0.48, 0.0}, {0.5, 0.44, 0.44}));
@@ -240,8 +255,8 @@ void AddBodyMarks(json& view, const AnimalLook& look) {
 }
 
 // The tail hangs from a pivot at the back of the body; the run cycle wags the pivot.
-json BuildTail(const AnimalLook& look) {
-    json tail = Object("tail", {-0.47, 0.06, 0.0});
+json BuildTail(const AnimalLook& look, double pivot) {
+    json tail = Object("tail", {pivot, 0.06, 0.0});
     const Colour fur = look.Fur;
     switch (look.TailKind) {
     case Tail::None:
@@ -336,9 +351,10 @@ json BuildAnimalView(int typeId) {
     if (HasBelly(look)) {
         AddChild(view, Part("belly", "Sphere", look.Belly, {0.18, -0.1, 0.0}, {0.72, 0.74, 0.8}));
     }
-    AddBodyMarks(view, look);
-    AddChild(view, BuildHead(look, PlaceHead(look, 0.0), true));
-    AddChild(view, BuildTail(look));
+    const Posture posture = RunPosture(look);
+    AddBodyMarks(view, look, posture);
+    AddChild(view, BuildHead(look, posture, true));
+    AddChild(view, BuildTail(look, -0.47));
     AddChild(view, BuildLeg("legFL", true, 1.0, look));
     AddChild(view, BuildLeg("legFR", true, -1.0, look));
     AddChild(view, BuildLeg("legBL", false, 1.0, look));
@@ -348,12 +364,15 @@ json BuildAnimalView(int typeId) {
 
 json BuildHubAnimalView(int typeId) {
     const AnimalLook look = pictures::LookOfType(typeId);
-    // Sitting: the body rests on the ground, the head a little higher than in a run.
-    json view = Object("view", {0.0, ViewHeight * 0.8, 0.0}, {0, 0, 0}, {ViewScale, ViewScale, ViewScale});
+    // Sitting: the body rests on the ground, a little smaller than in a run so that the
+    // marks stay inside its slot; the tail tucked in.
+    const double scale = HubViewScale;
+    json view = Object("view", {0.0, ViewHeight * 0.8, 0.0}, {0, 0, 0}, {scale, scale, scale});
     AddComponent(view, Renderer("Sphere", look.Fur));
-    AddBodyMarks(view, look);
-    AddChild(view, BuildHead(look, PlaceHead(look, 0.05), false));
-    AddChild(view, BuildTail(look));
+    const Posture posture = HubPosture(look);
+    AddBodyMarks(view, look, posture);
+    AddChild(view, BuildHead(look, posture, false));
+    AddChild(view, BuildTail(look, -0.34));
     return view;
 }
 

@@ -11,6 +11,8 @@ namespace models {
 
 // Uniform scale of the view: the round body is this wide in model units.
 inline constexpr double ViewScale = 0.66;
+// The same in the hub, where the animals sit closer together.
+inline constexpr double HubViewScale = 0.58;
 // Height of the body's centre above the ground, in model units.
 inline constexpr double ViewHeight = 0.42;
 

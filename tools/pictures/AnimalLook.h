@@ -113,7 +113,7 @@ inline constexpr std::array<AnimalLook, CharacterTypeCount> Looks = {
     Row(0x2e2724, 0x5a4c44, 0xf2ece0, Ears::Horns, Spots, Tail::Tuft, Wool | Hump),            // 31 Yak
     Row(0x5cb84a, 0xe6f0b0, 0x3a7a2e, Ears::None, Plain, Tail::None, Low | TopEyes),           // 32 Frog
     Row(0x8e8a86, 0xe8e2dc, 0x4a4542, Ears::Long, Plain, Tail::Tuft, Mane | Muzzle),           // 33 Donkey
-    Row(0x8b5a36, 0xc9a27a, 0xf0a040, Ears::Round, Plain, Tail::Paddle, Teeth | Low),          // 34 Beaver
+    Row(0x9a6234, 0xd8b088, 0xf0a040, Ears::Round, Plain, Tail::Paddle, Teeth | Low),          // 34 Beaver
     Row(0xf0b870, 0xfbf0dc, 0xf5a8b8, Ears::Round, Plain, Tail::None, Whiskers),               // 35 Hamster
     Row(0xb07d62, 0xe2c3ae, 0xf4ecd8, Ears::None, Plain, Tail::Stub,
         Flippers | Tusks | Whiskers | Upright),                                               // 36 Walrus
@@ -137,7 +137,7 @@ inline constexpr std::array<AnimalLook, CharacterTypeCount> Looks = {
     Row(0x6e4a30, 0xcfb598, 0x4a3020, Ears::Round, Plain, Tail::Thin, Whiskers | Low),      // 52 Otter
     Row(0xd8b04a, 0xeedc9a, 0x8a6a24, Ears::None, Spots, Tail::Sting, Claws | Low),         // 53 Scorpion
     Row(0x6a4a32, 0x4a3426, 0x2a1e18, Ears::Horns, Plain, Tail::Tuft, Hump | Wool | Beard), // 54 Buffalo
-    Row(0xfafaf7, 0xffffff, 0x1f1f22, Ears::Round, Spots, Tail::Thin, Low | Whiskers),      // 55 Ermine
+    Row(0xfafaf7, 0xffffff, 0x1f1f22, Ears::Pointed, Spots, Tail::Thin, Low | Whiskers),    // 55 Ermine
     Row(0xe89a4a, 0xfdf6ec, 0xf6d7b8, Ears::Pointed, Plain, Tail::Stub, BigEars | Low | Muzzle), // 56 Corgi
     Row(0xdcc3a0, 0xf7efe2, 0xb89a78, Ears::Long, Plain, Tail::Stub, Neck | Wool),               // 57 Alpaca
     Row(0x9a9a98, 0xf2f0ec, 0x262628, Ears::Pointed, Spots, Tail::Ringed, Mask | Upright),       // 58 Lemur

@@ -164,8 +164,8 @@ void DrawEyes(Canvas& canvas, const Frame& f, const AnimalLook& look) {
 void DrawFacePatches(Canvas& canvas, const Frame& f, const AnimalLook& look) {
     if (look.Has(Face)) {
         const Shape face =
-            Union(Union(Circle(f.At(0.39f, 0.5f), f.Len(0.14f)), Circle(f.At(0.61f, 0.5f), f.Len(0.14f))),
-                  Ellipse(f.At(0.5f, 0.68f), f.Len(0.2f), f.Len(0.17f)));
+            Union(Union(Circle(f.At(0.4f, 0.51f), f.Len(0.12f)), Circle(f.At(0.6f, 0.51f), f.Len(0.12f))),
+                  Ellipse(f.At(0.5f, 0.68f), f.Len(0.17f), f.Len(0.14f)));
         canvas.Fill(face, look.Belly);
     }
     if (look.Has(Muzzle)) {
@@ -215,9 +215,9 @@ void DrawNoseAndMouth(Canvas& canvas, const Frame& f, const AnimalLook& look) {
 void DrawFrontMarks(Canvas& canvas, const Frame& f, const AnimalLook& look, const Colour& edge) {
     if (look.EarKind == Ears::Curled) {
         for (const float side : {-1.0f, 1.0f}) {
-            const Point centre = f.At(0.5f + side * 0.33f, 0.45f);
-            Outlined(canvas, f, Circle(centre, f.Len(0.15f)), Horn.Shade(-0.2f), edge);
-            canvas.Fill(Outline(Circle(centre, f.Len(0.075f)), f.Len(0.025f)), edge);
+            const Point centre = f.At(0.5f + side * 0.36f, 0.46f);
+            Outlined(canvas, f, Circle(centre, f.Len(0.13f)), Horn.Shade(-0.2f), edge);
+            canvas.Fill(Outline(Circle(centre, f.Len(0.065f)), f.Len(0.025f)), edge);
         }
     }
     if (look.Has(NoseHorn)) {
@@ -267,7 +267,7 @@ void DrawHead(Canvas& canvas, const Box& area, const AnimalLook& look) {
     if (look.Has(Wool)) {
         // The woolly fringe over the brow.
         for (const float u : {0.36f, 0.5f, 0.64f}) {
-            canvas.Fill(Circle(f.At(u, 0.28f), f.Len(0.09f)), look.Fur.Shade(0.15f));
+            canvas.Fill(Circle(f.At(u, 0.28f), f.Len(0.09f)), look.Fur);
         }
     }
     DrawEyes(canvas, f, look);
