@@ -4,6 +4,7 @@
 // (portraits-unfound.png); saved in the test build folder. Each head must fill its cell in
 // colour, each name print inside its box, and each black head keep an outline that is not
 // a plain disc: ears, horns, a crest or a beak stand out of its round face.
+#include "CanvasPixels.h"
 #include "WidgetGame.h"
 #include "engine/render/HiddenWindow.h"
 #include "engine/render/Texture.h"
@@ -14,10 +15,16 @@
 #include "pictures/AnimalLook.h"
 #include "support/ScreenshotHarness.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -73,18 +80,9 @@ protected:
         return std::move(*shot);
     }
 
-    int Count(const engine::Texture& shot, glm::vec2 centre, glm::vec2 size,
-              const std::function<bool(const glm::vec4&)>& test) const {
-        const glm::vec2 half(Width * 0.5f, Height * 0.5f);
-        const float scale = engine::UiRoot::Scale({Width, Height});
-        int count = 0;
-        for (float y = centre.y - size.y / 2; y < centre.y + size.y / 2; y += 1.0f / scale) {
-            for (float x = centre.x - size.x / 2; x < centre.x + size.x / 2; x += 1.0f / scale) {
-                const glm::vec2 p = glm::vec2(x, y) * scale + half;
-                count += test(shot.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y))) ? 1 : 0;
-            }
-        }
-        return count;
+    static int Count(const engine::Texture& shot, glm::vec2 centre, glm::vec2 size,
+                     const std::function<bool(const glm::vec4&)>& test) {
+        return uitest::CountCanvasPixels(shot, {Width, Height}, centre, size, test);
     }
 
     std::unique_ptr<WidgetGame> m_game;

@@ -10,7 +10,6 @@ namespace {
 using pictures::AnimalLook;
 using pictures::Colour;
 using pictures::Ears;
-using pictures::Mark;
 using pictures::Tail;
 
 const Colour Horn = Colour::Hex(0xf1e3c8);

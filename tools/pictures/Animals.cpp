@@ -109,8 +109,8 @@ void DrawBehindHead(Canvas& canvas, const Frame& f, const AnimalLook& look, cons
         Shape crest = Ellipse(f.At(0.5f, 0.12f), f.Len(0.05f), f.Len(0.11f));
         for (const float side : {-1.0f, 1.0f}) {
             crest = Union(std::move(crest),
-                          Polygon({f.At(0.5f - side * 0.03f, 0.26f), f.At(0.5f + side * 0.19f, 0.04f),
-                                   f.At(0.5f + side * 0.12f, 0.26f)}));
+                          Polygon({f.At(0.5f - side * 0.03f, 0.26f), f.At(0.5f + side * 0.14f, 0.03f),
+                                   f.At(0.5f + side * 0.1f, 0.26f)}));
         }
         Outlined(canvas, f, crest, look.Fur.Shade(-0.1f), edge);
     }
@@ -244,7 +244,7 @@ void DrawFrontMarks(Canvas& canvas, const Frame& f, const AnimalLook& look, cons
     }
 }
 
-// A beak over the nose and mouth, pointing down past the chin; a pelican's is long, with
+// A beak over the nose and mouth, pointing down; a pelican's is long, with
 // its pouch.
 void DrawBeak(Canvas& canvas, const Frame& f, const AnimalLook& look) {
     const Colour edge = look.Trim.Shade(-0.45f);
@@ -252,7 +252,7 @@ void DrawBeak(Canvas& canvas, const Frame& f, const AnimalLook& look) {
         Outlined(canvas, f, Ellipse(f.At(0.5f, 0.82f), f.Len(0.1f), f.Len(0.14f)), look.Trim.Shade(0.3f),
                  edge);
     }
-    Outlined(canvas, f, Polygon({f.At(0.36f, 0.58f), f.At(0.64f, 0.58f), f.At(0.5f, 1.0f)}), look.Trim, edge);
+    Outlined(canvas, f, Polygon({f.At(0.38f, 0.58f), f.At(0.62f, 0.58f), f.At(0.5f, 0.9f)}), look.Trim, edge);
 }
 
 } // namespace
