@@ -1,7 +1,8 @@
 // The run's character content as the run code indexes it: every type's model prefab
 // builds without a log line and holds the catch box, body, view, shadow, trails, arrow,
-// shield and type 28's trail path; the leader template holds its eight children and slot
-// rigs; the run and tutorial scenes hold the camera rig the camera code walks.
+// shield and type 28's trail path, and a view whose moving parts the run animator finds,
+// in few primitives; the leader template holds its eight children and slot rigs; the run
+// and tutorial scenes hold the camera rig the camera code walks.
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -108,6 +109,27 @@ TEST_F(CharacterContent, EveryTypeModelHoldsWhatTheRunIndexes) {
         engine::Transform& shield = ChildOf(root, {2});
         EXPECT_FALSE(shield.GetGameObject()->ActiveSelf());
         EXPECT_EQ(shield.ChildCount(), 3);
+        Game.Engine().GetWorld().Destroy(model);
+        Game.Engine().Step();
+    }
+}
+
+// The run animator moves the view's head, tail and legs by name; a run draws thirty and more
+// animals a frame, so each stays within a small number of primitives.
+TEST_F(CharacterContent, EveryTypeViewHoldsItsMovingPartsInFewPrimitives) {
+    constexpr std::size_t MostPrimitives = 22;
+    for (int type = 0; type < TypeCount; ++type) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        engine::GameObject* model = Build(Util::GetCharacterPrefabPath(type));
+        ASSERT_NE(model, nullptr);
+        engine::Transform& view = ChildOf(model->GetTransform(), {1, 0});
+        for (const char* part : {"head", "tail", "legFL", "legFR", "legBL", "legBR"}) {
+            EXPECT_NE(view.Find(part), nullptr) << part;
+        }
+        std::vector<engine::MeshRenderer*> primitives;
+        view.GetGameObject()->GetComponentsInChildren(primitives, true);
+        EXPECT_GE(primitives.size(), 8u) << "a body, a head, a face, ears or marks and legs";
+        EXPECT_LE(primitives.size(), MostPrimitives);
         Game.Engine().GetWorld().Destroy(model);
         Game.Engine().Step();
     }

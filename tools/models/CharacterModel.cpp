@@ -178,9 +178,9 @@ json BuildEduCharacterController() {
           {{"To", "Selected"}, {"Conditions", {Triggered()}}}}},
         {"Curves",
          {Curve("view", "Scale",
-                {Key(0, {ViewScale, ViewScale, ViewScale}),
-                 Key(1.0, {ViewScale * 1.03, ViewScale * 0.96, ViewScale * 1.03}),
-                 Key(2.0, {ViewScale, ViewScale, ViewScale})}),
+                {Key(0, {HubViewScale, HubViewScale, HubViewScale}),
+                 Key(1.0, {HubViewScale * 1.03, HubViewScale * 0.96, HubViewScale * 1.03}),
+                 Key(2.0, {HubViewScale, HubViewScale, HubViewScale})}),
           Curve("view", "Position", {Key(0, rest)}), Curve("view", "Rotation", {Key(0, {0, 0, 0})})}}};
     json run = {
         {"Name", "Run"},
@@ -192,7 +192,7 @@ json BuildEduCharacterController() {
         {"Curves",
          {Curve("view", "Position", {Key(0, rest), Key(0.18, up), Key(0.36, rest)}),
           Curve("view", "Rotation", {Key(0, {0, 0, -6}), Key(0.18, {0, 0, -12}), Key(0.36, {0, 0, -6})}),
-          Curve("view", "Scale", {Key(0, {ViewScale, ViewScale, ViewScale})})}}};
+          Curve("view", "Scale", {Key(0, {HubViewScale, HubViewScale, HubViewScale})})}}};
     const Vec high{rest[0], rest[1] + 0.7, rest[2]};
     json selected = {
         {"Name", "Selected"},
@@ -206,10 +206,10 @@ json BuildEduCharacterController() {
                  Key(0.8, rest)}),
           Curve("view", "Rotation", {Key(0, {0, 0, 0}), Key(0.6, {0, 360, 0}), Key(0.8, {0, 360, 0})}),
           Curve("view", "Scale",
-                {Key(0, {ViewScale * 1.1, ViewScale * 0.85, ViewScale * 1.1}),
-                 Key(0.15, {ViewScale, ViewScale, ViewScale}),
-                 Key(0.6, {ViewScale * 1.1, ViewScale * 0.85, ViewScale * 1.1}),
-                 Key(0.8, {ViewScale, ViewScale, ViewScale})})}}};
+                {Key(0, {HubViewScale * 1.1, HubViewScale * 0.85, HubViewScale * 1.1}),
+                 Key(0.15, {HubViewScale, HubViewScale, HubViewScale}),
+                 Key(0.6, {HubViewScale * 1.1, HubViewScale * 0.85, HubViewScale * 1.1}),
+                 Key(0.8, {HubViewScale, HubViewScale, HubViewScale})})}}};
     return {{"Parameters",
              {{{"Name", "state"}, {"Type", "Int"}, {"Default", 0}},
               {{"Name", "trigger"}, {"Type", "Bool"}, {"Default", false}}}},

@@ -148,11 +148,13 @@ void DrawLogo(Canvas& canvas, const Box& area, bool alternate) {
     const Box inner = area.Inset(2.0f + f.Len(0.04f));
     canvas.Fill(RoundedBox(inner, f.Len(0.26f)),
                 Paint::Gradient(base.Shade(0.3f), base, inner.Top, inner.Bottom));
+    // Three heads in a row, the middle one raised; each in a square, so that ears, horns
+    // and crests stay on their heads.
     const float step = 1.0f / 4.0f;
+    const float side = f.Len(0.3f);
     for (int i = 0; i < 3; ++i) {
-        const float u = step * static_cast<float>(i + 1);
-        const float h = i == 1 ? 0.82f : 0.66f;
-        DrawHead(canvas, f.Sub(u - 0.15f, 0.92f - h, u + 0.15f, 0.92f),
+        const Point bottom = f.At(step * static_cast<float>(i + 1), i == 1 ? 0.8f : 0.9f);
+        DrawHead(canvas, {bottom.X - side / 2.0f, bottom.Y - side, bottom.X + side / 2.0f, bottom.Y},
                  LookOfType(i * 26 + (alternate ? 5 : 0)));
     }
 }
