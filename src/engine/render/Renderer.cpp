@@ -140,9 +140,9 @@ const Renderer::GpuMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& mes
     gpu.Source = mesh;
     gpu.IndexCount = static_cast<int>(mesh->Indices().size());
     glGenVertexArrays(1, &gpu.Vao);
-    glBindVertexArray(gpu.Vao);
+    m_gl.BindVertexArray(gpu.Vao);
     glGenBuffers(1, &gpu.Vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.Vertices);
+    m_gl.BindArrayBuffer(gpu.Vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Vertices().size() * sizeof(Vertex)),
                  mesh->Vertices().data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
@@ -175,7 +175,7 @@ unsigned int Renderer::Upload(const std::shared_ptr<Texture>& texture) {
         glGenTextures(1, &gpu.Name);
         gpu.Source = texture;
     }
-    glBindTexture(GL_TEXTURE_2D, gpu.Name);
+    m_gl.BindTexture(gpu.Name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture->Pixels().data());
@@ -193,7 +193,7 @@ const Renderer::GpuRenderTexture& Renderer::Upload(const std::shared_ptr<RenderT
     GpuRenderTexture gpu;
     gpu.Source = texture;
     glGenTextures(1, &gpu.Color);
-    glBindTexture(GL_TEXTURE_2D, gpu.Color);
+    m_gl.BindTexture(gpu.Color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -231,13 +231,6 @@ unsigned int Renderer::TextureOf(const Material& material) {
         return Upload(material.MainRenderTexture()).Color;
     }
     return m_whiteTexture;
-}
-
-void Renderer::BindTexture(unsigned int name) {
-    if (name != m_boundTexture) {
-        glBindTexture(GL_TEXTURE_2D, name);
-        m_boundTexture = name;
-    }
 }
 
 Renderer::SceneUniforms Renderer::FindSceneUniforms(unsigned int program) {
@@ -353,13 +346,13 @@ void Renderer::SetSceneUniforms(const SceneUniforms& uniforms, const Camera& cam
 void Renderer::DrawMeshes(const Item& head, int level, std::size_t first, std::size_t count) {
     const GpuMesh& mesh = Upload(ShapeOf(head, level));
     const bool textured = head.Picture != nullptr;
-    BindTexture(textured ? TextureOf(*head.Look) : m_whiteTexture);
+    m_gl.BindTexture(textured ? TextureOf(*head.Look) : m_whiteTexture);
     if (static_cast<int>(textured) != m_textured) {
         m_textured = static_cast<int>(textured);
         glUniform1i(m_texturedUniform, m_textured);
     }
-    glBindVertexArray(mesh.Vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_instances);
+    m_gl.BindVertexArray(mesh.Vao);
+    m_gl.BindArrayBuffer(m_instances);
     const std::size_t base = first * sizeof(MeshInstance);
     for (GLuint column = 0; column < 4; ++column) {
         glVertexAttribPointer(
@@ -382,12 +375,18 @@ void Renderer::DrawMeshes(const Item& head, int level, std::size_t first, std::s
 void Renderer::DrawParticles(const BlendedDraw& draw) {
     const Material* material = draw.Particles->GetMaterial().get();
     const glm::vec4 tint = material ? material->Color() * material->TintColor() : glm::vec4(1.0f);
-    glUniform4fv(m_tintUniform, 1, glm::value_ptr(tint));
+    if (tint != m_tint) {
+        m_tint = tint;
+        glUniform4fv(m_tintUniform, 1, glm::value_ptr(tint));
+    }
     const bool textured = material && (material->MainTexture() || material->MainRenderTexture());
-    glUniform1i(m_roundUniform, textured ? 0 : 1);
-    BindTexture(material ? TextureOf(*material) : m_whiteTexture);
-    glBindVertexArray(m_particleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_particleInstances);
+    if (const int round = textured ? 0 : 1; round != m_round) {
+        m_round = round;
+        glUniform1i(m_roundUniform, round);
+    }
+    m_gl.BindTexture(material ? TextureOf(*material) : m_whiteTexture);
+    m_gl.BindVertexArray(m_particleVao);
+    m_gl.BindArrayBuffer(m_particleInstances);
     const std::size_t offset = draw.First * sizeof(ParticleInstance);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
                           reinterpret_cast<const void*>(offset + offsetof(ParticleInstance, CentreAndSize)));
@@ -407,30 +406,42 @@ void Renderer::Prepare(const Camera& camera, const RenderTexture* into) {
     m_blended.clear();
     m_particles.clear();
     m_levels.clear();
+    m_depths.clear();
     for (const Item& item : m_opaque) {
         m_levels.push_back(LevelOf(item, camera, viewProjection, into));
+        m_depths.push_back(glm::dot(glm::vec3(item.Model[3]) - eye, forward));
     }
-    // Each run of items alike gives a batch per level of detail in use.
+    // Each run of items alike gives a batch per level of detail in use, its instances nearest
+    // first.
     for (std::size_t first = 0; first < m_opaque.size();) {
         std::size_t last = first;
-        int levels = 0;
+        m_order.clear();
         for (; last < m_opaque.size() && SameBatch(m_opaque[first], m_opaque[last]); ++last) {
-            levels = std::max(levels, m_levels[last] + 1);
-        }
-        for (int level = 0; level < levels; ++level) {
-            const std::size_t start = m_meshInstances.size();
-            for (std::size_t i = first; i < last; ++i) {
-                if (m_levels[i] == level) {
-                    if (m_meshInstances.size() == start) {
-                        m_batches.push_back({&m_opaque[i], level, start, 0});
-                    }
-                    m_meshInstances.push_back(InstanceOf(m_opaque[i]));
-                    ++m_batches.back().Count;
-                }
+            if (m_levels[last] >= 0) {
+                m_order.push_back(static_cast<std::uint32_t>(last));
             }
+        }
+        std::sort(m_order.begin(), m_order.end(), [this](std::uint32_t a, std::uint32_t b) {
+            if (m_levels[a] != m_levels[b]) {
+                return m_levels[a] < m_levels[b];
+            }
+            return m_depths[a] != m_depths[b] ? m_depths[a] < m_depths[b] : a < b;
+        });
+        for (std::size_t k = 0; k < m_order.size(); ++k) {
+            const std::uint32_t i = m_order[k];
+            if (k == 0 || m_levels[i] != m_levels[m_order[k - 1]]) {
+                m_batches.push_back({&m_opaque[i], m_levels[i], m_depths[i], m_meshInstances.size(), 0});
+            }
+            m_meshInstances.push_back(InstanceOf(m_opaque[i]));
+            ++m_batches.back().Count;
         }
         first = last;
     }
+    // The batches nearest first, so that what the near ones hide fails the depth test before
+    // it is shaded; at equal depths in the order of their meshes and pictures.
+    std::sort(m_batches.begin(), m_batches.end(), [](const MeshBatch& a, const MeshBatch& b) {
+        return a.Nearest != b.Nearest ? a.Nearest < b.Nearest : a.First < b.First;
+    });
     for (const Item& item : m_transparent) {
         if (const int level = LevelOf(item, camera, viewProjection, into); level >= 0) {
             const float distance = glm::dot(glm::vec3(item.Model[3]) - eye, forward);
@@ -469,52 +480,55 @@ void Renderer::Prepare(const Camera& camera, const RenderTexture* into) {
             m_meshInstances.push_back(InstanceOf(*draw.Mesh));
         }
     }
-    glBindBuffer(GL_ARRAY_BUFFER, m_instances);
+    m_gl.BindArrayBuffer(m_instances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_meshInstances.size() * sizeof(MeshInstance)),
                  m_meshInstances.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, m_particleInstances);
+    m_gl.BindArrayBuffer(m_particleInstances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_particles.size() * sizeof(ParticleInstance)),
                  m_particles.data(), GL_STREAM_DRAW);
 }
 
 void Renderer::DrawCamera(Camera& camera, const RenderTexture* into) {
     ++m_stats.Cameras;
+    m_gl.Forget();
     const glm::vec4& background = camera.BackgroundColor();
     glClearColor(background.x, background.y, background.z, background.w);
     glClearDepth(1.0);
-    glDepthMask(GL_TRUE);
+    m_gl.SetDepthWrites(true);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Prepare(camera, into);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
+    m_gl.SetCulling(true);
     glCullFace(GL_BACK);
     // The view mirrors z (the camera looks along +z), which turns outward faces clockwise.
     glFrontFace(GL_CW);
-    glDisable(GL_BLEND);
+    m_gl.SetBlending(false);
     glActiveTexture(GL_TEXTURE0);
-    m_boundTexture = 0;
+    m_camera = &camera;
     m_textured = -1;
-    glUseProgram(m_particleProgram);
-    SetSceneUniforms(m_particleUniforms, camera);
-    glUseProgram(m_meshProgram);
+    m_round = -1;
+    m_tint = glm::vec4(-1.0f);
+    m_particleCamera = false;
+    m_gl.UseProgram(m_meshProgram);
     SetSceneUniforms(m_meshUniforms, camera);
     for (const MeshBatch& batch : m_batches) {
         DrawMeshes(*batch.Head, batch.Level, batch.First, batch.Count);
     }
 
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    DrawBlended();
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
+    if (!m_blended.empty()) {
+        m_gl.SetBlending(true);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        m_gl.SetDepthWrites(false);
+        DrawBlended();
+        m_gl.SetDepthWrites(true);
+        m_gl.SetBlending(false);
+    }
+    m_gl.BindVertexArray(0);
 }
 
 void Renderer::DrawBlended() {
-    GLuint program = m_meshProgram;
     for (std::size_t first = 0; first < m_blended.size();) {
         const BlendedDraw& head = m_blended[first];
         std::size_t last = first + 1;
@@ -524,16 +538,12 @@ void Renderer::DrawBlended() {
                 ++last;
             }
         }
-        const GLuint wanted = head.Mesh ? m_meshProgram : m_particleProgram;
-        if (wanted != program) {
-            program = wanted;
-            glUseProgram(program);
-            // Particles face the camera from both sides.
-            if (head.Mesh) {
-                glEnable(GL_CULL_FACE);
-            } else {
-                glDisable(GL_CULL_FACE);
-            }
+        m_gl.UseProgram(head.Mesh ? m_meshProgram : m_particleProgram);
+        // Particles face the camera from both sides.
+        m_gl.SetCulling(head.Mesh != nullptr);
+        if (!head.Mesh && !m_particleCamera) {
+            SetSceneUniforms(m_particleUniforms, *m_camera);
+            m_particleCamera = true;
         }
         if (head.Mesh) {
             DrawMeshes(*head.Mesh, head.Level, head.First, last - first);

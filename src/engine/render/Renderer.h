@@ -2,11 +2,14 @@
 // texture, then the main camera into the target. Each camera draws only what its view may
 // hold, a round primitive small on the screen through a lighter version of its mesh.
 // Opaque mesh renderers go in instanced draws batched by mesh and texture, their
-// materials' colours read each frame into the instance data; transparent ones and particle
-// systems follow, back to front and blended. Owns the GPU copies of meshes, textures and
-// render textures and frees each once its source is gone. The window backend makes one
+// materials' colours read each frame into the instance data, nearest first so that what
+// they hide fails the depth test before it is shaded; transparent ones and particle
+// systems follow, back to front and blended. GL state is sent only where it changes. Owns the GPU copies of
+// meshes, textures and render textures and frees each once its source is gone. The window backend makes one
 // with its GL context.
 #pragma once
+
+#include "engine/render/GlStateCache.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -94,10 +97,12 @@ private:
         glm::vec4 TintColor;
     };
     // One instanced draw of opaque items: `Count` instances from `First`, all like `Head`,
-    // drawn with the mesh `Level` steps down its lighter versions.
+    // drawn with the mesh `Level` steps down its lighter versions; `Nearest` is the view
+    // depth of the nearest, the head.
     struct MeshBatch {
         const Item* Head;
         int Level;
+        float Nearest;
         std::size_t First;
         std::size_t Count;
     };
@@ -139,15 +144,14 @@ private:
     int LevelOf(const Item& item, const Camera& camera, const glm::mat4& viewProjection,
                 const RenderTexture* into) const;
     void Collect(const World& world);
-    // Fills the frame's instance buffers, the opaque batches and the blended pass, farthest
-    // first, with what the camera may see.
+    // Fills the frame's instance buffers, the opaque batches nearest first and the blended
+    // pass farthest first, with what the camera may see.
     void Prepare(const Camera& camera, const RenderTexture* into);
     void DrawCamera(Camera& camera, const RenderTexture* into);
     void DrawBlended();
     void DrawMeshes(const Item& head, int level, std::size_t first, std::size_t count);
     void DrawParticles(const BlendedDraw& draw);
     void SetSceneUniforms(const SceneUniforms& uniforms, const Camera& camera);
-    void BindTexture(unsigned int name);
     void ReleaseGone();
     const GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     unsigned int Upload(const std::shared_ptr<Texture>& texture);
@@ -166,10 +170,15 @@ private:
     int m_texturedUniform = -1;
     int m_tintUniform = -1;
     int m_roundUniform = -1;
-    // The texture bound and the mesh program's texture switch, as last set while drawing a
-    // camera (0 and -1: not known).
-    unsigned int m_boundTexture = 0;
+    // The bindings and switches, and the programs' uniforms that change between draws, as
+    // last set while drawing `m_camera` (-1 and a negative tint: not known); the particle
+    // program's camera uniforms wait for the camera's first particles.
+    GlStateCache m_gl;
+    const Camera* m_camera = nullptr;
     int m_textured = -1;
+    int m_round = -1;
+    glm::vec4 m_tint{-1.0f};
+    bool m_particleCamera = false;
     // The world's components, found again each frame into lists kept between frames.
     struct Found {
         std::vector<MeshRenderer*> Renderers;
@@ -189,8 +198,11 @@ private:
     std::vector<const ParticleSystem*> m_systems;
     std::vector<BlendedDraw> m_blended;
     std::vector<MeshBatch> m_batches;
-    // The camera's LevelOf each opaque item.
+    // The camera's LevelOf and view depth of each opaque item, and the visible items of one
+    // batch's run in drawing order.
     std::vector<int> m_levels;
+    std::vector<float> m_depths;
+    std::vector<std::uint32_t> m_order;
     std::vector<MeshInstance> m_meshInstances;
     std::vector<ParticleInstance> m_particles;
     RenderStats m_stats;

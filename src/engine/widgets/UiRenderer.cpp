@@ -40,6 +40,10 @@ void main() {
 }
 )";
 
+bool SameClip(const PixelRect& a, const PixelRect& b) {
+    return a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height;
+}
+
 // Textures unused this many frames lose their GPU copy.
 constexpr std::uint64_t ForgetAfterFrames = 600;
 
@@ -143,9 +147,10 @@ void UiRenderer::UploadVertices() {
     }
 }
 
-unsigned int UiRenderer::Bind(const Texture* texture, bool mipmapped) {
+void UiRenderer::Bind(const Texture* texture, bool mipmapped) {
     if (!texture) {
-        return m_whiteTexture;
+        glBindTexture(GL_TEXTURE_2D, m_whiteTexture);
+        return;
     }
     auto [it, added] = m_textures.try_emplace(texture->Id());
     GpuTexture& gpu = it->second;
@@ -178,7 +183,6 @@ unsigned int UiRenderer::Bind(const Texture* texture, bool mipmapped) {
         gpu.Version = texture->Version();
         ++m_stats.Uploads;
     }
-    return gpu.Name;
 }
 
 void UiRenderer::ForgetUnusedTextures() {
@@ -212,9 +216,16 @@ void UiRenderer::Render(UiRegistry& ui, RenderTarget& target) {
         glBindVertexArray(m_vao);
         UploadVertices();
         glActiveTexture(GL_TEXTURE0);
+        // Batches break where the picture or the clip changes; only what changed is sent.
+        const UiBatch* last = nullptr;
         for (const UiBatch& batch : m_mesh.Batches()) {
-            Bind(batch.Image, batch.Mipmapped);
-            glScissor(batch.Clip.X, batch.Clip.Y, batch.Clip.Width, batch.Clip.Height);
+            if (!last || batch.Image != last->Image) {
+                Bind(batch.Image, batch.Mipmapped);
+            }
+            if (!last || !SameClip(batch.Clip, last->Clip)) {
+                glScissor(batch.Clip.X, batch.Clip.Y, batch.Clip.Width, batch.Clip.Height);
+            }
+            last = &batch;
             glDrawElements(GL_TRIANGLES, batch.QuadCount * 6, GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<std::size_t>(batch.FirstQuad) * 6 *
                                                          sizeof(std::uint32_t)));

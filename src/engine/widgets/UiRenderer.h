@@ -48,7 +48,8 @@ private:
 
     void BuildMesh(UiRegistry& ui, const RenderTarget& target);
     void UploadVertices();
-    unsigned int Bind(const Texture* texture, bool mipmapped);
+    // Binds the texture (the white one for none), its pixels sent first when new or changed.
+    void Bind(const Texture* texture, bool mipmapped);
     void ForgetUnusedTextures();
 
     unsigned int m_program = 0;
