@@ -1,9 +1,9 @@
 // Screen layouts: the input is "Prefab/Fuzz.json", {"Type": a screen layer type's name,
 // "Layout": the layer's object tree}, as the start-up scene's screen manager holds them.
-// A game booted headless on the shipped content finishes its start-up once; each input's
-// tree is then built below that game's "UI Root" beside the shipped screens, and the screen
-// of that type is made on it, binding its parts, and run for a frame. A content error is the
-// layout's answer; anything else is a finding.
+// A game booted headless on the shipped content finishes its start-up once, before the
+// inputs; each input's tree is then built below that game's "UI Root" beside the shipped
+// screens, and the screen of that type is made on it, binding its parts, and run for a
+// frame. A content error is the layout's answer; anything else is a finding.
 #include "FuzzSupport.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/SceneBuilder.h"
@@ -42,6 +42,12 @@ engine::Engine& StartedGame() {
 }
 
 } // namespace
+
+// The start-up takes seconds, so it runs before the inputs and their time limit.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    StartedGame();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::OneInput run;
