@@ -1,7 +1,9 @@
 #include "FuzzSupport.h"
 
 #include "data/DataManager.h"
+#include "data/SecurityPlayerPrefs.h"
 #include "engine/assets/ContentError.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneBuilder.h"
 #include "engine/core/Guard.h"
@@ -9,7 +11,9 @@
 #include "engine/platform/Log.h"
 #include "game/GameBoot.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <stdlib.h>
@@ -111,6 +115,78 @@ DataManager& StartDataManager() {
         }
     }
     throw engine::ContentError(engine::Resources::DisplayName(scenePath) + " holds no DataManager");
+}
+
+void WriteStoredEntries(const std::uint8_t* data, std::size_t size, const std::vector<std::string>& keys) {
+    std::size_t at = 0;
+    while (at + 4 <= size) {
+        const std::string& key = keys[(data[at] | data[at + 1] << 8) % keys.size()];
+        const int kind = data[at + 2] % 3;
+        const std::size_t length = std::min<std::size_t>(data[at + 3], size - at - 4);
+        const std::uint8_t* value = data + at + 4;
+        at += 4 + length;
+        if (kind == 2) {
+            SecurityPlayerPrefs::SetString(key, Text(value, length));
+            continue;
+        }
+        std::uint8_t bytes[4] = {};
+        std::memcpy(bytes, value, std::min<std::size_t>(length, sizeof bytes));
+        if (kind == 0) {
+            std::int32_t number = 0;
+            std::memcpy(&number, bytes, sizeof number);
+            SecurityPlayerPrefs::SetInt(key, number);
+        } else {
+            float number = 0.0f;
+            std::memcpy(&number, bytes, sizeof number);
+            SecurityPlayerPrefs::SetFloat(key, number);
+        }
+    }
+}
+
+void ReadInput(std::string_view assetPath, const std::uint8_t* data, std::size_t size,
+               const std::function<void(const engine::FieldReader&)>& read) {
+    const std::string path(assetPath);
+    WriteScratch("content/" + path + ".json", Text(data, size));
+    engine::Resources input(Scratch() / "content");
+    try {
+        read(engine::FieldReader(input.LoadJson(path), engine::Resources::DisplayName(path)));
+    } catch (const engine::ContentError&) {
+    }
+}
+
+namespace {
+
+// The list `key` of `object`, in place (value() would hand back a copy); empty when absent.
+const nlohmann::json& ListOf(const nlohmann::json& object, const char* key) {
+    static const nlohmann::json none = nlohmann::json::array();
+    const auto found = object.find(key);
+    return found == object.end() ? none : *found;
+}
+
+const nlohmann::json* FindComponent(const nlohmann::json& object, std::string_view type) {
+    for (const nlohmann::json& component : ListOf(object, "Components")) {
+        if (component.value("Type", "") == type) {
+            return &component;
+        }
+    }
+    for (const nlohmann::json& child : ListOf(object, "Children")) {
+        if (const nlohmann::json* found = FindComponent(child, type)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const nlohmann::json& ShippedComponent(std::string_view sceneName, std::string_view type) {
+    const std::string scenePath = "Scenes/" + std::string(sceneName);
+    for (const nlohmann::json& object : GameEngine().GetResources().LoadJson(scenePath).at("Objects")) {
+        if (const nlohmann::json* found = FindComponent(object, type)) {
+            return *found;
+        }
+    }
+    throw engine::ContentError(engine::Resources::DisplayName(scenePath) + " holds no " + std::string(type));
 }
 
 void ClearWorld(engine::World& world) {

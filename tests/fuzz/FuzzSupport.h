@@ -8,10 +8,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class DataManager;
+
+namespace engine {
+class FieldReader;
+}
 
 namespace fuzz {
 
@@ -49,6 +56,20 @@ engine::Engine& GameEngine();
 // taken through the game's start-up: every record created from its configuration and
 // the player's store, then linked.
 DataManager& StartDataManager();
+
+// Writes the input to the JSON asset `assetPath` below the scratch content root and hands
+// `read` a field reader on it, named as the game names the asset. A content error (a file
+// that is no JSON, a field the loader refuses) is the loaders' answer and ends the input.
+void ReadInput(std::string_view assetPath, const std::uint8_t* data, std::size_t size,
+               const std::function<void(const engine::FieldReader&)>& read);
+
+// Writes stored values under `keys` through the game's wrapper of the player's store. The
+// input is a list of entries, each [key: 2 bytes, little end first, taken modulo the keys]
+// [kind: int, float or text][length][value bytes]; a short last entry takes what is left.
+void WriteStoredEntries(const std::uint8_t* data, std::size_t size, const std::vector<std::string>& keys);
+
+// The fields of the first component of `type` in the shipped scene `sceneName`.
+const nlohmann::json& ShippedComponent(std::string_view sceneName, std::string_view type);
 
 // Destroys every object of the world, the persistent and hidden ones too, so the next
 // input starts on an empty world.

@@ -12,11 +12,9 @@
 #include "data/MissionData.h"
 #include "data/PartyData.h"
 #include "data/PopularityData.h"
-#include "data/SecurityPlayerPrefs.h"
 #include "data/SettingData.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -90,33 +88,6 @@ std::vector<std::string> GameKeys() {
     return keys;
 }
 
-// Writes the input's entries; a short last entry takes what is left.
-void WriteEntries(const std::uint8_t* data, std::size_t size, const std::vector<std::string>& keys) {
-    std::size_t at = 0;
-    while (at + 4 <= size) {
-        const std::string& key = keys[(data[at] | data[at + 1] << 8) % keys.size()];
-        const int kind = data[at + 2] % 3;
-        const std::size_t length = std::min<std::size_t>(data[at + 3], size - at - 4);
-        const std::uint8_t* value = data + at + 4;
-        at += 4 + length;
-        if (kind == 2) {
-            SecurityPlayerPrefs::SetString(key, fuzz::Text(value, length));
-            continue;
-        }
-        std::uint8_t bytes[4] = {};
-        std::memcpy(bytes, value, std::min<std::size_t>(length, sizeof bytes));
-        if (kind == 0) {
-            std::int32_t number = 0;
-            std::memcpy(&number, bytes, sizeof number);
-            SecurityPlayerPrefs::SetInt(key, number);
-        } else {
-            float number = 0.0f;
-            std::memcpy(&number, bytes, sizeof number);
-            SecurityPlayerPrefs::SetFloat(key, number);
-        }
-    }
-}
-
 void ReadAsTheHubDoes(const DataManager& manager) {
     const CharacterData& characters = *manager.GetCharacterData();
     const GameData& game = *manager.GetGameData();
@@ -142,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Engine& engine = fuzz::GameEngine();
     static const std::vector<std::string> keys = GameKeys();
     engine.Prefs().DeleteAll();
-    WriteEntries(data, size, keys);
+    fuzz::WriteStoredEntries(data, size, keys);
     DataManager& manager = fuzz::StartDataManager();
     manager.SaveAll();
     ReadAsTheHubDoes(manager);

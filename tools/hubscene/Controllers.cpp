@@ -101,23 +101,27 @@ void AddDiscColliders(json& object, double diameter) {
 json BuildIslandController() {
     const Vec lock = LockPlace;
     json locked =
-        State("Locked", 3.0, true, {To("Unlocking", 1), To("Unlocked", 2)},
-              {Curve("Veil", "Active", {Key(0, true)}), Curve("Veil", "Position", {Key(0, Vec{0, 0, 0})}),
-               Curve("Veil", "Scale", {Key(0, Vec{1, 1, 1})}),
-               Curve("Veil/lock", "Position",
-                     {Key(0, lock), Key(1.5, Vec{lock[0], lock[1] + 0.3, lock[2]}), Key(3.0, lock)}),
-               Curve("Veil/lock", "Scale", {Key(0, Vec{1, 1, 1})})});
-    json unlocking =
-        State("Unlocking", 1.8, false, {{{"To", "Unlocked"}, {"ExitTime", 1.0}}},
-              {Curve("Veil", "Active", {Key(0, true), Key(1.8, false)}),
-               Curve("Veil", "Position", {Key(0.4, Vec{0, 0, 0}), Key(1.8, Vec{0, 6, 0})}),
-               Curve("Veil", "Scale", {Key(0.4, Vec{1, 1, 1}), Key(1.8, Vec{1.5, 0.2, 1.5})}),
-               Curve("Veil/lock", "Scale",
-                     {Key(0, Vec{1, 1, 1}), Key(0.25, Vec{1.5, 1.5, 1.5}), Key(0.5, Vec{0, 0, 0})}),
-               Curve("Veil/lock", "Position", {Key(0, lock)})});
+        State("Locked", 3.0, true, json::array({To("Unlocking", 1), To("Unlocked", 2)}),
+              json::array({Curve("Veil", "Active", json::array({Key(0, true)})),
+                           Curve("Veil", "Position", json::array({Key(0, Vec{0, 0, 0})})),
+                           Curve("Veil", "Scale", json::array({Key(0, Vec{1, 1, 1})})),
+                           Curve("Veil/lock", "Position",
+                                 json::array({Key(0, lock), Key(1.5, Vec{lock[0], lock[1] + 0.3, lock[2]}),
+                                              Key(3.0, lock)})),
+                           Curve("Veil/lock", "Scale", json::array({Key(0, Vec{1, 1, 1})}))}));
+    json unlocking = State(
+        "Unlocking", 1.8, false, json::array({{{"To", "Unlocked"}, {"ExitTime", 1.0}}}),
+        json::array(
+            {Curve("Veil", "Active", json::array({Key(0, true), Key(1.8, false)})),
+             Curve("Veil", "Position", json::array({Key(0.4, Vec{0, 0, 0}), Key(1.8, Vec{0, 6, 0})})),
+             Curve("Veil", "Scale", json::array({Key(0.4, Vec{1, 1, 1}), Key(1.8, Vec{1.5, 0.2, 1.5})})),
+             Curve(
+                 "Veil/lock", "Scale",
+                 json::array({Key(0, Vec{1, 1, 1}), Key(0.25, Vec{1.5, 1.5, 1.5}), Key(0.5, Vec{0, 0, 0})})),
+             Curve("Veil/lock", "Position", json::array({Key(0, lock)}))}));
     unlocking["Behaviours"] = json::array({{{"Type", "IslandLevelChangeAnimator"}, {"ExitValue", 2}}});
-    json unlocked = State("Unlocked", 1.0, true, {To("Locked", 0), To("Unlocking", 1)},
-                          {Curve("Veil", "Active", {Key(0, false)})});
+    json unlocked = State("Unlocked", 1.0, true, json::array({To("Locked", 0), To("Unlocking", 1)}),
+                          json::array({Curve("Veil", "Active", json::array({Key(0, false)}))}));
     return Controller(IntParameter(0),
                       json::array({std::move(locked), std::move(unlocking), std::move(unlocked)}));
 }
@@ -126,15 +130,16 @@ json BuildIslandController() {
 // bounces as it changes.
 json BuildVendingController() {
     const json pop = Curve("cabinet", "Scale",
-                           {Key(0, Vec{1, 1, 1}), Key(0.12, Vec{1.12, 0.88, 1.12}),
-                            Key(0.3, Vec{0.95, 1.08, 0.95}), Key(0.45, Vec{1, 1, 1})});
+                           json::array({Key(0, Vec{1, 1, 1}), Key(0.12, Vec{1.12, 0.88, 1.12}),
+                                        Key(0.3, Vec{0.95, 1.08, 0.95}), Key(0.45, Vec{1, 1, 1})}));
     json states = json::array();
     json anyState = json::array();
     for (int level = 1; level <= 3; ++level) {
         const std::string name = "Level" + std::to_string(level);
-        states.push_back(State(name, 0.45, false, json::array(),
-                               {pop, Curve("LookLevel2", "Active", {Key(0, level >= 2)}),
-                                Curve("LookLevel3", "Active", {Key(0, level >= 3)})}));
+        states.push_back(
+            State(name, 0.45, false, json::array(),
+                  json::array({pop, Curve("LookLevel2", "Active", json::array({Key(0, level >= 2)})),
+                               Curve("LookLevel3", "Active", json::array({Key(0, level >= 3)}))})));
         anyState.push_back(To(name, level * 10));
     }
     return Controller(IntParameter(10), std::move(states), std::move(anyState));
@@ -142,12 +147,15 @@ json BuildVendingController() {
 
 // 0 an empty tray; 1 a heap of coins that bobs and turns.
 json BuildCoinController() {
-    json empty = State("Empty", 1.0, true, {To("Heap", 1)}, {Curve("heap", "Active", {Key(0, false)})});
+    json empty = State("Empty", 1.0, true, json::array({To("Heap", 1)}),
+                       json::array({Curve("heap", "Active", json::array({Key(0, false)}))}));
     json heap = State(
-        "Heap", 2.0, true, {To("Empty", 0)},
-        {Curve("heap", "Active", {Key(0, true)}),
-         Curve("heap", "Position", {Key(0, Vec{0, 0, 0}), Key(1.0, Vec{0, 0.12, 0}), Key(2.0, Vec{0, 0, 0})}),
-         Curve("heap", "Rotation", {Key(0, Vec{0, 0, 0}), Key(2.0, Vec{0, 180, 0})})});
+        "Heap", 2.0, true, json::array({To("Empty", 0)}),
+        json::array(
+            {Curve("heap", "Active", json::array({Key(0, true)})),
+             Curve("heap", "Position",
+                   json::array({Key(0, Vec{0, 0, 0}), Key(1.0, Vec{0, 0.12, 0}), Key(2.0, Vec{0, 0, 0})})),
+             Curve("heap", "Rotation", json::array({Key(0, Vec{0, 0, 0}), Key(2.0, Vec{0, 180, 0})}))}));
     return Controller(IntParameter(0), json::array({std::move(empty), std::move(heap)}));
 }
 
@@ -156,19 +164,19 @@ json BuildCoinController() {
 json BuildPartyRaceController() {
     json waiting = json::array();
     for (int lane = 0; lane < 3; ++lane) {
-        waiting.push_back(
-            Curve("Lane" + std::to_string(lane), "Position", {Key(0, Vec{StartX, LaneY, LaneZ[lane]})}));
+        waiting.push_back(Curve("Lane" + std::to_string(lane), "Position",
+                                json::array({Key(0, Vec{StartX, LaneY, LaneZ[lane]})})));
     }
-    json idle =
-        State("Idle", 1.0, true, {To("Race0", 0), To("Race1", 1), To("Race2", 2)}, std::move(waiting));
+    json idle = State("Idle", 1.0, true, json::array({To("Race0", 0), To("Race1", 1), To("Race2", 2)}),
+                      std::move(waiting));
     json states = json::array({std::move(idle)});
     for (int winner = 0; winner < 3; ++winner) {
         json curves = json::array();
         for (int place = 0; place < 3; ++place) {
             curves.push_back(LaneRun(FinishOrder[winner][place], place));
         }
-        json race =
-            State("Race" + std::to_string(winner), RaceLength, false, {To("Idle", -1)}, std::move(curves));
+        json race = State("Race" + std::to_string(winner), RaceLength, false, json::array({To("Idle", -1)}),
+                          std::move(curves));
         race["Events"] = json::array({{{"Time", RaceLength - 0.2},
                                        {"Component", "PartyAnimatorController"},
                                        {"Method", "PartyRunFinish"}}});
@@ -182,9 +190,11 @@ json BuildMarkerController() {
         json::array(),
         json::array(
             {State("Bob", 1.0, true, json::array(),
-                   {Curve("arrow", "Position",
-                          {Key(0, Vec{0, 0.35, 0}), Key(0.5, Vec{0, 0.6, 0}), Key(1.0, Vec{0, 0.35, 0})}),
-                    Curve("arrow", "Rotation", {Key(0, Vec{0, 0, 0}), Key(1.0, Vec{0, 180, 0})})})}));
+                   json::array({Curve("arrow", "Position",
+                                      json::array({Key(0, Vec{0, 0.35, 0}), Key(0.5, Vec{0, 0.6, 0}),
+                                                   Key(1.0, Vec{0, 0.35, 0})})),
+                                Curve("arrow", "Rotation",
+                                      json::array({Key(0, Vec{0, 0, 0}), Key(1.0, Vec{0, 180, 0})}))}))}));
 }
 
 } // namespace hubscene

@@ -324,7 +324,8 @@ json SelectCircle() {
 models::Assets BuildHubAssets(const json& characters) {
     json objects = json::array();
     objects.push_back(Driver());
-    objects.push_back(json{{"Name", "EduGameController"}, {"Components", {{{"Type", "EduGameController"}}}}});
+    objects.push_back(
+        json{{"Name", "EduGameController"}, {"Components", json::array({{{"Type", "EduGameController"}}})}});
     const std::vector<std::vector<int>> islands = CharactersByIsland(characters);
     for (int i = 0; i < IslandCount; ++i) {
         objects.push_back(BuildIsland(i, islands[static_cast<std::size_t>(i)]));

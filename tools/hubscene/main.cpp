@@ -1,6 +1,7 @@
 // Writes the hub scene ("Scenes/EduScene"), its animator controllers and the hub screen's
 // long lists ("Prefab/UI") into the generated asset root, from the characters of the
-// content's character configuration, with the list of every file written in "hub.list".
+// content's character configuration, with the list of every file written in "hub.list" (paths
+// below that root).
 // Usage: tagalong_hubscene <content dir> <generated dir>
 #include "hubscene/HubScene.h"
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
             if (!out) {
                 throw std::runtime_error("cannot write " + file.string());
             }
-            list << file.string() << '\n';
+            list << asset.Path << ".json\n";
         }
     } catch (const std::exception& e) {
         std::cerr << "tagalong_hubscene: " << e.what() << '\n';

@@ -173,48 +173,52 @@ json BuildEduCharacterController() {
         {"Name", "Idle"},
         {"Length", 2.0},
         {"Loop", true},
-        {"Transitions",
-         {{{"To", "Run"}, {"Conditions", {StateIs(1)}}},
-          {{"To", "Selected"}, {"Conditions", {Triggered()}}}}},
+        {"Transitions", json::array({{{"To", "Run"}, {"Conditions", json::array({StateIs(1)})}},
+                                     {{"To", "Selected"}, {"Conditions", json::array({Triggered()})}}})},
         {"Curves",
-         {Curve("view", "Scale",
-                {Key(0, {HubViewScale, HubViewScale, HubViewScale}),
-                 Key(1.0, {HubViewScale * 1.03, HubViewScale * 0.96, HubViewScale * 1.03}),
-                 Key(2.0, {HubViewScale, HubViewScale, HubViewScale})}),
-          Curve("view", "Position", {Key(0, rest)}), Curve("view", "Rotation", {Key(0, {0, 0, 0})})}}};
+         json::array(
+             {Curve("view", "Scale",
+                    json::array({Key(0, {HubViewScale, HubViewScale, HubViewScale}),
+                                 Key(1.0, {HubViewScale * 1.03, HubViewScale * 0.96, HubViewScale * 1.03}),
+                                 Key(2.0, {HubViewScale, HubViewScale, HubViewScale})})),
+              Curve("view", "Position", json::array({Key(0, rest)})),
+              Curve("view", "Rotation", json::array({Key(0, {0, 0, 0})}))})}};
     json run = {
         {"Name", "Run"},
         {"Length", 0.36},
         {"Loop", true},
-        {"Transitions",
-         {{{"To", "Idle"}, {"Conditions", {StateIs(0)}}},
-          {{"To", "Selected"}, {"Conditions", {Triggered()}}}}},
+        {"Transitions", json::array({{{"To", "Idle"}, {"Conditions", json::array({StateIs(0)})}},
+                                     {{"To", "Selected"}, {"Conditions", json::array({Triggered()})}}})},
         {"Curves",
-         {Curve("view", "Position", {Key(0, rest), Key(0.18, up), Key(0.36, rest)}),
-          Curve("view", "Rotation", {Key(0, {0, 0, -6}), Key(0.18, {0, 0, -12}), Key(0.36, {0, 0, -6})}),
-          Curve("view", "Scale", {Key(0, {HubViewScale, HubViewScale, HubViewScale})})}}};
+         json::array(
+             {Curve("view", "Position", json::array({Key(0, rest), Key(0.18, up), Key(0.36, rest)})),
+              Curve("view", "Rotation",
+                    json::array({Key(0, {0, 0, -6}), Key(0.18, {0, 0, -12}), Key(0.36, {0, 0, -6})})),
+              Curve("view", "Scale", json::array({Key(0, {HubViewScale, HubViewScale, HubViewScale})}))})}};
     const Vec high{rest[0], rest[1] + 0.7, rest[2]};
     json selected = {
         {"Name", "Selected"},
         {"Length", 0.8},
         {"Loop", false},
-        {"Behaviours", {{{"Type", "EduCharacterAnimatorTriggerCallBack"}, {"EnterValue", false}}}},
-        {"Transitions", {{{"To", "Idle"}, {"ExitTime", 1.0}}}},
+        {"Behaviours",
+         json::array({{{"Type", "EduCharacterAnimatorTriggerCallBack"}, {"EnterValue", false}}})},
+        {"Transitions", json::array({{{"To", "Idle"}, {"ExitTime", 1.0}}})},
         {"Curves",
-         {Curve("view", "Position",
-                {Key(0, rest), Key(0.3, high), Key(0.6, rest), Key(0.7, {rest[0], rest[1] + 0.1, rest[2]}),
-                 Key(0.8, rest)}),
-          Curve("view", "Rotation", {Key(0, {0, 0, 0}), Key(0.6, {0, 360, 0}), Key(0.8, {0, 360, 0})}),
-          Curve("view", "Scale",
-                {Key(0, {HubViewScale * 1.1, HubViewScale * 0.85, HubViewScale * 1.1}),
-                 Key(0.15, {HubViewScale, HubViewScale, HubViewScale}),
-                 Key(0.6, {HubViewScale * 1.1, HubViewScale * 0.85, HubViewScale * 1.1}),
-                 Key(0.8, {HubViewScale, HubViewScale, HubViewScale})})}}};
-    return {{"Parameters",
-             {{{"Name", "state"}, {"Type", "Int"}, {"Default", 0}},
-              {{"Name", "trigger"}, {"Type", "Bool"}, {"Default", false}}}},
+         json::array(
+             {Curve("view", "Position",
+                    json::array({Key(0, rest), Key(0.3, high), Key(0.6, rest),
+                                 Key(0.7, {rest[0], rest[1] + 0.1, rest[2]}), Key(0.8, rest)})),
+              Curve("view", "Rotation",
+                    json::array({Key(0, {0, 0, 0}), Key(0.6, {0, 360, 0}), Key(0.8, {0, 360, 0})})),
+              Curve("view", "Scale",
+                    json::array({Key(0, {HubViewScale * 1.1, HubViewScale * 0.85, HubViewScale * 1.1}),
+                                 Key(0.15, {HubViewScale, HubViewScale, HubViewScale}),
+                                 Key(0.6, {HubViewScale * 1.1, HubViewScale * 0.85, HubViewScale * 1.1}),
+                                 Key(0.8, {HubViewScale, HubViewScale, HubViewScale})}))})}};
+    return {{"Parameters", json::array({{{"Name", "state"}, {"Type", "Int"}, {"Default", 0}},
+                                        {{"Name", "trigger"}, {"Type", "Bool"}, {"Default", false}}})},
             {"DefaultState", "Idle"},
-            {"States", {std::move(idle), std::move(run), std::move(selected)}}};
+            {"States", json::array({std::move(idle), std::move(run), std::move(selected)})}};
 }
 
 } // namespace models

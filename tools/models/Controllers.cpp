@@ -49,9 +49,8 @@ json State(const std::string& name, double length, bool loop, json transitions, 
 }
 
 json Controller(json states) {
-    return {{"Parameters",
-             {{{"Name", "trigger"}, {"Type", "Bool"}, {"Default", false}},
-              {{"Name", "state"}, {"Type", "Int"}, {"Default", 0}}}},
+    return {{"Parameters", json::array({{{"Name", "trigger"}, {"Type", "Bool"}, {"Default", false}},
+                                        {{"Name", "state"}, {"Type", "Int"}, {"Default", 0}}})},
             {"DefaultState", states[0]["Name"]},
             {"States", std::move(states)}};
 }
@@ -59,8 +58,9 @@ json Controller(json states) {
 // Idle until "trigger", then `awake` until it is cleared.
 json TwoStates(json idleCurves, double awakeLength, bool awakeLoops, json awakeCurves) {
     return Controller(json::array(
-        {State("Idle", 1.0, true, {When("Awake", IfTrigger(true))}, std::move(idleCurves)),
-         State("Awake", awakeLength, awakeLoops, {When("Idle", IfTrigger(false))}, std::move(awakeCurves))}));
+        {State("Idle", 1.0, true, json::array({When("Awake", IfTrigger(true))}), std::move(idleCurves)),
+         State("Awake", awakeLength, awakeLoops, json::array({When("Idle", IfTrigger(false))}),
+               std::move(awakeCurves))}));
 }
 
 json Hazard() {
@@ -69,35 +69,39 @@ json Hazard() {
 
 // The stone waits high over its mark and drops when the runner comes near.
 json Meteor() {
-    return TwoStates({Curve("meteor", "Position", {Key(0, {0, 9, 0})})}, 0.7, false,
-                     {Curve("meteor", "Position", {Key(0, {0, 9, 0}), Key(0.7, {0, 0.9, 0})})});
+    return TwoStates(
+        json::array({Curve("meteor", "Position", json::array({Key(0, {0, 9, 0})}))}), 0.7, false,
+        json::array({Curve("meteor", "Position", json::array({Key(0, {0, 9, 0}), Key(0.7, {0, 0.9, 0})}))}));
 }
 
 // The head sways while it waits; on "trigger" it snaps three times, then droops and shrinks
 // as the plant withers, and the clip's last moment calls the chomper's ChomperDead.
 json Chomper() {
     const std::string head = "plant/head";
-    json bite =
-        State("Bite", ChomperBiteLength, false, {When("Idle", IfTrigger(false))},
-              {Curve(head, "Scale",
-                     {Key(0, {1.3, 1.3, 1.5}), Key(0.15, {1.5, 0.8, 1.8}), Key(0.3, {1.3, 1.3, 1.5}),
-                      Key(0.45, {1.5, 0.8, 1.8}), Key(0.6, {1.3, 1.3, 1.5}), Key(0.75, {1.5, 0.8, 1.8}),
-                      Key(0.9, {1.3, 1.3, 1.5}), Key(ChomperBiteLength, {0.6, 0.5, 0.6})}),
-               Curve(head, "Rotation", {Key(0.9, {0, 0, 0}), Key(ChomperBiteLength, {60, 0, 0})})});
+    json bite = State(
+        "Bite", ChomperBiteLength, false, json::array({When("Idle", IfTrigger(false))}),
+        json::array({Curve(head, "Scale",
+                           json::array({Key(0, {1.3, 1.3, 1.5}), Key(0.15, {1.5, 0.8, 1.8}),
+                                        Key(0.3, {1.3, 1.3, 1.5}), Key(0.45, {1.5, 0.8, 1.8}),
+                                        Key(0.6, {1.3, 1.3, 1.5}), Key(0.75, {1.5, 0.8, 1.8}),
+                                        Key(0.9, {1.3, 1.3, 1.5}), Key(ChomperBiteLength, {0.6, 0.5, 0.6})})),
+                     Curve(head, "Rotation",
+                           json::array({Key(0.9, {0, 0, 0}), Key(ChomperBiteLength, {60, 0, 0})}))}));
     bite["Events"] =
         json::array({{{"Time", ChomperBiteLength}, {"Component", "Chomper"}, {"Method", "ChomperDead"}}});
-    json idle =
-        State("Idle", 1.0, true, {When("Bite", IfTrigger(true))},
-              {Curve(head, "Rotation", {Key(0, {0, 0, -8}), Key(0.6, {0, 0, 8}), Key(1.0, {0, 0, -8})}),
-               Curve(head, "Scale", {Key(0, {1.3, 1.3, 1.5})})});
+    json idle = State(
+        "Idle", 1.0, true, json::array({When("Bite", IfTrigger(true))}),
+        json::array({Curve(head, "Rotation",
+                           json::array({Key(0, {0, 0, -8}), Key(0.6, {0, 0, 8}), Key(1.0, {0, 0, -8})})),
+                     Curve(head, "Scale", json::array({Key(0, {1.3, 1.3, 1.5})}))}));
     return Controller(json::array({std::move(idle), std::move(bite)}));
 }
 
 // The claws snap.
 json Crab() {
-    const json snap = {Key(0, {0, 0, 0}), Key(0.5, {0, 0, 25}), Key(1.0, {0, 0, 0})};
-    return TwoStates({Curve("clawL", "Rotation", snap), Curve("clawR", "Rotation", snap)}, 0.5, true,
-                     json::array());
+    const json snap = json::array({Key(0, {0, 0, 0}), Key(0.5, {0, 0, 25}), Key(1.0, {0, 0, 0})});
+    return TwoStates(json::array({Curve("clawL", "Rotation", snap), Curve("clawR", "Rotation", snap)}), 0.5,
+                     true, json::array());
 }
 
 // The crab's walk, on its root, moving the body: on "trigger" a crab of a side lane ("state"
@@ -106,80 +110,93 @@ json Crab() {
 json CrabWalk() {
     const double y = 0.5;
     const auto across = [&](const std::string& name, double towards) {
-        return State(name, CrabCrossTime, false, {When("Idle", IfTrigger(false))},
-                     {Curve("body", "Position",
-                            {Key(0, {0, y, 0}), Key(CrabCrossTime, {0, y, towards * CrabCrossWidth})})});
+        return State(
+            name, CrabCrossTime, false, json::array({When("Idle", IfTrigger(false))}),
+            json::array({Curve(
+                "body", "Position",
+                json::array({Key(0, {0, y, 0}), Key(CrabCrossTime, {0, y, towards * CrabCrossWidth})}))}));
     };
-    const json sway = {Key(0, {0, y, 0}), Key(0.75, {0, y, 3}), Key(2.25, {0, y, -3}), Key(3.0, {0, y, 0})};
-    json idle =
-        State("Idle", 1.0, true,
-              {When("Middle", TriggerAnd(0)), When("ToRight", TriggerAnd(1)), When("ToLeft", TriggerAnd(-1))},
-              {Curve("body", "Position", {Key(0, {0, y, 0})})});
-    return Controller(json::array(
-        {std::move(idle),
-         State("Middle", 3.0, true, {When("Idle", IfTrigger(false))}, {Curve("body", "Position", sway)}),
-         across("ToRight", -1.0), across("ToLeft", 1.0)}));
+    const json sway =
+        json::array({Key(0, {0, y, 0}), Key(0.75, {0, y, 3}), Key(2.25, {0, y, -3}), Key(3.0, {0, y, 0})});
+    json idle = State("Idle", 1.0, true,
+                      json::array({When("Middle", TriggerAnd(0)), When("ToRight", TriggerAnd(1)),
+                                   When("ToLeft", TriggerAnd(-1))}),
+                      json::array({Curve("body", "Position", json::array({Key(0, {0, y, 0})}))}));
+    return Controller(json::array({std::move(idle),
+                                   State("Middle", 3.0, true, json::array({When("Idle", IfTrigger(false))}),
+                                         json::array({Curve("body", "Position", sway)})),
+                                   across("ToRight", -1.0), across("ToLeft", 1.0)}));
 }
 
 // The stone rises from the ground when the tomb is spawned.
 json Tomb() {
-    return TwoStates({Curve("tomb", "Position", {Key(0, {0, 0.9, 0})})}, 0.6, false,
-                     {Curve("tomb", "Position", {Key(0, {0, -0.9, 0}), Key(0.6, {0, 0.9, 0})})});
+    return TwoStates(
+        json::array({Curve("tomb", "Position", json::array({Key(0, {0, 0.9, 0})}))}), 0.6, false,
+        json::array({Curve("tomb", "Position", json::array({Key(0, {0, -0.9, 0}), Key(0.6, {0, 0.9, 0})}))}));
 }
 
 // The bullet's shot flies ahead of the runner (nearly three times the run's speed), nose first,
 // towards the animals on the course.
 json Bullet() {
-    return TwoStates({Curve("", "Position", {Key(0, {0, 1.2, 0})})}, 1.5, false,
-                     {Curve("", "Position", {Key(0, {0, 1.2, 0}), Key(1.5, {240, 1.2, 0})})});
+    return TwoStates(
+        json::array({Curve("", "Position", json::array({Key(0, {0, 1.2, 0})}))}), 1.5, false,
+        json::array({Curve("", "Position", json::array({Key(0, {0, 1.2, 0}), Key(1.5, {240, 1.2, 0})}))}));
 }
 
 // A hovering saucer at `height`; state 1 flies it away upwards.
 json Saucer(double height) {
-    const json hover = {Key(0, {0, height, 0}), Key(0.5, {0, height + 0.3, 0}), Key(1.0, {0, height, 0})};
+    const json hover =
+        json::array({Key(0, {0, height, 0}), Key(0.5, {0, height + 0.3, 0}), Key(1.0, {0, height, 0})});
     return Controller(json::array(
-        {State("Hover", 1.0, true, {When("Away", StateIs(1))}, {Curve("", "Position", hover)}),
-         State("Away", 1.5, false, {When("Hover", StateIs(0))},
-               {Curve("", "Position", {Key(0, {0, height, 0}), Key(1.5, {0, height + 40.0, 0})})})}));
+        {State("Hover", 1.0, true, json::array({When("Away", StateIs(1))}),
+               json::array({Curve("", "Position", hover)})),
+         State(
+             "Away", 1.5, false, json::array({When("Hover", StateIs(0))}),
+             json::array({Curve("", "Position",
+                                json::array({Key(0, {0, height, 0}), Key(1.5, {0, height + 40.0, 0})}))}))}));
 }
 
 // The special item turns on the spot.
 json Spin() {
-    const json turn = {Key(0, {0, 0, 0}), Key(1.0, {0, 180, 0}), Key(2.0, {0, 360, 0})};
-    return Controller(json::array({State("Spin", 2.0, true, json::array(), {Curve("", "Rotation", turn)})}));
+    const json turn = json::array({Key(0, {0, 0, 0}), Key(1.0, {0, 180, 0}), Key(2.0, {0, 360, 0})});
+    return Controller(
+        json::array({State("Spin", 2.0, true, json::array(), json::array({Curve("", "Rotation", turn)}))}));
 }
 
 // The bull's body: three gallops chosen by state.
 json BullRun() {
-    json states = json::array(
-        {State("Stand", 0.5, true,
-               {When("Gallop0", StateIs(0)), When("Gallop1", StateIs(1)), When("Gallop2", StateIs(2))},
-               json::array())});
+    json states = json::array({State(
+        "Stand", 0.5, true,
+        json::array({When("Gallop0", StateIs(0)), When("Gallop1", StateIs(1)), When("Gallop2", StateIs(2))}),
+        json::array())});
     for (int gait = 0; gait < 3; ++gait) {
         const double lift = 0.15 + 0.1 * gait;
         const double length = 0.4 - 0.08 * gait;
-        states.push_back(State("Gallop" + std::to_string(gait), length, true, json::array(),
-                               {Curve("legs", "Position",
-                                      {Key(0, {0, -0.75, 0}), Key(length / 2, {0, -0.75 + lift, 0}),
-                                       Key(length, {0, -0.75, 0})})}));
+        states.push_back(State(
+            "Gallop" + std::to_string(gait), length, true, json::array(),
+            json::array({Curve("legs", "Position",
+                               json::array({Key(0, {0, -0.75, 0}), Key(length / 2, {0, -0.75 + lift, 0}),
+                                            Key(length, {0, -0.75, 0})}))})));
     }
     return Controller(std::move(states));
 }
 
 // The bull hit by the runner flies back, left or right (states 1 to 3), tumbling.
 json BullFly() {
-    json states = json::array(
-        {State("Run", 0.5, true,
-               {When("FlyBack", StateIs(1)), When("FlyLeft", StateIs(2)), When("FlyRight", StateIs(3))},
-               {Curve("body", "Position", {Key(0, {0, 1, 0})})})});
+    json states = json::array({State(
+        "Run", 0.5, true,
+        json::array({When("FlyBack", StateIs(1)), When("FlyLeft", StateIs(2)), When("FlyRight", StateIs(3))}),
+        json::array({Curve("body", "Position", json::array({Key(0, {0, 1, 0})}))}))});
     const std::pair<const char*, Vec> flights[3] = {
         {"FlyBack", {20, -6, 0}}, {"FlyLeft", {4, -6, 18}}, {"FlyRight", {4, -6, -18}}};
     for (const auto& [name, end] : flights) {
-        states.push_back(
-            State(name, 1.2, false, {When("Run", StateIs(0))},
-                  {Curve("body", "Position",
-                         {Key(0, {0, 1, 0}), Key(0.5, {end[0] * 0.5, 7, end[2] * 0.5}), Key(1.2, end)}),
-                   Curve("body", "Rotation", {Key(0, {0, 0, 0}), Key(1.2, {0, 0, -540})})}));
+        states.push_back(State(
+            name, 1.2, false, json::array({When("Run", StateIs(0))}),
+            json::array(
+                {Curve("body", "Position",
+                       json::array(
+                           {Key(0, {0, 1, 0}), Key(0.5, {end[0] * 0.5, 7, end[2] * 0.5}), Key(1.2, end)})),
+                 Curve("body", "Rotation", json::array({Key(0, {0, 0, 0}), Key(1.2, {0, 0, -540})}))})));
     }
     return Controller(std::move(states));
 }

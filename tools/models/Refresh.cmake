@@ -1,5 +1,5 @@
 # Runs the model writer when it is newer than its last output or when any file it wrote
-# last time (models.list) is gone. Called with -DWRITER=<program> -DROOT=<generated dir>.
+# last time (models.list, paths below the root) is gone. Called with -DWRITER=<program> -DROOT=<generated dir>.
 set(list_file "${ROOT}/models.list")
 set(run FALSE)
 if(NOT EXISTS "${list_file}" OR "${WRITER}" IS_NEWER_THAN "${list_file}")
@@ -7,7 +7,7 @@ if(NOT EXISTS "${list_file}" OR "${WRITER}" IS_NEWER_THAN "${list_file}")
 else()
     file(STRINGS "${list_file}" written)
     foreach(file IN LISTS written)
-        if(NOT EXISTS "${file}")
+        if(NOT EXISTS "${ROOT}/${file}")
             set(run TRUE)
             break()
         endif()

@@ -1,7 +1,8 @@
 // Writes the model prefab of every character type (where the game loads
 // "Prefab/Character/Car/car_<padded type id>"), its hub model ("Prefab/EduCharacter/Car/...")
 // and the course's templates, their island variants and controllers into the generated
-// asset root, with the list of every file written in "models.list".
+// asset root, with the list of every file written in "models.list" (paths below that root, so
+// that the output is the same wherever it is written).
 // Usage: tagalong_models <dir>
 #include "models/CharacterModel.h"
 #include "models/Course.h"
@@ -23,7 +24,7 @@ void Write(const std::filesystem::path& root, const std::string& path, const mod
     if (!out) {
         throw std::runtime_error("cannot write " + file.string());
     }
-    list << file.string() << '\n';
+    list << path << ".json\n";
 }
 
 } // namespace

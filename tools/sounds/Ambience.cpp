@@ -250,7 +250,8 @@ void PunkAmbience(Buffer& out, Rng& rng) {
     static constexpr std::array<std::array<double, 2>, 6> Voices{
         {{65.4, 0.06}, {130.8, 0.12}, {130.8, 0.12}, {196.0, 0.1}, {196.0, 0.1}, {261.6, 0.08}}};
     for (std::size_t i = 0; i < Voices.size(); ++i) {
-        const auto [pitch, level] = Voices[i];
+        const double pitch = Voices[i][0];
+        const double level = Voices[i][1];
         Oscillator saw(Wave::Saw, 0.17 * static_cast<double>(i));
         const double f = LoopFrequency(pitch, seconds) + (i % 2 == 0 ? 2.0 / seconds : 0.0);
         drone.Write(0.0, seconds, i % 2 == 0 ? -0.3 : 0.3,
@@ -346,7 +347,10 @@ void DesertAmbience(Buffer& out, Rng& rng) {
         const double t = rng.Range(0.0, out.Seconds());
         const double strength = 0.5 + 0.5 * gusts.At(t);
         if (rng.Chance(strength)) {
-            Tick(sand, rng, t, rng.Range(3000.0, 6000.0), 0.05 * strength, rng.Range(-0.8, 0.8));
+            // Drawn one by one: the order of a call's arguments is the compiler's choice.
+            const double pan = rng.Range(-0.8, 0.8);
+            const double pitch = rng.Range(3000.0, 6000.0);
+            Tick(sand, rng, t, pitch, 0.05 * strength, pan);
         }
     }
     out.Mix(sand, 1.0f);

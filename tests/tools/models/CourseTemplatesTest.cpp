@@ -451,7 +451,7 @@ TEST_F(CourseTemplates, GeneratedFilesAreTheBuildersOutput) {
     for (const auto& [path, tree] : m_assets) {
         SCOPED_TRACE(path);
         const std::filesystem::path file = root / (path + ".json");
-        EXPECT_TRUE(listed.count(file.lexically_normal().string()));
+        EXPECT_TRUE(listed.count(path + ".json"));
         std::ifstream in(file);
         ASSERT_TRUE(in);
         EXPECT_EQ(models::json::parse(in), tree);
