@@ -4,6 +4,7 @@
 #include "frame/Destroy.h"
 #include "frame/dev/DebugManager.h"
 #include "frame/dev/EditorTool.h"
+#include "frame/dev/PlayerController.h"
 #include "frame/dev/Test1.h"
 
 void RegisterFrameClasses(ClassFactory& /*factory*/) {
@@ -11,4 +12,5 @@ void RegisterFrameClasses(ClassFactory& /*factory*/) {
     engine::ComponentRegistry::Register<DebugManager>("DebugManager");
     engine::ComponentRegistry::Register<EditorTool>("EditorTool");
     engine::ComponentRegistry::Register<Test1>("Test1");
+    engine::ComponentRegistry::Register<PlayerController>("PlayerController");
 }

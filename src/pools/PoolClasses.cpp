@@ -7,6 +7,7 @@
 #include "pools/PoolManager.h"
 #include "pools/SpawnPool.h"
 #include "pools/TextureCache.h"
+#include "pools/dev/LoadTest.h"
 
 void RegisterPoolClasses(ClassFactory& factory) {
     factory.PrefabPackages.RegisterFallback<DefaultPrefabPackage>();
@@ -14,4 +15,5 @@ void RegisterPoolClasses(ClassFactory& factory) {
     engine::ComponentRegistry::Register<TextureCache>("TextureCache");
     engine::ComponentRegistry::Register<PoolManager>("PoolManager");
     engine::ComponentRegistry::Register<SpawnPool>("SpawnPool");
+    engine::ComponentRegistry::Register<LoadTest>("LoadTest");
 }

@@ -101,10 +101,12 @@ void AssetBundleManager::UnloadBundle(std::string_view bundleName) {
 
 std::optional<std::string> AssetBundleManager::GetBundleNameFromAssetPath(std::string_view assetPath) {
     if (!Table().assetMapJsonData) {
-        const std::filesystem::path file = kAssetBundlesPath() / (GetMd5("AssetMap") + ".txt");
-        const std::optional<Bytes> stored = ReadFile(file);
+        // The index ships with the game's content, not beside the bundles it names.
+        const std::string name = GetMd5("AssetMap");
+        const std::filesystem::path file = engine::Resources::Get().FileOf(name, ".txt");
+        const std::optional<Bytes> stored = file.empty() ? std::nullopt : ReadFile(file);
         if (!stored) {
-            engine::Log::Warning("the asset index " + file.string() + " is missing");
+            engine::Log::Warning("the asset index content/" + name + ".txt is missing");
             return std::nullopt;
         }
         Table().assetMapJsonData = ReadAssetMap(*stored, file);

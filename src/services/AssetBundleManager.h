@@ -1,7 +1,8 @@
 // Asset bundles in the packaged streaming-assets folder: each a file named by the MD5 of
 // its name plus ".qvk" holding, enciphered with the storage cipher, a JSON object of
-// named assets; an enciphered index (the text file named by the MD5 of "AssetMap") maps
-// asset paths to bundle names. Nothing in the game flow loads bundles today.
+// named assets; an enciphered index shipped with the content (the text asset named by the
+// MD5 of "AssetMap") maps asset paths to bundle names. Nothing in the game flow loads
+// bundles today.
 #pragma once
 
 #include "engine/routine/Routine.h"
@@ -40,7 +41,7 @@ public:
     static std::string GetMd5(std::string_view text);
 
     static const std::filesystem::path& kAssetBundlesPath();
-    // Reads bundles and the index from `path` from now on, forgetting those already read.
+    // Reads bundles from `path` from now on, forgetting the bundles and the index already read.
     static void SetAssetBundlesPath(std::filesystem::path path);
 
 private:

@@ -1,12 +1,18 @@
-// The development-only components: the timed Destroy, the development log and the demo
-// script that follows a target.
+// The development-only components: the timed Destroy, the development log, the demo
+// script that follows a target and the demo ship that a drag pulls.
+#include "engine/Backend.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "frame/Destroy.h"
 #include "frame/dev/DebugManager.h"
+#include "frame/dev/PlayerController.h"
 #include "frame/dev/Test1.h"
 #include "support/GameHarness.h"
 
 #include <fstream>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -87,6 +93,67 @@ TEST(DemoScripts, FollowerTakesTheTargetsXAtEachPhysicsStep) {
     follower->AddComponent<Test1>()->Target = &target->GetTransform();
     game.Step(2);
     EXPECT_EQ(follower->GetTransform().Position(), glm::vec3(4.0f, 2.0f, 3.0f));
+}
+
+// A ship at the origin seen by a camera ten units behind it, with one flame under it.
+class DemoShip : public ::testing::Test {
+protected:
+    DemoShip() {
+        engine::GameObject* eye = game.World().CreateGameObject("Camera");
+        eye->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+        camera = eye->AddComponent<engine::Camera>();
+        ship = game.World().CreateGameObject("Ship");
+        ship->SetActive(false);
+        body = ship->AddComponent<engine::Rigidbody>();
+        body->SetUseGravity(false);
+        engine::GameObject* flameObject = game.World().CreateGameObject("Flame", &ship->GetTransform());
+        flame = flameObject->AddComponent<engine::ParticleSystem>();
+        flame->SetStartLifetime(1.0f);
+        ship->AddComponent<PlayerController>();
+        ship->SetActive(true);
+    }
+
+    void Finger(engine::TouchPhase phase, const glm::vec3& world) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(world);
+        dynamic_cast<engine::HeadlessBackend&>(game.Engine().Device())
+            .QueueTouch(0, phase, {screen.x, screen.y});
+        game.Step(2);
+    }
+
+    GameHarness game;
+    engine::Camera* camera = nullptr;
+    engine::GameObject* ship = nullptr;
+    engine::Rigidbody* body = nullptr;
+    engine::ParticleSystem* flame = nullptr;
+};
+
+TEST_F(DemoShip, DriftsRightByTheStepTimeWhileNothingDrags) {
+    game.Step(60);
+    EXPECT_NEAR(ship->GetTransform().Position().x, 1.0f, 0.02f) << "sixty steps of 1/60 s";
+    EXPECT_NEAR(ship->GetTransform().Position().y, 0.0f, 1e-5f);
+    EXPECT_EQ(body->Velocity(), glm::vec3(0.0f));
+    EXPECT_FLOAT_EQ(flame->StartLifetime(), 1.0f);
+}
+
+// A finger far ahead and up pulls the ship at its speed towards the finger and stretches the
+// flame by the tilt; far behind it shrinks the flame as much; lifted, the ship stops being
+// pulled and the flame takes its own length again.
+TEST_F(DemoShip, ADragPullsItAtItsSpeedAndTheFlameFollowsWhereThePointerLeads) {
+    Finger(engine::TouchPhase::Began, {30.0f, 4.0f, 0.0f});
+    const glm::vec3 pull = body->Velocity();
+    EXPECT_NEAR(glm::length(pull), 5.0f, 1e-3f);
+    EXPECT_GT(pull.x, 0.0f);
+    EXPECT_GT(pull.y, 0.0f);
+    EXPECT_NEAR(pull.z, 0.0f, 1e-3f) << "the pointer is taken on the ship's own plane";
+    EXPECT_FLOAT_EQ(flame->StartLifetime(), 1.5f);
+
+    Finger(engine::TouchPhase::Moved, {-30.0f, 0.0f, 0.0f});
+    EXPECT_LT(body->Velocity().x, 0.0f);
+    EXPECT_FLOAT_EQ(flame->StartLifetime(), 0.5f);
+
+    Finger(engine::TouchPhase::Ended, {-30.0f, 0.0f, 0.0f});
+    EXPECT_EQ(body->Velocity(), glm::vec3(0.0f));
+    EXPECT_FLOAT_EQ(flame->StartLifetime(), 1.0f);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
-// Asset bundles from the streaming-assets folder: load through the enciphered index,
-// one callback per load, unload; what was handed out stays readable after an unload, and
-// a damaged index names no bundle.
+// Asset bundles from the streaming-assets folder: load through the enciphered index that
+// ships with the content, one callback per load, unload; what was handed out stays readable
+// after an unload, and a damaged index names no bundle.
+#include "engine/EngineFixture.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "services/AssetBundleManager.h"
 #include "services/DataStoreProcessor.h"
-#include "support/GameHarness.h"
+#include "support/TempDir.h"
 
 #include <fstream>
 #include <functional>
@@ -20,30 +22,31 @@ void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::filesystem::path IndexFile(const std::filesystem::path& folder) {
-    return folder / (AssetBundleManager::GetMd5("AssetMap") + ".txt");
-}
-
-// Writes the rocks bundle and an index naming it into `folder`.
-void WriteRocks(const std::filesystem::path& folder) {
-    const std::string json = R"({"rock_s":{"Name":"rock_s"},"rock_l":{"Name":"rock_l"}})";
-    WriteBytes(folder / (AssetBundleManager::GetMd5("rocks") + ".qvk"),
-               GlobalDataHelper::Encrypt(Bytes(json.begin(), json.end())));
-    std::ofstream(IndexFile(folder)) << DataStoreProcessor::EncryptData(
-        R"({"Prefab/Obstacle/rock_s.prefab":"rocks"})");
-}
+const std::string IndexAsset = AssetBundleManager::GetMd5("AssetMap") + ".txt";
 
 class Loader final : public engine::Behaviour {};
 
-class AssetBundles : public ::testing::Test {
+// A game over a content folder of its own, with the rocks bundle in a bundles folder and an
+// index naming it in the content.
+class AssetBundles : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        game.FinishStartUp();
+        EngineTest::SetUp();
+        Test().AttachContext();
         AssetBundleManager::SetAssetBundlesPath(bundles.Path());
-        WriteRocks(bundles.Path());
-        loader = game.World().CreateGameObject("Loader")->AddComponent<Loader>();
+        const std::string json = R"({"rock_s":{"Name":"rock_s"},"rock_l":{"Name":"rock_l"}})";
+        WriteBytes(bundles.Path() / (AssetBundleManager::GetMd5("rocks") + ".qvk"),
+                   GlobalDataHelper::Encrypt(Bytes(json.begin(), json.end())));
+        WriteContent(IndexAsset,
+                     DataStoreProcessor::EncryptData(R"({"Prefab/Obstacle/rock_s.prefab":"rocks"})"));
+        loader = World().CreateGameObject("Loader")->AddComponent<Loader>();
     }
-    void TearDown() override { AssetBundleManager::SetAssetBundlesPath({}); }
+    void TearDown() override {
+        AssetBundleManager::SetAssetBundlesPath({});
+        EngineTest::TearDown();
+    }
+
+    std::filesystem::path IndexFile() { return Engine().GetResources().Root() / IndexAsset; }
 
     // Loads and steps until the callback came; returns how many callbacks came.
     int Load(const std::string& name, std::string& error) {
@@ -53,11 +56,10 @@ protected:
                 ++calls;
                 error = e;
             }));
-        game.Step(3);
+        Step(3);
         return calls;
     }
 
-    GameHarness game;
     TempDir bundles;
     Loader* loader = nullptr;
 };
@@ -81,6 +83,15 @@ TEST_F(AssetBundles, LoadsABundleAndItsAssetsThroughTheIndex) {
     AssetBundleManager::UnloadBundle("rocks");
     EXPECT_EQ(AssetBundleManager::GetBundle("rocks"), nullptr);
     EXPECT_EQ(AssetBundleManager::LoadAsset(RockPath), nullptr);
+}
+
+// The index is read from the content alone: one left beside the bundles is not the game's.
+TEST_F(AssetBundles, AnIndexMissingFromTheContentNamesNoBundleAndSaysWhichAsset) {
+    std::filesystem::copy_file(IndexFile(), bundles.Path() / IndexAsset);
+    std::filesystem::remove(IndexFile());
+    engine::Log::Clear();
+    EXPECT_EQ(AssetBundleManager::GetBundleNameFromAssetPath(RockPath), std::nullopt);
+    EXPECT_TRUE(engine::Log::Contains("the asset index content/" + IndexAsset + " is missing"));
 }
 
 TEST_F(AssetBundles, MissingOrDamagedBundleCallsBackOnceWithAnError) {
@@ -146,9 +157,9 @@ class DamagedAssetIndex : public AssetBundles, public ::testing::WithParamInterf
 
 TEST_P(DamagedAssetIndex, NamesNoBundleAndSaysOnceWhichFile) {
     const DamagedIndex& index = GetParam();
-    std::ofstream(IndexFile(bundles.Path()), std::ios::trunc)
-        << (index.Enciphered ? DataStoreProcessor::EncryptData(index.Text) : index.Text)
-               .substr(0, index.Kept);
+    WriteContent(
+        IndexAsset,
+        (index.Enciphered ? DataStoreProcessor::EncryptData(index.Text) : index.Text).substr(0, index.Kept));
     engine::Log::Clear();
     std::optional<std::string> first;
     std::optional<std::string> second;
@@ -157,7 +168,7 @@ TEST_P(DamagedAssetIndex, NamesNoBundleAndSaysOnceWhichFile) {
     EXPECT_EQ(first, std::nullopt);
     EXPECT_EQ(second, std::nullopt);
     EXPECT_EQ(AssetBundleManager::LoadAsset(RockPath), nullptr);
-    EXPECT_EQ(engine::Log::Count(IndexFile(bundles.Path()).string()), 1u);
+    EXPECT_EQ(engine::Log::Count(IndexFile().string()), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
