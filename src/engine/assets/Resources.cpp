@@ -26,7 +26,7 @@ std::filesystem::path RelativeFile(std::string_view assetPath, std::string_view 
 // The text of a content file as JSON. A fault of the text is a ContentError naming the file
 // and, when it lies in a field's value (a number too large for a double), that field.
 json ParseContent(const std::string& text, std::string_view assetPath) {
-    // Sound content parses at full speed; only a fault is parsed again, tracking the keys
+    // Well-formed content parses at full speed; only a faulty text is parsed again, tracking the keys
     // that name where it lies.
     try {
         return json::parse(text);
