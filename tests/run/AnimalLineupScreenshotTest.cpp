@@ -1,6 +1,6 @@
 // Every character type in the run scene, running, fifteen to a frame: the frames a player
 // sees of a queue from behind through the run camera (animals-behind-<group>.png) and the
-// same animals turned side on (animals-side-<group>.png), saved in the test build folder.
+// same animals turned side on (animals-side-<group>.png), saved with the other screenshots.
 // Each animal must stand in the frame and cover the pixel where its body lands, none lost
 // off screen or behind another, and none may log a warning.
 #include "engine/Engine.h"
@@ -16,6 +16,7 @@
 #include "frame/Util.h"
 #include "frame/config/GameGlobalConfig.h"
 #include "pictures/AnimalLook.h"
+#include "support/FrameShot.h"
 #include "support/TestWorld.h"
 
 #include <array>
@@ -113,10 +114,8 @@ TEST_P(AnimalLineupScreenshot, EveryAnimalShowsItsOutline) {
     const auto [group, viewIndex] = GetParam();
     const View& view = Views[static_cast<std::size_t>(viewIndex)];
     const int count = Place(group, view);
-    std::optional<engine::Texture> shot = m_window->Capture(m_window->Frame().Whole());
-    ASSERT_TRUE(shot.has_value());
-    shot->SavePng(std::filesystem::path(TAGALONG_CHILD_DIR) /
-                  ("animals-" + std::string(view.Name) + "-" + std::to_string(group) + ".png"));
+    const engine::Texture shot = CaptureFrame(
+        *m_window, ScreenshotFile("animals-" + std::string(view.Name) + "-" + std::to_string(group)));
     const engine::Camera* camera = engine::Camera::Main(World());
     ASSERT_NE(camera, nullptr);
     const glm::vec4 sky = camera->BackgroundColor();
@@ -127,7 +126,7 @@ TEST_P(AnimalLineupScreenshot, EveryAnimalShowsItsOutline) {
         ASSERT_GT(body.z, 0.0f) << "in front of the camera";
         ASSERT_TRUE(body.x >= 0 && body.x < Width && body.y >= 0 && body.y < Height)
             << body.x << ", " << body.y;
-        const glm::vec4 pixel = shot->GetPixel(static_cast<int>(body.x), static_cast<int>(body.y));
+        const glm::vec4 pixel = shot.GetPixel(static_cast<int>(body.x), static_cast<int>(body.y));
         EXPECT_GT(glm::length(glm::vec3(pixel - sky)), 0.1f) << "the animal covers its spot";
     }
     for (const engine::LogLine& line : engine::Log::Lines()) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <utility>
 
 engine::Texture CaptureFrame(engine::WindowBackend& window) {
@@ -21,4 +22,9 @@ engine::Texture CaptureFrame(engine::WindowBackend& window, const std::filesyste
     std::filesystem::create_directories(png.parent_path());
     EXPECT_TRUE(shot.SavePng(png)) << png;
     return shot;
+}
+
+std::filesystem::path ScreenshotFile(std::string_view name) {
+    return std::filesystem::path(TAGALONG_CHILD_DIR).parent_path() / "screenshots" /
+           (std::string(name) + ".png");
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace engine {
 class WindowBackend;
@@ -14,3 +15,5 @@ class WindowBackend;
 engine::Texture CaptureFrame(engine::WindowBackend& window);
 // The same, also saved as that PNG file (its folder made when missing).
 engine::Texture CaptureFrame(engine::WindowBackend& window, const std::filesystem::path& png);
+// Where the tests keep the screenshots a person opens: screenshots/<name>.png in the build folder.
+std::filesystem::path ScreenshotFile(std::string_view name);

@@ -139,8 +139,7 @@ engine::Texture ScreenshotHarness::Shot(const std::string& name) {
     if (m_drawOnlyShots) {
         m_window->Present(m_game->World(), Engine().GetUi());
     }
-    return CaptureFrame(*m_window, std::filesystem::path(TAGALONG_CHILD_DIR).parent_path() / "screenshots" /
-                                       (name + ".png"));
+    return CaptureFrame(*m_window, ScreenshotFile(name));
 }
 
 glm::vec2 ScreenshotHarness::ScreenPointOf(const engine::GameObject& object) const {

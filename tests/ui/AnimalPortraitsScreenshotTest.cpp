@@ -1,7 +1,7 @@
 // The head icon of every character type with its name from the text bank, twenty-five to a
 // frame, in English and simplified Chinese (portraits-<language>-<sheet>.png), and all of
 // them tinted black as the score screen shows an animal not found yet
-// (portraits-unfound.png); saved in the test build folder. Each head must fill its cell in
+// (portraits-unfound.png); saved with the other screenshots. Each head must fill its cell in
 // colour, each name print inside its box, and each black head keep an outline that is not
 // a plain disc: ears, horns, a crest or a beak stand out of its round face.
 #include "CanvasPixels.h"
@@ -13,6 +13,7 @@
 #include "engine/widgets/UiRoot.h"
 #include "frame/Util.h"
 #include "pictures/AnimalLook.h"
+#include "support/FrameShot.h"
 #include "support/ScreenshotHarness.h"
 
 #include <algorithm>
@@ -74,10 +75,7 @@ protected:
 
     engine::Texture Shot(const std::string& name) {
         m_game->Step();
-        std::optional<engine::Texture> shot = m_game->Window().Capture(m_game->Window().Frame().Whole());
-        EXPECT_TRUE(shot.has_value());
-        shot->SavePng(std::filesystem::path(TAGALONG_CHILD_DIR) / (name + ".png"));
-        return std::move(*shot);
+        return CaptureFrame(m_game->Window(), ScreenshotFile(name));
     }
 
     static int Count(const engine::Texture& shot, glm::vec2 centre, glm::vec2 size,
