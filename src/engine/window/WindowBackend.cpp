@@ -1,6 +1,7 @@
 #include "engine/window/WindowBackend.h"
 
 #include "engine/input/SdlInputEvent.h"
+#include "engine/platform/HeapReuse.h"
 #include "engine/platform/Log.h"
 
 #include <SDL.h>
@@ -40,6 +41,7 @@ void KeepGlDriversLoaded() {
 } // namespace
 
 WindowBackend::WindowBackend(WindowSettings settings) : m_fixedFrameSeconds(settings.FixedFrameSeconds) {
+    KeepLargeBlocksInHeap();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("no video device");
     }
