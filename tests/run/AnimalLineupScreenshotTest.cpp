@@ -43,9 +43,12 @@ struct View {
     // The gaps between columns and rows, in animal scales.
     float ColumnGap;
     float RowGap;
+    // Where the farthest row stands along the run, ahead of the camera.
+    float Ahead;
 };
 
-constexpr std::array<View, 2> Views{{{"behind", 0.0f, 1.3f, 2.3f}, {"side", -90.0f, 1.6f, 2.2f}}};
+constexpr std::array<View, 2> Views{
+    {{"behind", 0.0f, 1.3f, 2.3f, 9.0f}, {"side", -90.0f, 1.45f, 2.2f, 11.0f}}};
 
 class AnimalLineupScreenshot : public ::testing::TestWithParam<std::tuple<int, int>> {
 protected:
@@ -90,7 +93,7 @@ protected:
             const float row = static_cast<float>(i / Columns);
             engine::GameObject* model = m_world->Instantiate(Util::GetCharacterPrefabPath(type), poolRoot);
             model->GetTransform().SetPosition(
-                {9.0f - view.RowGap * BaseScale() * row, 0.0f, view.ColumnGap * BaseScale() * column});
+                {view.Ahead - view.RowGap * BaseScale() * row, 0.0f, view.ColumnGap * BaseScale() * column});
             model->GetTransform().SetLocalEulerAngles({0.0f, view.Yaw, 0.0f});
             model->GetTransform().SetLocalScale(glm::vec3(BaseScale()));
             m_models[static_cast<std::size_t>(i)] = model;
