@@ -2,7 +2,8 @@
 // first view with every island unlocked at its top level and every character found, so
 // that every slot shows its model. Simulated alone (headless), and drawn at 540 x 960 into
 // a hidden window on the software renderer. "budget_share" is the frame's share of the
-// 16.7 ms of a 60 fps frame; a drawn frame also counts the objects, draw calls and triangles.
+// 16.7 ms of a 60 fps frame; "allocations" the heap allocations a frame makes (0 when the
+// frame path keeps its room); a drawn frame also counts the objects, draw calls and triangles.
 #include "GameSettings.h"
 #include "OffscreenWindow.h"
 #include "data/CharacterData.h"
@@ -16,6 +17,7 @@
 #include "game/GameBoot.h"
 #include "game/StateManager.h"
 #include "hub/EduManager.h"
+#include "support/Allocations.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -95,11 +97,14 @@ void HubFrame(benchmark::State& state, bool drawn) {
         return;
     }
     double seconds = 0.0;
+    long allocations = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        game.Step();
+        allocations += AllocationsDuring([&] { game.Step(); });
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     if (const engine::RenderStats* stats = game.Drawn()) {
         state.counters["objects"] = stats->Objects;
         state.counters["batches"] = stats->Batches;

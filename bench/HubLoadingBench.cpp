@@ -1,6 +1,8 @@
 // The hub's loading on the booted game with the shipped content, headless: from the switch
 // to the hub scene (a return from a run, so loading starts at once) to the hub's first
-// playable frame. Reports the frames it takes beside the wall time.
+// playable frame, and from an engine made on a fresh data folder (the tutorials done) to the
+// first frame on which the whole hub shows and a finger could tap its start button. Both
+// report the frames they take beside the wall time.
 #include "GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
@@ -9,10 +11,13 @@
 #include "frame/context/GameContext.h"
 #include "game/GameBoot.h"
 #include "game/SceneManager.h"
+#include "game/StateManager.h"
 #include "game/TimeManager.h"
 #include "hub/EduManager.h"
+#include "support/ScreenTaps.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -63,5 +68,45 @@ void HubLoadingFromTheSceneSwitch(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 BENCHMARK(HubLoadingFromTheSceneSwitch)->Unit(benchmark::kMillisecond);
+
+constexpr int StartUpFrames = 3000;
+
+bool HubPlayable(engine::Engine& engine) {
+    const StateManager* states = StateManager::Instance();
+    return states && states->EduState && states->EduState->State == EduState::Level0 &&
+           ButtonPoint(engine, "StartButton").has_value();
+}
+
+void BM_StartUpToFirstPlayableHubFrame(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tagalong-hub-start-bench";
+    int frames = 0;
+    for (auto _ : state) {
+        engine::EngineSettings settings = FixedRunSettings(data);
+        {
+            engine::PrefStore prefs(data / "prefs.db");
+            prefs.SetInt("HasFinishTutorial", 1);
+            prefs.SetInt("HasFinishEduSelectTutorial", 1);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        engine::Engine engine(std::move(settings));
+        BootGame(engine, SceneType::EduScene);
+        bool playable = HubPlayable(engine);
+        for (int i = 0; i < StartUpFrames && !playable; ++i) {
+            engine.Step();
+            playable = HubPlayable(engine);
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!playable) {
+            state.SkipWithError("the hub never became playable");
+            break;
+        }
+        frames = static_cast<int>(engine.GetTime().FrameCount());
+    }
+    state.counters["frames"] = frames;
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_StartUpToFirstPlayableHubFrame)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 } // namespace

@@ -5,7 +5,8 @@
 // (past the distance where the leader stops speeding up, god mode on so the queue stays
 // whole), the same with a copy of every hazard kind kept live in front of the queue (only
 // the frame is timed, not setting the copies out), and drawn at 540 x 960 into a hidden window on the
-// software renderer. The counter "budget_share" is the frame's share of the 16.7 ms of a 60 fps frame; a
+// software renderer. The counter "budget_share" is the frame's share of the 16.7 ms of a 60 fps frame,
+// "allocations" the heap allocations a frame makes (0 when the frame path keeps its room); a
 // drawn frame also counts the objects, draw calls and triangles.
 #include "GameSettings.h"
 #include "OffscreenWindow.h"
@@ -16,6 +17,7 @@
 #include "game/GameBoot.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
+#include "support/Allocations.h"
 #include "support/HazardKeeper.h"
 #include "support/RunStart.h"
 #include "support/WaitingAnimal.h"
@@ -131,12 +133,15 @@ void RunFrame(benchmark::State& state, bool drawn, bool topSpeed = false, int qu
         return;
     }
     double seconds = 0.0;
+    long allocations = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        game.Step();
+        allocations += AllocationsDuring([&] { game.Step(); });
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["queue"] = game.QueueSize();
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     if (const engine::RenderStats* drawn = game.Drawn()) {
         state.counters["objects"] = drawn->Objects;
         state.counters["batches"] = drawn->Batches;

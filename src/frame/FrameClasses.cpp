@@ -4,6 +4,7 @@
 #include "frame/Destroy.h"
 #include "frame/dev/DebugManager.h"
 #include "frame/dev/EditorTool.h"
+#include "frame/dev/LightMapTest.h"
 #include "frame/dev/PlayerController.h"
 #include "frame/dev/Test1.h"
 
@@ -13,4 +14,5 @@ void RegisterFrameClasses(ClassFactory& /*factory*/) {
     engine::ComponentRegistry::Register<EditorTool>("EditorTool");
     engine::ComponentRegistry::Register<Test1>("Test1");
     engine::ComponentRegistry::Register<PlayerController>("PlayerController");
+    engine::ComponentRegistry::Register<LightMapTest>("LightMapTest");
 }

@@ -132,6 +132,7 @@ void LoadMeshRenderer(Component& component, const FieldReader& fields) {
         shared->SetMainTexture(Resources::Get().LoadTexture(texture));
     }
     renderer.SetSharedMaterial(std::move(shared));
+    renderer.SetLightmapIndex(fields.GetOr<int>("LightmapIndex", renderer.LightmapIndex()));
 }
 
 } // namespace

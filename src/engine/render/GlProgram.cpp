@@ -64,10 +64,12 @@ layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aRimColor;
 layout(location = 9) in vec4 aTintColor;
+layout(location = 10) in vec2 aLightmapUv;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vLightmapUv;
 flat out vec4 vColor;
 flat out vec4 vRimColor;
 flat out vec4 vTintColor;
@@ -81,6 +83,7 @@ void main() {
     mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     vNormal = cofactors * aNormal * sign(dot(m[0], cofactors[0]));
     vUv = aUv;
+    vLightmapUv = aLightmapUv;
     vColor = aColor;
     vRimColor = aRimColor;
     vTintColor = aTintColor;
@@ -92,11 +95,14 @@ const char* const MeshFragmentShader = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vLightmapUv;
 flat in vec4 vColor;
 flat in vec4 vRimColor;
 flat in vec4 vTintColor;
 uniform int uTextured;
 uniform sampler2D uTexture;
+uniform int uLightmapped;
+uniform sampler2D uLightmap;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -110,6 +116,9 @@ void main() {
     vec4 base = uTextured != 0 ? vColor * texture(uTexture, vUv) : vColor;
     vec3 toCamera = normalize(uCameraPosition - vWorld);
     vec3 lit = base.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0));
+    if (uLightmapped != 0) {
+        lit *= 2.0 * texture(uLightmap, vLightmapUv).rgb;
+    }
     float grazing = 1.0 - max(dot(n, toCamera), 0.0);
     lit += vRimColor.rgb * vRimColor.a * grazing * grazing * grazing;
     lit *= vTintColor.rgb;

@@ -44,6 +44,14 @@ void GlStateCache::BindTexture(unsigned int texture) {
     Set(m_knownTexture, m_texture, texture, [](GLuint name) { glBindTexture(GL_TEXTURE_2D, name); });
 }
 
+void GlStateCache::BindLightmap(unsigned int texture) {
+    Set(m_knownLightmap, m_lightmap, texture, [](GLuint name) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glActiveTexture(GL_TEXTURE0);
+    });
+}
+
 void GlStateCache::SetCulling(bool on) {
     Switch(m_culling, on, GL_CULL_FACE);
 }

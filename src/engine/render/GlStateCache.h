@@ -15,6 +15,8 @@ public:
     void BindArrayBuffer(unsigned int buffer);
     // Texture unit 0's 2D texture.
     void BindTexture(unsigned int texture);
+    // Texture unit 1's 2D texture (the light map); unit 0 stays the active one.
+    void BindLightmap(unsigned int texture);
     void SetCulling(bool on);
     void SetBlending(bool on);
     void SetDepthWrites(bool on);
@@ -25,10 +27,12 @@ private:
     unsigned int m_vao = 0;
     unsigned int m_arrayBuffer = 0;
     unsigned int m_texture = 0;
+    unsigned int m_lightmap = 0;
     bool m_knownProgram = false;
     bool m_knownVao = false;
     bool m_knownArrayBuffer = false;
     bool m_knownTexture = false;
+    bool m_knownLightmap = false;
     int m_culling = -1;
     int m_blending = -1;
     int m_depthWrites = -1;

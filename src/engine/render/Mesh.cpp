@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -189,6 +190,13 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, flo
             std::swap(m_indices[i + 1], m_indices[i + 2]);
         }
     }
+}
+
+void Mesh::SetUv2(std::vector<glm::vec2> uvs) {
+    if (!uvs.empty() && uvs.size() != m_vertices.size()) {
+        throw std::invalid_argument("a mesh's second texture coordinates must number its vertices");
+    }
+    m_uv2 = std::move(uvs);
 }
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {

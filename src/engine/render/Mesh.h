@@ -34,6 +34,12 @@ public:
 
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
     const std::vector<std::uint32_t>& Indices() const { return m_indices; }
+    // A second set of texture coordinates, one a vertex, that light maps are read at; empty
+    // when the mesh has none (light maps then use Vertex::Uv). Set it before the mesh is
+    // first drawn: the renderer uploads a mesh once. Throws std::invalid_argument when the
+    // count differs from the vertices'.
+    const std::vector<glm::vec2>& Uv2() const { return m_uv2; }
+    void SetUv2(std::vector<glm::vec2> uvs);
     // The corners of the box around every vertex.
     const glm::vec3& BoundsMin() const { return m_boundsMin; }
     const glm::vec3& BoundsMax() const { return m_boundsMax; }
@@ -47,6 +53,7 @@ public:
 private:
     std::vector<Vertex> m_vertices;
     std::vector<std::uint32_t> m_indices;
+    std::vector<glm::vec2> m_uv2;
     glm::vec3 m_boundsMin{0.0f};
     glm::vec3 m_boundsMax{0.0f};
     float m_curveStep;

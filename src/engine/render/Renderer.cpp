@@ -31,9 +31,11 @@ GLint Uniform(GLuint program, const char* name) {
 }
 
 // Instance data goes in vertex attributes from this location on: the model matrix (four
-// columns), then the colour, the rim colour and the tint.
+// columns), then the colour, the rim colour and the tint; the light map's texture
+// coordinates follow them.
 constexpr GLuint ModelAttribute = 3;
 constexpr GLuint InstanceAttributes = 7;
+constexpr GLuint LightmapUvAttribute = ModelAttribute + InstanceAttributes;
 
 // A lighter version of a round mesh stands in for it while no chord of its curves strays
 // farther than this from the true surface, in pixels.
@@ -58,6 +60,10 @@ Renderer::Renderer()
     m_meshUniforms = FindSceneUniforms(m_meshProgram);
     m_particleUniforms = FindSceneUniforms(m_particleProgram);
     m_texturedUniform = Uniform(m_meshProgram, "uTextured");
+    m_lightmappedUniform = Uniform(m_meshProgram, "uLightmapped");
+    glUseProgram(m_meshProgram);
+    glUniform1i(Uniform(m_meshProgram, "uLightmap"), 1);
+    glUniform1i(m_lightmappedUniform, 0);
     m_tintUniform = Uniform(m_particleProgram, "uTint");
     m_roundUniform = Uniform(m_particleProgram, "uRound");
 
@@ -84,6 +90,7 @@ Renderer::~Renderer() {
         glDeleteVertexArrays(1, &mesh.Vao);
         glDeleteBuffers(1, &mesh.Vertices);
         glDeleteBuffers(1, &mesh.Indices);
+        glDeleteBuffers(1, &mesh.SecondUvs);
     }
     for (auto& [id, texture] : m_textures) {
         glDeleteTextures(1, &texture.Name);
@@ -111,6 +118,7 @@ void Renderer::ReleaseGone() {
         glDeleteVertexArrays(1, &mesh.Vao);
         glDeleteBuffers(1, &mesh.Vertices);
         glDeleteBuffers(1, &mesh.Indices);
+        glDeleteBuffers(1, &mesh.SecondUvs);
         return true;
     });
     std::erase_if(m_textures, [](const auto& entry) {
@@ -154,6 +162,18 @@ const Renderer::GpuMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& mes
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, Uv)));
+    // Light maps are read at the second texture coordinates, or at the first without them.
+    glEnableVertexAttribArray(LightmapUvAttribute);
+    if (mesh->Uv2().empty()) {
+        glVertexAttribPointer(LightmapUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, Uv)));
+    } else {
+        glGenBuffers(1, &gpu.SecondUvs);
+        m_gl.BindArrayBuffer(gpu.SecondUvs);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Uv2().size() * sizeof(glm::vec2)),
+                     mesh->Uv2().data(), GL_STATIC_DRAW);
+        glVertexAttribPointer(LightmapUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    }
     for (GLuint attribute = ModelAttribute; attribute < ModelAttribute + InstanceAttributes; ++attribute) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribDivisor(attribute, 1);
@@ -294,9 +314,19 @@ int Renderer::LevelOf(const Item& item, const Camera& camera, const glm::mat4& v
     return level;
 }
 
+const std::shared_ptr<Texture>* Renderer::LightmapOf(const MeshRenderer& renderer) const {
+    const std::vector<LightmapData>& lightmaps = m_settings->Lightmaps;
+    const int index = renderer.LightmapIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= lightmaps.size() || !lightmaps[index].LightmapColor) {
+        return nullptr;
+    }
+    return &lightmaps[index].LightmapColor;
+}
+
 void Renderer::Collect(const World& world) {
     m_opaque.clear();
     m_transparent.clear();
+    m_settings = &world.Services().RenderSettings;
     world.FindObjectsOfType(m_found.Renderers);
     for (const MeshRenderer* renderer : m_found.Renderers) {
         const Material* material = renderer->SharedMaterial().get();
@@ -305,17 +335,22 @@ void Renderer::Collect(const World& world) {
                                       ? static_cast<const void*>(material->MainTexture().get())
                                       : material->MainRenderTexture().get();
             std::vector<Item>& list = material->IsTransparent() ? m_transparent : m_opaque;
-            list.push_back({renderer, material, renderer->GetMesh()->Id(), picture,
+            list.push_back({renderer, material, renderer->GetMesh()->Id(), picture, LightmapOf(*renderer),
                             renderer->GetTransform()->LocalToWorldMatrix()});
         }
     }
     std::sort(m_opaque.begin(), m_opaque.end(), [](const Item& a, const Item& b) {
-        return a.MeshId != b.MeshId ? a.MeshId < b.MeshId : std::less<const void*>()(a.Picture, b.Picture);
+        if (a.MeshId != b.MeshId) {
+            return a.MeshId < b.MeshId;
+        }
+        if (a.Picture != b.Picture) {
+            return std::less<const void*>()(a.Picture, b.Picture);
+        }
+        return std::less<const void*>()(a.Lightmap, b.Lightmap);
     });
     world.FindObjectsOfType(m_found.Lights);
     const auto light = std::ranges::find_if(m_found.Lights, &Light::Enabled);
     m_light = light != m_found.Lights.end() ? *light : nullptr;
-    m_settings = &world.Services().RenderSettings;
     m_systems.clear();
     world.FindObjectsOfType(m_found.Systems);
     for (const ParticleSystem* system : m_found.Systems) {
@@ -345,6 +380,14 @@ void Renderer::SetSceneUniforms(const SceneUniforms& uniforms, const Camera& cam
 
 void Renderer::DrawMeshes(const Item& head, int level, std::size_t first, std::size_t count) {
     const GpuMesh& mesh = Upload(ShapeOf(head, level));
+    const bool lightmapped = head.Lightmap != nullptr;
+    if (lightmapped) {
+        m_gl.BindLightmap(Upload(*head.Lightmap));
+    }
+    if (lightmapped != m_lightmapped) {
+        m_lightmapped = lightmapped;
+        glUniform1i(m_lightmappedUniform, lightmapped ? 1 : 0);
+    }
     const bool textured = head.Picture != nullptr;
     m_gl.BindTexture(textured ? TextureOf(*head.Look) : m_whiteTexture);
     if (static_cast<int>(textured) != m_textured) {

@@ -1,7 +1,7 @@
 // Draws a world into a render target: first every camera with a target texture into its
 // texture, then the main camera into the target. Each camera draws only what its view may
 // hold, a round primitive small on the screen through a lighter version of its mesh.
-// Opaque mesh renderers go in instanced draws batched by mesh and texture, their
+// Opaque mesh renderers go in instanced draws batched by mesh, texture and light map, their
 // materials' colours read each frame into the instance data, nearest first so that what
 // they hide fails the depth test before it is shaded; transparent ones and particle
 // systems follow, back to front and blended. GL state is sent only where it changes. Owns the GPU copies of
@@ -66,6 +66,8 @@ private:
         unsigned int Vao = 0;
         unsigned int Vertices = 0;
         unsigned int Indices = 0;
+        // The second texture coordinates, when the mesh has them.
+        unsigned int SecondUvs = 0;
         int IndexCount = 0;
         std::weak_ptr<const Mesh> Source;
     };
@@ -80,13 +82,15 @@ private:
         unsigned int Depth = 0;
         std::weak_ptr<const RenderTexture> Source;
     };
-    // A mesh renderer found this frame. Items of one mesh and one picture (texture or
-    // render texture, null for none) draw in one batch whatever their colours.
+    // A mesh renderer found this frame. Items of one mesh, one picture (texture or
+    // render texture, null for none) and one light map (null for none) draw in one batch
+    // whatever their colours.
     struct Item {
         const MeshRenderer* Source;
         const Material* Look;
         std::uint64_t MeshId;
         const void* Picture;
+        const std::shared_ptr<Texture>* Lightmap;
         glm::mat4 Model;
     };
     // What the mesh program reads per instance.
@@ -135,8 +139,10 @@ private:
 
     static SceneUniforms FindSceneUniforms(unsigned int program);
     static bool SameBatch(const Item& a, const Item& b) {
-        return a.MeshId == b.MeshId && a.Picture == b.Picture;
+        return a.MeshId == b.MeshId && a.Picture == b.Picture && a.Lightmap == b.Lightmap;
     }
+    // The render settings' light map that shades the renderer, or null.
+    const std::shared_ptr<Texture>* LightmapOf(const MeshRenderer& renderer) const;
     static MeshInstance InstanceOf(const Item& item);
     static const std::shared_ptr<const Mesh>& ShapeOf(const Item& item, int level);
     // The lightest version of the item's mesh that the camera shows without a visible
@@ -168,6 +174,7 @@ private:
     SceneUniforms m_meshUniforms;
     SceneUniforms m_particleUniforms;
     int m_texturedUniform = -1;
+    int m_lightmappedUniform = -1;
     int m_tintUniform = -1;
     int m_roundUniform = -1;
     // The bindings and switches, and the programs' uniforms that change between draws, as
@@ -179,6 +186,9 @@ private:
     int m_round = -1;
     glm::vec4 m_tint{-1.0f};
     bool m_particleCamera = false;
+    // The mesh program's light map switch as last set: no one else sets its uniforms, so it
+    // holds across cameras and frames, and a world without light maps never sends it.
+    bool m_lightmapped = false;
     // The world's components, found again each frame into lists kept between frames.
     struct Found {
         std::vector<MeshRenderer*> Renderers;
