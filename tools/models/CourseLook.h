@@ -68,8 +68,15 @@ inline CourseLook CourseLookOf(int island) {
             extra.Tree};
 }
 
-// A tree of the island's kind, about five metres tall, added to `body` (variants 0 to 3
-// differ in shade); the course's trees and the hub's islands share it.
+// The bank tree variant that is the island's landmark instead of a tree.
+inline constexpr int LandmarkVariant = 3;
+
+// A tree of the island's kind, about five metres tall, added to `body` (variants 0 to 2
+// differ in shade; variant LandmarkVariant is the island's landmark); the course's trees
+// and the hub's islands share it.
 void AddTreeParts(json& body, const CourseLook& look, int variant);
+// The island's landmark (a city block, barn, toadstool, neon sign, beach umbrella,
+// sandstone arch, mesa or snowman), about as tall as its trees, added to `body`.
+void AddLandmarkParts(json& body, const CourseLook& look);
 
 } // namespace models

@@ -231,9 +231,12 @@ json Weather(int island) {
                                               {rising ? -90.0 : 90.0, 0, 0}));
         AddComponent(cell, Particles(e));
     }
-    // The snow island's ambient light is brighter, so that its snow reads white, not grey.
+    // The beach's and the snow's ambient light is brighter, so that their sand and snow read
+    // warm and white under the run's weak sun, not khaki and grey.
+    static constexpr float AmbientShades[IslandCount] = {-0.38f, -0.38f, -0.38f, -0.38f,
+                                                         -0.3f,  -0.38f, -0.38f, -0.25f};
     const CourseLook look = CourseLookOf(island);
-    const float shade = island == SnowIsland ? -0.25f : -0.38f;
+    const float shade = AmbientShades[island];
     AddComponent(weather, {{"Type", "SceneLook"},
                            {"FogColor", ColourRgb(look.Sky)},
                            {"AmbientLight", ColourRgb(Mix(look.Sky, pictures::White, 0.5f).Shade(shade))},
@@ -295,6 +298,10 @@ json EasterEggTree() {
 } // namespace
 
 void AddTreeParts(json& body, const CourseLook& look, int variant) {
+    if (variant == LandmarkVariant) {
+        AddLandmarkParts(body, look);
+        return;
+    }
     const Colour foliage = look.Foliage.Shade(variant % 2 == 0 ? 0.0f : -0.15f);
     switch (look.Tree) {
     case TreeKind::LampPost:

@@ -85,15 +85,12 @@ void DrawSurface(Canvas& canvas, int island, const ThemeLook& look) {
             }
         }
         break;
-    case 4: // pale sand with wave lines and shells
-        for (float y = 6.0f; y < Size; y += 8.0f) {
-            std::vector<Point> wave;
-            for (float x = 0.0f; x <= Size; x += 4.0f) {
-                wave.push_back({x, y + 1.2f * std::sin(x * 6.2832f / 32.0f)});
-            }
-            canvas.Fill(Polyline(std::move(wave), 0.8f), g.Shade(-0.12f));
-        }
-        Scatter(island, 0.04f, [&](Point p, float s) {
+    case 4: // pale sand: grains, damp hollows and shells
+        Scatter(island, 0.3f,
+                [&](Point p, float s) { canvas.Fill(Circle(p, 0.6f), g.Shade(s > 0.85f ? 0.3f : -0.15f)); });
+        Scatter(island + 16, 0.06f,
+                [&](Point p, float) { canvas.Fill(Ellipse(p, 3.0f, 1.6f), g.Shade(-0.1f).WithAlpha(0.6f)); });
+        Scatter(island + 32, 0.04f, [&](Point p, float s) {
             canvas.Fill(Ellipse(p, 1.3f, 1.0f), s > 0.98f ? Colour::Hex(0xffafcc) : White);
         });
         break;

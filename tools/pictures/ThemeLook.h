@@ -33,7 +33,7 @@ inline ThemeLook LookOfTheme(int themeId) {
          Landmark::Pines},
         {Colour::Hex(0x5a189a), Colour::Hex(0x3c096c), Colour::Hex(0x463a66), Colour::Hex(0xf72585),
          Landmark::Antenna},
-        {Colour::Hex(0x90e0ef), Colour::Hex(0x00b4d8), Colour::Hex(0xf7d794), Colour::Hex(0x52b788),
+        {Colour::Hex(0x90e0ef), Colour::Hex(0x00b4d8), Colour::Hex(0xf9d08a), Colour::Hex(0x52b788),
          Landmark::Palm},
         {Colour::Hex(0xffe8a3), Colour::Hex(0x48cae4), Colour::Hex(0xe2aa58), Colour::Hex(0x2d6a4f),
          Landmark::Cactus},
