@@ -27,7 +27,7 @@ inline ThemeLook LookOfTheme(int themeId) {
     static const std::array<ThemeLook, ThemeCount> Looks = {{
         {Colour::Hex(0x9ad1f5), Colour::Hex(0x3a86c8), Colour::Hex(0x5b6270), Colour::Hex(0xffb703),
          Landmark::Towers},
-        {Colour::Hex(0xbde0fe), Colour::Hex(0x4ea8de), Colour::Hex(0x6ea64b), Colour::Hex(0xd62828),
+        {Colour::Hex(0xbde0fe), Colour::Hex(0x4ea8de), Colour::Hex(0x609c4a), Colour::Hex(0xd62828),
          Landmark::Barn},
         {Colour::Hex(0xb8e0c8), Colour::Hex(0x2a9d8f), Colour::Hex(0x3a7d44), Colour::Hex(0x8d5524),
          Landmark::Pines},
