@@ -21,7 +21,13 @@ namespace {
 constexpr int Height = ScreenshotHarness::Height;
 // The widest a weather particle may look: a thirtieth of the frame's height.
 constexpr float LargestSpeck = Height / 30.0f;
+// Twelve seconds of the run in the optimised build; under the sanitizers its first four,
+// in which the camera already passes through the first weather groups.
+#ifdef NDEBUG
 constexpr int Seconds = 12;
+#else
+constexpr int Seconds = 4;
+#endif
 constexpr int FramesBetweenLooks = 6;
 
 // The weather's emitters are the children of the weather templates' copies.
