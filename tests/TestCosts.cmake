@@ -6,7 +6,7 @@
 
 # Suites whose cases boot the game and play it for seconds of game time.
 set(long_suites
-    TenRuns IslandRun ScriptedRun CourseRun CourseIsland RunScreenshot HazardScreenshot HazardTable
+    TenRuns IslandRun ScriptedRun CourseRun CourseIsland CourseWeather RunScreenshot HazardScreenshot HazardTable
     RunFrameAllocation HazardFrameAllocation RunDisplayAllocation RunEndCrash WaterEdgeScreenshot
     TutorialByHand SaveAllCrash RunsBackToBack)
 # Two games side by side, each drawing with two rasteriser threads beside its own.

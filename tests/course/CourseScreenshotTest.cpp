@@ -1,8 +1,8 @@
-// The course on four islands, drawn through a hidden 540 x 960 window on the shipped content
-// at a fixed seed: the tutorial is finished and the run starts on the island, so the theme
-// re-skins the course before it is built. Five seconds into the run the frame is saved as
-// screenshots/course-island-<t>.png in the build folder; each island's ground reads in its
-// own colour under the leader.
+// The course on each of the eight islands, drawn through a hidden 540 x 960 window on the
+// shipped content at a fixed seed: the tutorial is finished and the run starts on the island,
+// so the theme re-skins the course before it is built. Five seconds into the run the frame is
+// saved as screenshots/course-island-<t>.png in the build folder; each island's ground reads
+// in its own colour under the leader.
 #include "frame/config/GameGlobalConfig.h"
 #include "support/RunStart.h"
 #include "support/ScreenshotHarness.h"
@@ -39,6 +39,6 @@ TEST_P(CourseIsland, TheCourseIsBuiltInTheIslandsLook) {
     EXPECT_EQ(ScreenshotHarness::Warnings(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Islands, CourseIsland, ::testing::Values(0, 3, 5, 7));
+INSTANTIATE_TEST_SUITE_P(Islands, CourseIsland, ::testing::Range(0, 8));
 
 } // namespace

@@ -1,6 +1,7 @@
 // The hub as a player past its tutorial sees it, in English and simplified Chinese: the
 // whole hub around the start island (the logo in the player's language over it), the
-// start island framed with its animals, and the party island during a race. Each view is
+// start island framed with its animals, the party island during a race, and each of the
+// eight islands open and framed, each in a look of its own. Each view is
 // the one the hub scene tunes for it; saved as screenshots/hub-<view>-<language>.png.
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "frame/Util.h"
 #include "frame/context/EduStateManager.h"
 #include "frame/context/GameContext.h"
@@ -19,11 +21,14 @@
 #include "support/ScreenshotHarness.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int HubFrameLimit = 900;
+constexpr int IslandCount = 8;
 // An hour and a half of ticks: the open islands' machines have filled their coin piles.
 constexpr std::int64_t AwayTicks = 90LL * 60 * 10'000'000;
 
@@ -77,10 +82,25 @@ protected:
         hubviews::JumpTo(World(), at);
         m_shots->Step();
         hubviews::JumpTo(World(), at);
-        m_shots->Shot("hub-" + view + "-" + GetParam().Name);
+        m_lastShot = m_shots->Shot("hub-" + view + "-" + GetParam().Name);
+    }
+
+    // The mean colour of the middle of a frame, where the framed island's ground shows
+    // between its landmarks and animals.
+    static glm::vec3 IslandGround(const engine::Texture& shot) {
+        glm::vec3 sum(0.0f);
+        int count = 0;
+        for (int y = shot.Height() / 3; y < shot.Height() * 2 / 3; y += 4) {
+            for (int x = shot.Width() / 4; x < shot.Width() * 3 / 4; x += 4) {
+                sum += glm::vec3(shot.GetPixel(x, y));
+                ++count;
+            }
+        }
+        return sum / static_cast<float>(count);
     }
 
     std::optional<ScreenshotHarness> m_shots;
+    std::optional<engine::Texture> m_lastShot;
 };
 
 TEST_P(HubScreenshot, OverviewIslandAndPartyRace) {
@@ -120,6 +140,27 @@ TEST_P(HubScreenshot, OverviewIslandAndPartyRace) {
     Util::AnimatorSetInteger(*race->GetGameObject()->GetComponent<engine::Animator>(), "state", 1);
     m_shots->Step(270);
     Shoot("party", hubviews::Party(4));
+
+    // Every island open, each framed in turn: its ground, landmarks and trees are its own.
+    GameContext::Current().Get<EduStateManager>().State = EduState::Level1;
+    for (int island = 0; island < IslandCount; ++island) {
+        Util::AnimatorSetInteger(*FindScenePath(World(), hubviews::IslandObject(island))
+                                      ->GetGameObject()
+                                      ->GetComponent<engine::Animator>(),
+                                 "state", 2);
+    }
+    m_shots->Step(30);
+    std::vector<glm::vec3> grounds;
+    for (int island = 0; island < IslandCount; ++island) {
+        Shoot("island-" + std::to_string(island), hubviews::Level1(World(), island));
+        grounds.push_back(IslandGround(*m_lastShot));
+    }
+    for (int a = 0; a < IslandCount; ++a) {
+        for (int b = a + 1; b < IslandCount; ++b) {
+            EXPECT_GT(glm::length(grounds[a] - grounds[b]), 0.05f)
+                << "islands " << a << " and " << b << " look alike";
+        }
+    }
     EXPECT_TRUE(ScreenshotHarness::Warnings().empty()) << ScreenshotHarness::Warnings().front();
 }
 

@@ -11,7 +11,7 @@ namespace hubscene {
 namespace {
 
 const Colour Window = Colour::Hex(0xfff3b0);
-const Colour Road = Colour::Hex(0x495057);
+const Colour Road = Colour::Hex(0x2f3338);
 const Colour Paint = Colour::Hex(0xf8f9fa);
 const Colour Wood = Colour::Hex(0x8d5524);
 const Colour Tyre = Colour::Hex(0x2b2d42);

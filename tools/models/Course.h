@@ -22,8 +22,6 @@ using Assets = std::vector<Asset>;
 inline constexpr int IslandCount = 8;
 // The island whose look the base templates carry (the tutorial island).
 inline constexpr int BaseIsland = 1;
-// The snow island, whose white ground needs a dimmer ambient light.
-inline constexpr int SnowIsland = 7;
 
 // The rock folders under "Prefab/Obstacle/rock/", each with all four rocks.
 inline constexpr std::array<std::string_view, 8> RockFolders = {

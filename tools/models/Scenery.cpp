@@ -129,78 +129,83 @@ json Cloud(int variant) {
     return cloud;
 }
 
-// What falls or drifts over each island.
+// Weather lives under the run's camera, which never comes lower than 12 m over the course:
+// flakes born at most this high stay metres from its lens and small on the screen.
+constexpr double WeatherTop = 6.0;
+
+// What falls or drifts over each island; each falls to the ground (or rises from the water
+// to about WeatherTop) within its lifetime.
 Emitter WeatherOf(int island) {
     Emitter e;
     e.Loop = true;
     e.Duration = 2.0;
     e.Burst = 0;
     e.Angle = 70.0;
-    e.MaxParticles = 80;
+    e.MaxParticles = 48;
     switch (island) {
     case 0: // rain
         e.Colour = Colour::Hex(0xbcd4e6, 0.7f);
         e.Speed = 9.0;
-        e.Lifetime = 2.0;
-        e.Size = 0.12;
+        e.Lifetime = 1.0;
+        e.Size = 0.08;
         e.Rate = 40.0;
         e.Gravity = 1.0;
         break;
     case 1: // petals
         e.Colour = Colour::Hex(0xffc8dd, 0.9f);
-        e.Speed = 3.0;
-        e.Lifetime = 5.0;
-        e.Size = 0.3;
-        e.Rate = 12.0;
-        e.Gravity = 0.05;
+        e.Speed = 1.5;
+        e.Lifetime = 4.0;
+        e.Size = 0.16;
+        e.Rate = 8.0;
+        e.Gravity = 0.02;
         break;
     case 2: // leaves
         e.Colour = Colour::Hex(0xe09f3e, 0.9f);
-        e.Speed = 3.0;
-        e.Lifetime = 5.0;
-        e.Size = 0.35;
-        e.Rate = 12.0;
-        e.Gravity = 0.06;
+        e.Speed = 1.5;
+        e.Lifetime = 4.0;
+        e.Size = 0.18;
+        e.Rate = 8.0;
+        e.Gravity = 0.03;
         break;
     case 3: // sparks
         e.Colour = Colour::Hex(0xff4fd8, 0.9f);
-        e.Speed = 5.0;
-        e.Lifetime = 2.5;
-        e.Size = 0.18;
-        e.Rate = 20.0;
-        e.Gravity = 0.2;
+        e.Speed = 3.0;
+        e.Lifetime = 2.0;
+        e.Size = 0.1;
+        e.Rate = 14.0;
+        e.Gravity = 0.1;
         break;
     case 4: // bubbles
         e.Colour = Colour::Hex(0xcaf0f8, 0.6f);
-        e.Speed = 2.0;
-        e.Lifetime = 5.0;
-        e.Size = 0.4;
-        e.Rate = 10.0;
-        e.Gravity = -0.05;
+        e.Speed = 1.0;
+        e.Lifetime = 4.0;
+        e.Size = 0.16;
+        e.Rate = 7.0;
+        e.Gravity = -0.02;
         break;
     case 5: // sand
         e.Colour = Colour::Hex(0xe9c46a, 0.7f);
-        e.Speed = 6.0;
-        e.Lifetime = 3.5;
-        e.Size = 0.15;
-        e.Rate = 30.0;
+        e.Speed = 3.0;
+        e.Lifetime = 2.5;
+        e.Size = 0.08;
+        e.Rate = 20.0;
         e.Gravity = 0.05;
         break;
     case 6: // dust
         e.Colour = Colour::Hex(0xb5835a, 0.55f);
-        e.Speed = 2.5;
-        e.Lifetime = 5.0;
-        e.Size = 0.6;
-        e.Rate = 10.0;
-        e.Gravity = 0.02;
+        e.Speed = 1.2;
+        e.Lifetime = 4.0;
+        e.Size = 0.2;
+        e.Rate = 7.0;
+        e.Gravity = 0.01;
         break;
     default: // snow
         e.Colour = Colour::Hex(0xffffff, 0.95f);
-        e.Speed = 2.5;
-        e.Lifetime = 6.0;
-        e.Size = 0.25;
-        e.Rate = 20.0;
-        e.Gravity = 0.08;
+        e.Speed = 1.2;
+        e.Lifetime = 5.0;
+        e.Size = 0.16;
+        e.Rate = 14.0;
+        e.Gravity = 0.02;
         break;
     }
     return e;
@@ -212,21 +217,26 @@ json ColourRgb(const Colour& c) {
     return rgb;
 }
 
-// Three emitters across the group, high over the course, shedding downwards (bubbles
-// rise from the water instead). Each carries its island's fog and ambient light.
+// Five emitters along the group, over the course and its banks, shedding downwards (bubbles
+// rise from the water beside the banks instead). Each carries its island's fog and ambient
+// light.
 json Weather(int island) {
     json weather = Object("weather");
     const Emitter e = WeatherOf(island);
     const bool rising = island == 4;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
+        const double across = rising ? (i % 2 == 0 ? 12.0 : -12.0) : (i % 2 == 0 ? 4.0 : -4.0);
         json& cell = AddChild(weather, Object("cell" + std::to_string(i),
-                                              {(i - 1) * 20.0, rising ? -0.6 : 18.0, (i - 1) * 6.0},
+                                              {(i - 2) * 12.0, rising ? -0.6 : WeatherTop, across},
                                               {rising ? -90.0 : 90.0, 0, 0}));
         AddComponent(cell, Particles(e));
     }
-    // Snow is bright enough to wash out under the other islands' ambient light.
+    // The beach's and the snow's ambient light is brighter, so that their sand and snow read
+    // warm and white under the run's weak sun, not khaki and grey.
+    static constexpr float AmbientShades[IslandCount] = {-0.38f, -0.38f, -0.38f, -0.38f,
+                                                         -0.3f,  -0.38f, -0.38f, -0.25f};
     const CourseLook look = CourseLookOf(island);
-    const float shade = island == SnowIsland ? -0.6f : -0.38f;
+    const float shade = AmbientShades[island];
     AddComponent(weather, {{"Type", "SceneLook"},
                            {"FogColor", ColourRgb(look.Sky)},
                            {"AmbientLight", ColourRgb(Mix(look.Sky, pictures::White, 0.5f).Shade(shade))},
@@ -288,6 +298,10 @@ json EasterEggTree() {
 } // namespace
 
 void AddTreeParts(json& body, const CourseLook& look, int variant) {
+    if (variant == LandmarkVariant) {
+        AddLandmarkParts(body, look);
+        return;
+    }
     const Colour foliage = look.Foliage.Shade(variant % 2 == 0 ? 0.0f : -0.15f);
     switch (look.Tree) {
     case TreeKind::LampPost:

@@ -16,6 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/window/WindowBackend.h"
+#include "frame/GlobalFloatConst.h"
 #include "frame/GlobalStringConst.h"
 #include "models/Course.h"
 #include "pictures/ThemeLook.h"
@@ -137,7 +138,7 @@ protected:
     }
 
     // The run camera half way from its near pose to its far one (a queue of a few animals)
-    // behind a leader at the origin, and the island's sky, fog and sun.
+    // behind a leader at the origin, and the island's sky, fog and sun, as bright as the run's.
     engine::Camera* SetUpView(int island, const nlohmann::json& sceneLook) {
         engine::GameObject* eye = World().CreateGameObject("Camera");
         eye->GetTransform().SetPosition({-23.0f, 18.0f, 0.0f});
@@ -151,7 +152,7 @@ protected:
         sun->GetTransform().SetLocalEulerAngles({50.0f, 60.0f, 0.0f});
         engine::Light* light = sun->AddComponent<engine::Light>();
         light->SetColor(glm::vec3(1.0f));
-        light->SetIntensity(0.9f);
+        light->SetIntensity(GlobalFloatConst::LightIntensity.at(static_cast<std::size_t>(island)));
         engine::RenderSettings& look = engine::RenderSettings::Current();
         look.Fog = true;
         look.FogColor = {sceneLook["FogColor"][0], sceneLook["FogColor"][1], sceneLook["FogColor"][2]};
