@@ -6,6 +6,7 @@
 #include "engine/render/HiddenWindow.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/LineBreaking.h"
 #include "engine/widgets/UiRoot.h"
 #include "engine/window/WindowBackend.h"
 #include "support/FrameShot.h"
@@ -178,6 +179,11 @@ void ScreenshotHarness::ExpectTextsFit(const engine::GameObject& root) {
         SCOPED_TRACE(label->GetGameObject()->Name() + ": " + label->Text());
         EXPECT_LE(label->PrintedSize().x, label->Size().x + 0.5f);
         EXPECT_LE(label->PrintedSize().y, label->Size().y + 0.5f);
+        // A wrapped Chinese line never starts with the punctuation that closes the one above.
+        for (int n = 1; n < label->LineCount(); ++n) {
+            const std::u32string_view line = label->LineText(n);
+            EXPECT_FALSE(!line.empty() && engine::IsClosingPunctuation(line.front())) << "line " << n;
+        }
     }
 }
 

@@ -72,7 +72,8 @@ public:
 
     // The pixel of `shot` at a canvas point (1080 x 1920 units, origin at the centre, y up).
     static glm::vec4 CanvasPixel(const engine::Texture& shot, glm::vec2 point);
-    // Every label under `root` prints inside its box.
+    // Every label under `root` prints inside its box, and no line of it after the first
+    // starts with closing punctuation ("。", "，", "」"...).
     static void ExpectTextsFit(const engine::GameObject& root);
     // No two texts the player sees under `root` print over each other.
     void ExpectTextsApart(const engine::GameObject& root) const;

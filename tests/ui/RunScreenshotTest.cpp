@@ -2,8 +2,9 @@
 // scene in English and in simplified Chinese and saved as screenshots/<screen>-<language>.png
 // in the build folder: the tutorial's first message, the run display mid-run, the pause, the
 // relive offer counting down, the double-up offer, the score screen with the run's missions
-// (and its share) and the share pause after a new animal's catch. The buttons are tapped
-// where they are drawn; every text fits its box and the game warns of nothing.
+// (and its share) and the share pause after a new animal's catch, also for a description
+// that must break between words. The buttons are tapped where they are drawn; every text
+// fits its box and the game warns of nothing.
 #include "data/CharacterData.h"
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
@@ -15,6 +16,7 @@
 #include "engine/widgets/Sprite.h"
 #include "frame/bus/NotificationUtil.h"
 #include "frame/config/GameGlobalConfig.h"
+#include "frame/types/ThemeType.h"
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
 #include "run/state/RunStateManager.h"
@@ -28,20 +30,26 @@
 #include "ui/UiManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
+// The beach's little crab, whose monkey leap swings it over everything ahead.
+constexpr int MonkeyLeapType = 4;
+
 class RunScreenshot : public ::testing::TestWithParam<ScreenshotLanguage> {
 protected:
-    // Boots in the run scene, or, for a fresh player, in the tutorial.
-    void Boot(bool tutorialFinished) {
-        GameHarness::Options game{.TutorialFinished = tutorialFinished};
+    // Boots in the run scene, or, for a fresh player, in the tutorial, with these numbers
+    // in the store.
+    void Boot(bool tutorialFinished, std::vector<std::pair<std::string, int>> stored = {}) {
+        GameHarness::Options game{.TutorialFinished = tutorialFinished, .StoredInts = std::move(stored)};
         if (tutorialFinished) {
             game.FirstScene = SceneType::RunScene;
         }
@@ -81,6 +89,11 @@ protected:
     }
     static std::string TextOf(UiLayerType type, const char* name) {
         return Part(type, name).GetComponent<engine::Label>()->Text();
+    }
+    // The relative luminance of a drawn colour (0 black, 1 white).
+    static float Luminance(const glm::vec4& c) {
+        const auto linear = [](float v) { return std::pow(v, 2.2f); };
+        return 0.2126f * linear(c.x) + 0.7152f * linear(c.y) + 0.0722f * linear(c.z);
     }
     static RunGameState& Game() { return *RunStateManager::Current().Game; }
     static RecordData& Records() { return *DataManager::Instance()->GetRecordData(); }
@@ -196,7 +209,7 @@ TEST_P(RunScreenshot, TheRunsScreensOverTheRun) {
     m_shots->Tap(Part(UiLayerType::DoubleupLayer, "WatchAdSkipButton"));
     ASSERT_TRUE(PlayUntil([] { return Shown(UiLayerType::ScoreLayer); }, 120));
     m_shots->Step(60);
-    Shot("run-score");
+    const engine::Texture scoreShot = Shot("run-score");
     const int scored = DataManager::Instance()->GetMissionData()->GetScoreMissionElementId(0);
     EXPECT_TRUE(Part(UiLayerType::ScoreLayer, "MissionScoreItem0").ActiveSelf());
     EXPECT_NE(Named(Part(UiLayerType::ScoreLayer, "MissionScoreItem0"), "MissionDescribeLabel")
@@ -206,6 +219,15 @@ TEST_P(RunScreenshot, TheRunsScreensOverTheRun) {
               std::string::npos);
     ScreenshotHarness::ExpectTextsFit(Root(UiLayerType::ScoreLayer));
     m_shots->ExpectTextsApart(Root(UiLayerType::ScoreLayer));
+    // With coins to pay, the missions' change buttons are lit, and their white captions
+    // still stand out: the button is dark enough for white text (a contrast of 4.5 or more).
+    const glm::vec2 button = m_shots->ScreenPointOf(Part(UiLayerType::ScoreLayer, "MissionChangeButton"));
+    const glm::vec2 canvas =
+        (button - glm::vec2(ScreenshotHarness::Width, ScreenshotHarness::Height) * 0.5f) *
+            (1080.0f / ScreenshotHarness::Width) +
+        glm::vec2(90.0f, -30.0f);
+    EXPECT_LT(Luminance(ScreenshotHarness::CanvasPixel(scoreShot, canvas)), 0.18f)
+        << "the change button's body";
 
     // The share button shares a picture of the whole score screen.
     const std::filesystem::path shared = m_shots->Game().DataDir() / "share.png";
@@ -242,6 +264,44 @@ TEST_P(RunScreenshot, ACatchPausesTheRunForItsShare) {
     m_shots->Tap(Part(UiLayerType::SharePauseLayer, "SharePauseClosedButton"));
     m_shots->Step();
     EXPECT_EQ(Game().State, RunGameStateType::Play) << "the close button goes back to the run";
+}
+
+// A player who has found every animal but the beach's little crabs runs on the beach: the
+// crab's share card says its monkey leap swings it over everything ahead ("一切。"), and
+// the line breaks at the comma, not inside the word with its stop alone below.
+TEST_P(RunScreenshot, TheMonkeyLeapsShareCardBreaksItsLinesBetweenWords) {
+    std::vector<std::pair<std::string, int>> stored{{"StartTheme", static_cast<int>(ThemeType::ThemeBeach)}};
+    for (int id = 1; id < 750; ++id) {
+        if (id / 10 != MonkeyLeapType) {
+            stored.emplace_back("CharacterData" + std::to_string(id) + "Finded", 1);
+        }
+    }
+    Boot(true, std::move(stored));
+    if (!m_shots->Ready()) {
+        return;
+    }
+    ASSERT_TRUE(StepToPlay(m_shots->Engine()));
+    GameGlobalConfig::Instance()->GlobalGode = true;
+    const engine::Transform& leader = *MainManager::Instance()->Character->Controller.Transform;
+    const glm::vec3 ahead = leader.Position() + glm::vec3(7.0f, 0.0f, 0.0f);
+    PlaceWaitingAnimal({ahead.x, 0.0f, ahead.z});
+    for (int frame = 0; frame < 180 && !Shown(UiLayerType::SharePauseLayer); ++frame) {
+        m_shots->Step();
+    }
+    ASSERT_TRUE(Shown(UiLayerType::SharePauseLayer));
+    m_shots->Step(30);
+    Shot("share-pause-leap");
+    const int caught = RunScreenView::Current().LastNewCharacterId;
+    ASSERT_EQ(DataManager::Instance()->GetCharacterData()->GetCharacterType(caught), MonkeyLeapType);
+    engine::Label& describe =
+        *Part(UiLayerType::SharePauseLayer, "DescribeLabel").GetComponent<engine::Label>();
+    EXPECT_EQ(describe.Text(), LocalizationManager::Instance()->CurTextBank().GetCharacterDescribe(caught));
+    ASSERT_GE(describe.LineCount(), 2) << "the description fills more than a line";
+    for (int n = 0; n < describe.LineCount(); ++n) {
+        EXPECT_GE(describe.LineText(n).size(), 4u) << "line " << n << " is a word's end left alone";
+    }
+    ScreenshotHarness::ExpectTextsFit(Root(UiLayerType::SharePauseLayer));
+    m_shots->ExpectTextsApart(Root(UiLayerType::SharePauseLayer));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RunScreenshot, testing::ValuesIn(ShotLanguages),

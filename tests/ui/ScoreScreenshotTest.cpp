@@ -10,10 +10,12 @@
 #include "data/RecordData.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/Label.h"
 #include "run/state/RunStateManager.h"
 #include "support/ScreenshotHarness.h"
 #include "ui/UiManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -52,6 +54,7 @@ protected:
     }
     static bool Cream(const glm::vec4& c) { return c.x > 0.9f && c.y > 0.85f && c.z > 0.7f; }
     static bool Ink(const glm::vec4& c) { return c.x < 0.35f && c.y < 0.35f && c.z < 0.45f; }
+    static bool Grey(const glm::vec4& c) { return c.x < 0.7f && c.z > c.x && c.z - c.x < 0.2f; }
     static bool Orange(const glm::vec4& c) { return c.x > 0.75f && c.y > 0.3f && c.y < 0.6f && c.z < 0.3f; }
 
     static engine::GameObject* Show(UiLayerType type) {
@@ -79,7 +82,25 @@ TEST_P(ScoreScreenshot, TheScoreScreenListsTheRunsMissionsCoinsAndFriends) {
         RunStateManager::Current().Character->SaveCharacter(id);
     }
     engine::GameObject* root = Show(UiLayerType::ScoreLayer);
-    Step(90);
+    // Each scored mission's coins draw once, while they stamp in and after.
+    for (const int frames : {8, 82}) {
+        Step(frames);
+        std::vector<engine::Label*> labels;
+        root->GetComponentsInChildren(labels);
+        for (const char* row : {"MissionScoreItem0", "MissionScoreItem1"}) {
+            SCOPED_TRACE(row);
+            const auto drawn = std::count_if(labels.begin(), labels.end(), [&](engine::Label* label) {
+                const engine::GameObject& object = *label->GetGameObject();
+                const engine::Transform* parent = object.GetTransform().Parent();
+                const bool inRow =
+                    parent && (parent->GetGameObject()->Name() == row ||
+                               (parent->Parent() && parent->Parent()->GetGameObject()->Name() == row));
+                return inRow && object.Name() == "MissionAddIconLabel" && object.ActiveInHierarchy() &&
+                       label->FinalAlpha() >= 0.05f;
+            });
+            EXPECT_EQ(drawn, 1) << "after " << frames << " more frames";
+        }
+    }
     const engine::Texture shot = Shot("score");
 
     // Five missions listed: the card runs from 491 above the middle to 651 below, clear of
@@ -87,6 +108,11 @@ TEST_P(ScoreScreenshot, TheScoreScreenListsTheRunsMissionsCoinsAndFriends) {
     EXPECT_TRUE(Cream(At(shot, {-440, 440}))) << "the card's top";
     EXPECT_TRUE(Cream(At(shot, {-440, -600}))) << "the card's foot";
     EXPECT_GT(Count(shot, {40, 396}, {640, 120}, Ink), 200) << "the distance";
+    EXPECT_GT(Count(shot, {-10, 306}, {60, 50}, Grey), 20) << "\"Best\" ends beside its number";
+    EXPECT_GT(Count(shot, {120, 306}, {100, 50}, Grey), 20) << "the best distance";
+    const glm::vec4 replay = At(shot, {215, -540});
+    EXPECT_GT(replay.y, replay.x + 0.2f) << "the green replay button in the card's foot";
+    EXPECT_TRUE(Cream(At(shot, {-440, -450}))) << "the card beside its buttons";
     EXPECT_GT(Count(shot, {270, 171}, {170, 70}, Orange), 60) << "the first scored mission's coins";
     EXPECT_GT(Count(shot, {-75, 171}, {500, 120}, Ink), 60) << "the first scored mission's text";
     EXPECT_GT(Count(shot, {-360, 641}, {120, 120}, [](const glm::vec4& c) { return c.x + c.y + c.z > 1.2f; }),
@@ -111,6 +137,16 @@ TEST_P(ScoreScreenshot, TheMissionPreviewShowsTheMissionsAndTheStartButton) {
     }
     const glm::vec4 start = At(shot, {200, -270});
     EXPECT_GT(start.y, start.x + 0.2f) << "the green start button";
+    // A mission too long for one line reads on two at the row's size, not shrunk on one.
+    std::vector<engine::Label*> labels;
+    root->GetComponentsInChildren(labels);
+    for (engine::Label* label : labels) {
+        if (label->GetGameObject()->ActiveInHierarchy() &&
+            label->GetGameObject()->Name().starts_with("Describe")) {
+            SCOPED_TRACE(label->Text());
+            EXPECT_GT(label->ShrinkScale(), 0.99f);
+        }
+    }
     ScreenshotHarness::ExpectTextsFit(*root);
     m_shots.ExpectTextsApart(*root);
 }

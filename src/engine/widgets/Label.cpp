@@ -3,6 +3,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/EngineServices.h"
 #include "engine/widgets/Font.h"
+#include "engine/widgets/LineBreaking.h"
 #include "engine/widgets/UiMesh.h"
 
 #include <algorithm>
@@ -41,11 +42,11 @@ void DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
     }
 }
 
-// Scripts written without spaces, where a line may break between any two characters.
-bool IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
+// A line may end at the last clause end (after "，" or "。") rather than at the last break
+// when that leaves the line at least this full.
+constexpr float ClauseFill = 0.5f;
+// Steps of the search for the narrowest width that keeps a shrunk text's line count.
+constexpr int BalanceSteps = 10;
 
 constexpr std::array<std::string_view, 3> HorizontalNames{"Left", "Center", "Right"};
 constexpr std::array<std::string_view, 3> VerticalNames{"Top", "Middle", "Bottom"};
@@ -118,6 +119,12 @@ int Label::LineCount() {
     return static_cast<int>(m_lines.size());
 }
 
+std::u32string_view Label::LineText(int n) {
+    EnsureLayout();
+    const Line& line = m_lines.at(static_cast<std::size_t>(n));
+    return {m_codepoints.data() + line.Begin, line.End - line.Begin};
+}
+
 float Label::ShrinkScale() {
     EnsureLayout();
     return m_shrinkScale;
@@ -141,7 +148,9 @@ float Label::Advance(Font& font, std::size_t begin, std::size_t end, float scale
     return width;
 }
 
-void Label::BreakLines(Font& font, float scale, bool wrap) {
+void Label::BreakLines(Font& font, float scale, float limit) {
+    m_lines.clear();
+    m_brokeWord = false;
     const auto emit = [&](std::size_t begin, std::size_t end) {
         std::size_t visibleEnd = end;
         while (visibleEnd > begin && m_codepoints[visibleEnd - 1] == U' ') {
@@ -149,17 +158,17 @@ void Label::BreakLines(Font& font, float scale, bool wrap) {
         }
         m_lines.push_back({begin, visibleEnd, Advance(font, begin, visibleEnd, scale)});
     };
-    const float limit = Width();
     std::size_t begin = 0;
     while (true) {
         const auto newline =
             std::find(m_codepoints.begin() + static_cast<std::ptrdiff_t>(begin), m_codepoints.end(), U'\n');
         const std::size_t end = static_cast<std::size_t>(newline - m_codepoints.begin());
         std::size_t lineBegin = begin;
-        if (wrap) {
+        if (limit > 0.0f) {
             float width = 0.0f;
             std::size_t breakEnd = None;
             std::size_t breakNext = None;
+            std::size_t clauseEnd = None;
             for (std::size_t i = begin; i < end; ++i) {
                 const char32_t c = m_codepoints[i];
                 const float advance = font.GetGlyph(c).Advance * scale;
@@ -169,15 +178,46 @@ void Label::BreakLines(Font& font, float scale, bool wrap) {
                     width += advance;
                     continue;
                 }
-                if (i > lineBegin && IsCjk(c) && IsCjk(m_codepoints[i - 1])) {
+                if (i > lineBegin && MayBreakBetween(m_codepoints[i - 1], c)) {
                     breakEnd = i;
                     breakNext = i;
+                    if (EndsClause(m_codepoints[i - 1])) {
+                        clauseEnd = i;
+                    }
                 }
                 if (width + advance > limit && i > lineBegin) {
-                    const bool atBreak = breakEnd != None && breakEnd > lineBegin;
-                    emit(lineBegin, atBreak ? breakEnd : i);
-                    lineBegin = atBreak ? breakNext : i;
-                    breakEnd = None;
+                    std::size_t cut = i;
+                    std::size_t next = i;
+                    if (clauseEnd != None && clauseEnd > lineBegin &&
+                        Advance(font, lineBegin, clauseEnd, scale) >= ClauseFill * limit) {
+                        cut = next = clauseEnd;
+                    } else if (breakEnd != None && breakEnd > lineBegin) {
+                        cut = breakEnd;
+                        next = breakNext;
+                    } else {
+                        // No break on the line: the word is cut, and closing punctuation
+                        // takes the character before along.
+                        m_brokeWord = true;
+                        if (IsClosingPunctuation(c) && i - 1 > lineBegin) {
+                            cut = next = i - 1;
+                        }
+                    }
+                    // A lone character before closing punctuation ("切。") ends a word: the
+                    // break moves back a character or two, so that the word goes down whole.
+                    if (cut == next && next + 1 < end && IsClosingPunctuation(m_codepoints[next + 1])) {
+                        for (std::size_t back = next - 1; back > lineBegin && back + 2 >= next; --back) {
+                            if (MayBreakBetween(m_codepoints[back - 1], m_codepoints[back])) {
+                                cut = next = back;
+                                break;
+                            }
+                        }
+                    }
+                    emit(lineBegin, cut);
+                    lineBegin = next;
+                    if (breakEnd == None || breakEnd <= next) {
+                        breakEnd = None;
+                    }
+                    clauseEnd = None;
                     width = Advance(font, lineBegin, i, scale);
                 }
                 width += advance;
@@ -189,6 +229,52 @@ void Label::BreakLines(Font& font, float scale, bool wrap) {
         }
         begin = end + 1;
     }
+}
+
+glm::vec2 Label::BlockSize(const Font& font, float scale) const {
+    float widest = 0.0f;
+    for (const Line& line : m_lines) {
+        widest = std::max(widest, line.Width);
+    }
+    const float count = static_cast<float>(m_lines.size());
+    return {widest, count * font.LineHeight() * scale + (count - 1.0f) * m_lineSpacing};
+}
+
+float Label::FitScale(glm::vec2 block) const {
+    return block.x > 0.0f && block.y > 0.0f ? std::min({1.0f, Width() / block.x, Height() / block.y}) : 1.0f;
+}
+
+// A text too wide for one line reads better on two or more at a larger size, when the
+// rectangle is tall enough for them: the largest scale whose wrapped lines fit, then the
+// narrowest width that keeps that many lines, so that the lines come out even.
+void Label::WrapBeforeShrinking(Font& font, float scale) {
+    const float oneLine = FitScale(BlockSize(font, scale));
+    const auto fits = [&](float shrink) {
+        BreakLines(font, scale, Width() / shrink);
+        return !m_brokeWord && FitScale(BlockSize(font, scale)) >= shrink;
+    };
+    float low = oneLine;
+    float high = 1.0f;
+    if (!fits(high)) {
+        for (int step = 0; step < BalanceSteps; ++step) {
+            const float middle = (low + high) * 0.5f;
+            (fits(middle) ? low : high) = middle;
+        }
+        high = low;
+    }
+    if (high <= oneLine || !fits(high) || m_lines.size() < 2) {
+        BreakLines(font, scale, 0.0f);
+        return;
+    }
+    const std::size_t count = m_lines.size();
+    float narrow = 0.0f;
+    float wide = Width() / high;
+    for (int step = 0; step < BalanceSteps; ++step) {
+        const float middle = (narrow + wide) * 0.5f;
+        BreakLines(font, scale, middle);
+        (m_brokeWord || m_lines.size() > count ? narrow : wide) = middle;
+    }
+    BreakLines(font, scale, wide);
 }
 
 void Label::Layout() {
@@ -203,16 +289,13 @@ void Label::Layout() {
         return;
     }
     float scale = m_fontSize / static_cast<float>(Font::BaseSize);
-    BreakLines(font, scale, m_overflow == TextOverflow::Wrap);
-
-    float widest = 0.0f;
-    for (const Line& line : m_lines) {
-        widest = std::max(widest, line.Width);
+    BreakLines(font, scale, m_overflow == TextOverflow::Wrap ? Width() : 0.0f);
+    if (m_overflow == TextOverflow::Shrink && FitScale(BlockSize(font, scale)) < 1.0f) {
+        WrapBeforeShrinking(font, scale);
     }
-    const float count = static_cast<float>(m_lines.size());
-    const glm::vec2 block(widest, count * font.LineHeight() * scale + (count - 1.0f) * m_lineSpacing);
-    if (m_overflow == TextOverflow::Shrink && block.x > 0.0f && block.y > 0.0f) {
-        m_shrinkScale = std::min({1.0f, Width() / block.x, Height() / block.y});
+    const glm::vec2 block = BlockSize(font, scale);
+    if (m_overflow == TextOverflow::Shrink) {
+        m_shrinkScale = FitScale(block);
     }
     const float k = m_shrinkScale;
     m_printedSize = block * k;

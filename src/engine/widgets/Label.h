@@ -18,8 +18,9 @@ class Font;
 
 enum class HorizontalAlignment { Left, Center, Right };
 enum class VerticalAlignment { Top, Middle, Bottom };
-// Wrap breaks lines at spaces and between CJK characters to fit the width; Shrink scales
-// the text down until it fits the width and height; None lets it run over.
+// Wrap breaks lines at spaces and between CJK characters (engine/widgets/LineBreaking) to
+// fit the width; Shrink wraps a text too wide for one line when more lines fit larger,
+// then scales it down until it fits the width and height; None lets it run over.
 enum class TextOverflow { None, Wrap, Shrink };
 
 class Label final : public Widget {
@@ -47,6 +48,8 @@ public:
     // The size the text takes, in canvas units (after wrapping or shrinking).
     glm::vec2 PrintedSize();
     int LineCount();
+    // The characters printed on line `n` (0 to LineCount() - 1).
+    std::u32string_view LineText(int n);
     // The scale Shrink applied (1 when it did not shrink).
     float ShrinkScale();
     // How many times the text was laid out.
@@ -86,7 +89,12 @@ private:
     void SetShapeChanged();
     void EnsureLayout();
     void Layout();
-    void BreakLines(Font& font, float scale, bool wrap);
+    // Lines no wider than `limit` (unless a word is); a limit of 0 breaks only at "\n".
+    void BreakLines(Font& font, float scale, float limit);
+    void WrapBeforeShrinking(Font& font, float scale);
+    glm::vec2 BlockSize(const Font& font, float scale) const;
+    // The scale that fits a block of text in the rectangle, at most 1.
+    float FitScale(glm::vec2 block) const;
     float Advance(Font& font, std::size_t begin, std::size_t end, float scale);
 
     std::string m_text;
@@ -104,6 +112,8 @@ private:
     std::vector<Quad> m_quads;
     glm::vec2 m_printedSize{0.0f};
     float m_shrinkScale = 1.0f;
+    // The last BreakLines cut a word that was too long for a line.
+    bool m_brokeWord = false;
     std::uint64_t m_layoutCount = 0;
 };
 

@@ -1,5 +1,6 @@
-// Labels without drawing: what makes them lay out again, wrapping and shrinking, alignment
-// in the rectangle, fonts by name and their fallback, and reading labels from content.
+// Labels without drawing: what makes them lay out again, wrapping and shrinking, where
+// Chinese and English lines break, alignment in the rectangle, fonts by name and their
+// fallback, and reading labels from content.
 #include "engine/widgets/Label.h"
 
 #include "engine/assets/FieldReader.h"
@@ -10,6 +11,8 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -123,11 +126,87 @@ INSTANTIATE_TEST_SUITE_P(
             2, 1.0f},
         Fit{"WrapKeepsLineBreaks", "a\nb", engine::TextOverflow::Wrap, "a\nb", 10.0f, 1, 2, 1.0f},
         Fit{"NoneRunsOver", "aaa bbb ccc", engine::TextOverflow::None, "aaa", 1.01f, 1, 1, 1.0f},
-        Fit{"ShrinkToHalfTheWidth", "aaa bbb ccc", engine::TextOverflow::Shrink, "aaa bbb ccc", 0.5f, 2, 1,
+        Fit{"ShrinkToHalfTheWidth", "aaa bbb ccc", engine::TextOverflow::Shrink, "aaa bbb ccc", 0.5f, 1, 1,
             0.5f},
+        Fit{"ShrinkWrapsFirstWhenTwoLinesFit", "aaa bbb ccc ddd", engine::TextOverflow::Shrink, "aaa bbb",
+            1.01f, 2.2f, 2, 1.0f},
+        Fit{"ShrinkWrapsThenShrinksWhenTwoLinesStillReadLarger", "aaaa aaaa", engine::TextOverflow::Shrink,
+            "aaaa", 0.7f, 2.2f, 2, 0.7f},
+        Fit{"ShrinkNeverBreaksAWord", "aaaaaaaa", engine::TextOverflow::Shrink, "aaaa", 1.01f, 2.2f, 1, 0.5f},
         Fit{"ShrinkToTheHeight", "a\nb\nc\nd", engine::TextOverflow::Shrink, "a\nb\nc\nd", 4.0f, 0.25f, 4,
             0.25f},
         Fit{"ShrinkNeverGrows", "aaa", engine::TextOverflow::Shrink, "aaa", 3.0f, 3, 1, 1.0f}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+std::string Utf8(std::u32string_view text) {
+    std::string out;
+    for (const char32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+        } else if (c < 0x10000) {
+            out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                    static_cast<char>(0x80 | (c & 0x3F))};
+        } else {
+            out += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+                    static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+        }
+    }
+    return out;
+}
+
+// Where wrapped lines end: each line's text after the other, joined by "|".
+struct Breaks {
+    const char* Name;
+    const char* Text;
+    engine::TextOverflow Overflow;
+    // The width given: the printed width of this text on one line.
+    const char* WidthOf;
+    // The height given, in lines.
+    float HeightFactor;
+    const char* Lines;
+    friend void PrintTo(const Breaks& c, std::ostream* os) { *os << c.Name; }
+};
+
+class LabelBreaks : public LabelTest, public ::testing::WithParamInterface<Breaks> {};
+
+TEST_P(LabelBreaks, BreaksBetweenWordsAndAfterPunctuation) {
+    const Breaks& c = GetParam();
+    const glm::vec2 size(Natural(c.WidthOf).x * 1.01f, Natural(c.Text).y * c.HeightFactor);
+    engine::Label* label = AddLabel(c.Text, size);
+    label->SetOverflow(c.Overflow);
+    std::string lines;
+    for (int n = 0; n < label->LineCount(); ++n) {
+        lines += (n > 0 ? "|" : "") + Utf8(label->LineText(n));
+    }
+    EXPECT_EQ(lines, c.Lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LabelBreaks,
+    ::testing::Values(
+        // The line is full enough at the comma: it ends there rather than two words on.
+        Breaks{"AtTheClauseEnd", "猴子跳：荡到高处，越过前方的一切。", engine::TextOverflow::Wrap,
+               "猴子跳：荡到高处，越过前方的一", 3, "猴子跳：荡到高处，|越过前方的一切。"},
+        // Too short at the colon: the line runs on and breaks between characters.
+        Breaks{"PastAnEarlyClauseEnd", "变小：缩成小不点从危险旁溜过去", engine::TextOverflow::Wrap,
+               "变小：缩成小不点从危险", 3, "变小：缩成小不点从危险|旁溜过去"},
+        // "切。" never stands alone: the word before the stop goes down whole.
+        Breaks{"NeverBeforeAStop", "让一切慢下来。", engine::TextOverflow::Wrap, "让一切慢下来", 3,
+               "让一切慢|下来。"},
+        Breaks{"NeverBeforeACommaOrClosingQuote", "他说「好的」，走吧", engine::TextOverflow::Wrap,
+               "他说「好的", 3, "他说|「好的」，|走吧"},
+        Breaks{"NeverAfterAnOpeningBracket", "前方（小心", engine::TextOverflow::Wrap, "前方（", 3,
+               "前方|（小心"},
+        Breaks{"EnglishStillAtSpaces", "Run 300 m in one run", engine::TextOverflow::Wrap, "Run 300 m in", 3,
+               "Run 300 m in|one run"},
+        Breaks{"ShrinkEvensTheTwoLines", "Get 5 animals to join the queue in one run",
+               engine::TextOverflow::Shrink, "Get 5 animals to join the queue in", 2.2f,
+               "Get 5 animals to join|the queue in one run"},
+        Breaks{"ShrinkKeepsOneLineInALowBox", "Get 5 animals to join the queue in one run",
+               engine::TextOverflow::Shrink, "Get 5 animals to join the queue in", 1.0f,
+               "Get 5 animals to join the queue in one run"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct Placement {
