@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -29,19 +30,36 @@ const AdEvents& EventsOf(AdPoint type) {
     return AdEventNames.at(static_cast<std::size_t>(type));
 }
 
-void LogEvent(std::string_view name, std::string_view parameters = {}) {
+// The event lines are built in one buffer kept with room for the longest, so an event logged
+// mid-run (an animal's death) takes no memory.
+constexpr std::size_t LineRoom = 128;
+
+std::string& LineBuffer() {
+    static std::string line = [] {
+        std::string room;
+        room.reserve(LineRoom);
+        return room;
+    }();
+    return line;
+}
+
+// Logs "Analytics event <name>" followed by the parts, as they stand.
+template <class... Parts>
+void LogEvent(std::string_view name, Parts... parts) {
     if (name.empty()) {
         return;
     }
-    std::string line = "Analytics event ";
+    std::string& line = LineBuffer();
+    line.assign("Analytics event ");
     line += name;
-    line += parameters;
+    (line += ... += std::string_view(parts));
     engine::Log::Debug(line);
 }
 
 } // namespace
 
 void AnalyticsManager::Start() {
+    LineBuffer();
     engine::Log::Debug("Analytics session started");
 }
 
@@ -54,9 +72,5 @@ void AnalyticsManager::WatchAd(AdPoint type) {
 }
 
 void AnalyticsManager::SendCharactorDeadEvent(std::string_view charactorId, std::string_view deadReason) {
-    std::string parameters = " charactor_id=";
-    parameters += charactorId;
-    parameters += " dead_reason=";
-    parameters += deadReason;
-    LogEvent("charactor_dead", parameters);
+    LogEvent("charactor_dead", " charactor_id=", charactorId, " dead_reason=", deadReason);
 }

@@ -1,12 +1,29 @@
 #include "engine/platform/Log.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace engine {
 namespace {
 
+// Each kept text has room for this many bytes from the start; a longer line makes its own.
+constexpr std::size_t LineRoom = 128;
+
+// The kept lines live in a ring of KeptLines texts made with their room once, so writing a
+// line of usual length mid-frame (an animal's death) takes no memory. Readers get a copy
+// taken when they ask after a write.
 struct LogState {
-    std::deque<LogLine> Lines;
+    LogState() : Ring(Log::KeptLines) {
+        for (LogLine& line : Ring) {
+            line.Text.reserve(LineRoom);
+        }
+    }
+
+    std::vector<LogLine> Ring;
+    std::size_t First = 0;
+    std::size_t Size = 0;
+    std::deque<LogLine> Copy;
+    bool CopyCurrent = true;
     bool Echo = true;
 };
 
@@ -49,14 +66,27 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (state.Echo) {
         std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
-    if (state.Lines.size() == KeptLines) {
-        state.Lines.pop_front();
+    LogLine& line = state.Ring[(state.First + state.Size) % KeptLines];
+    if (state.Size == KeptLines) {
+        state.First = (state.First + 1) % KeptLines;
+    } else {
+        ++state.Size;
     }
-    state.Lines.push_back(LogLine{level, std::string(text)});
+    line.Level = level;
+    line.Text.assign(text);
+    state.CopyCurrent = false;
 }
 
 const std::deque<LogLine>& Log::Lines() {
-    return State().Lines;
+    LogState& state = State();
+    if (!state.CopyCurrent) {
+        state.Copy.clear();
+        for (std::size_t i = 0; i < state.Size; ++i) {
+            state.Copy.push_back(state.Ring[(state.First + i) % KeptLines]);
+        }
+        state.CopyCurrent = true;
+    }
+    return state.Copy;
 }
 
 bool Log::Contains(std::string_view fragment) {
@@ -65,8 +95,9 @@ bool Log::Contains(std::string_view fragment) {
 
 std::size_t Log::Count(std::string_view fragment) {
     std::size_t count = 0;
-    for (const LogLine& line : State().Lines) {
-        if (line.Text.find(fragment) != std::string::npos) {
+    const LogState& state = State();
+    for (std::size_t i = 0; i < state.Size; ++i) {
+        if (state.Ring[(state.First + i) % KeptLines].Text.find(fragment) != std::string::npos) {
             ++count;
         }
     }
@@ -74,7 +105,11 @@ std::size_t Log::Count(std::string_view fragment) {
 }
 
 void Log::Clear() {
-    State().Lines.clear();
+    LogState& state = State();
+    state.First = 0;
+    state.Size = 0;
+    state.Copy.clear();
+    state.CopyCurrent = true;
 }
 
 void Log::SetEcho(bool echo) {

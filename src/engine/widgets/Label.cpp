@@ -13,6 +13,12 @@ namespace engine {
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
+
+// A label keeps room for a short text (a number, a word or two) from its first text on: the
+// text, its characters, their quads and its lines, so that a counter gaining a digit
+// mid-run takes no memory.
+constexpr std::size_t ShortTextRoom = 32;
+constexpr std::size_t ShortTextLines = 2;
 constexpr std::size_t None = static_cast<std::size_t>(-1);
 
 // Malformed bytes each read as U+FFFD.
@@ -56,6 +62,7 @@ constexpr std::array<std::string_view, 3> OverflowNames{"None", "Wrap", "Shrink"
 
 void Label::SetText(std::string_view text) {
     if (text != m_text) {
+        m_text.reserve(ShortTextRoom);
         m_text = text;
         m_textChanged = true;
         MarkChanged();
@@ -283,6 +290,9 @@ void Label::Layout() {
     m_lines.clear();
     m_printedSize = glm::vec2(0.0f);
     m_shrinkScale = 1.0f;
+    m_codepoints.reserve(ShortTextRoom);
+    m_quads.reserve(ShortTextRoom);
+    m_lines.reserve(ShortTextLines);
     DecodeUtf8(m_text, m_codepoints);
     Font& font = *m_font;
     if (!font.Valid() || m_codepoints.empty() || m_fontSize <= 0.0f) {
