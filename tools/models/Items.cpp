@@ -22,7 +22,7 @@ const Colour BoneWhite = Colour::Hex(0xf1ead8);
 
 const Colour CoinGold = Colour::Hex(0xf4a800);
 const Colour CoinFace = Colour::Hex(0xffcf33);
-const Colour CoinStamp = Colour::Hex(0xd98e04);
+const Colour CoinStamp = Colour::Hex(0xe89b00);
 const Colour ChestWood = Colour::Hex(0x8b4a24);
 const Colour ChestLid = Colour::Hex(0xa65d2e);
 
@@ -34,7 +34,7 @@ json Shiny(const std::string& name, const std::string& mesh, const Colour& colou
     return part;
 }
 
-// A thick gold coin on its edge with a raised face and a stamped diamond on both sides,
+// A thick gold coin on its edge with a raised face and a diamond stamped on both sides,
 // turning about the vertical (its disc's animator keeps the tilt).
 json Coin() {
     json coin = Object("coin");
@@ -195,10 +195,11 @@ json Cage(const std::string& id, const std::string& tag, bool found) {
     constexpr double Half = 1.15;
     constexpr double Height = 2.4;
     AddChild(frame, Part("floor", "Box", Wood, {0, 0.08, 0}, {2.5, 0.16, 2.5}));
+    int beam = 0;
     for (const double side : {-Half, Half}) {
-        AddChild(frame, Shiny("beam" + std::to_string(side < 0 ? 0 : 1), "Box", bars.Shade(-0.15f), rim,
+        AddChild(frame, Shiny("beam" + std::to_string(beam++), "Box", bars.Shade(-0.15f), rim,
                               {side, Height, 0}, {0.16, 0.16, 2.46}));
-        AddChild(frame, Shiny("beam" + std::to_string(side < 0 ? 2 : 3), "Box", bars.Shade(-0.15f), rim,
+        AddChild(frame, Shiny("beam" + std::to_string(beam++), "Box", bars.Shade(-0.15f), rim,
                               {0, Height, side}, {2.46, 0.16, 0.16}));
     }
     int post = 0;
