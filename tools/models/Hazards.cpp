@@ -29,6 +29,8 @@ struct RockPalette {
     Colour Dark;
     Colour Light;
     Colour Top;
+    // How much of the top it covers: snow lies wide, moss and sand in a patch.
+    double Cover = 0.55;
 };
 
 RockPalette PaletteOf(std::string_view folder) {
@@ -39,7 +41,8 @@ RockPalette PaletteOf(std::string_view folder) {
         return {Colour::Hex(0xb5653a), Colour::Hex(0x8a4526), Colour::Hex(0xd98b5f), Colour::Hex(0xe9b98a)};
     }
     if (folder == "huoshan_rock") {
-        return {Colour::Hex(0x5d6873), Colour::Hex(0x3c444d), Colour::Hex(0x8895a3), Colour::Hex(0xf4f8fc)};
+        return {Colour::Hex(0x5d6873), Colour::Hex(0x3c444d), Colour::Hex(0x8895a3), Colour::Hex(0xf4f8fc),
+                0.75};
     }
     if (folder == "candy_rock") {
         return {Colour::Hex(0xff99c8), Colour::Hex(0xe56b9f), Colour::Hex(0xfff0f6), Colour::Hex(0xa0e7e5)};
@@ -53,7 +56,7 @@ RockPalette PaletteOf(std::string_view folder) {
     if (folder == "xuexiao_rock") {
         return {Colour::Hex(0xb5651d), Colour::Hex(0x8a4b16), Colour::Hex(0xd99050), Colour::Hex(0xf2e8cf)};
     }
-    return {Colour::Hex(0x7d838a), Colour::Hex(0x52575e), Colour::Hex(0xa8a296), Colour::Hex(0x6a994e)};
+    return {Colour::Hex(0x7d838a), Colour::Hex(0x52575e), Colour::Hex(0xa8a296), Colour::Hex(0x5b7f3f)};
 }
 
 // The contacts of a part that a runner knocks away: its effect for `seconds` and a thud.
@@ -90,7 +93,10 @@ json Rock(int size, std::string_view folder) {
     AddChild(mass, Part("stone", "Box", palette.Main, {0, 0, 0}, {0.9, 0.9, 0.9}, {40, 45, 25}));
     AddChild(mass,
              Part("facet", "Box", palette.Light, {0.12, 0.08, -0.14}, {0.72, 0.72, 0.72}, {-30, 10, 50}));
-    AddChild(mass, Part("top", "Sphere", palette.Top, {0.1, 0.53, -0.1}, {0.7, 0.3, 0.64}));
+    // A smaller patch sits higher, nearer the stone's top corner, so that it still shows.
+    const double cover = palette.Cover;
+    AddChild(mass, Part("top", "Sphere", palette.Top, {0.1, 0.53 + 0.25 * (0.75 - cover), -0.1},
+                        {cover, 0.28, 0.9 * cover}));
     return rock;
 }
 
