@@ -1,7 +1,7 @@
 // A frame of a real run on the snow island, drawn through a hidden 540 x 960 window on the
 // shipped content at a fixed seed with god mode on: the run plays on until coins, rocks,
-// crabs, boxes or meat of at least three kinds stand in the frame at once, and that frame is
-// saved as screenshots/course-things-play.png in the build folder.
+// crabs, boxes or meat of at least three kinds stand in the frame ahead of the queue at once,
+// and that frame is saved as screenshots/course-things-play.png in the build folder.
 #include "course/item/CoinCollider.h"
 #include "course/item/ItemCollider.h"
 #include "course/item/MeatCollider.h"
@@ -11,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "frame/config/GameGlobalConfig.h"
+#include "run/MainManager.h"
+#include "run/character/CharacterManager.h"
 #include "support/RunStart.h"
 #include "support/ScreenshotHarness.h"
 
@@ -23,15 +25,18 @@ namespace {
 
 class CourseThingsInPlay : public ::testing::Test {
 protected:
-    // Whether a thing of kind T stands inside the frame below the top bar, above the ground
-    // it was put on (taken pick-ups and spent copies wait far below).
+    // Whether a thing of kind T stands inside the frame below the top bar, ahead of the
+    // leader and above the ground it was put on (taken pick-ups and spent copies wait far
+    // below).
     template <class T>
     bool InView(const engine::Camera& camera) {
+        const float leader = MainManager::Instance()->Character->Controller.Transform->Position().x;
         for (const T* thing : m_shots.Game().World().FindObjectsOfType<T>()) {
             const glm::vec3 at = thing->GetTransform()->Position();
             const glm::vec3 screen = camera.WorldToScreenPoint(at);
-            if (at.y > -5.0f && screen.z > 0.0f && screen.x > 0.0f && screen.x < ScreenshotHarness::Width &&
-                screen.y > 0.0f && screen.y < ScreenshotHarness::Height * 0.85f) {
+            if (at.y > -5.0f && at.x > leader + 2.0f && screen.z > 0.0f && screen.x > 0.0f &&
+                screen.x < ScreenshotHarness::Width && screen.y > 0.0f &&
+                screen.y < ScreenshotHarness::Height * 0.85f) {
                 return true;
             }
         }

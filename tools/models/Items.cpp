@@ -136,9 +136,16 @@ json SpecialKind(const std::string& name, bool bomb, const CourseLook& look) {
     AddComponent(kind, SphereCollider({0, 0, 0}, 0.8, true));
     AddComponent(kind, {{"Type", "SpecialItemCollider"}, {"SpecialItemType", bomb ? 1 : 0}});
     if (bomb) {
-        AddChild(kind, Part("ball", "Sphere", Colour::Hex(0x22223b), {0, 0, 0}, {1.2, 1.2, 1.2}));
-        AddChild(kind, Part("fuse", "Cylinder", Wood, {0, 0.7, 0}, {0.12, 0.2, 0.12}));
-        AddChild(kind, Part("spark", "Sphere", Colour::Hex(0xffd60a), {0, 0.95, 0}, {0.25, 0.25, 0.25}));
+        // A round black bomb with a shine, a metal cap and a lit fuse, so that on snow it is
+        // not taken for a hole.
+        AddChild(kind, Shiny("ball", "Sphere", Colour::Hex(0x2b2d42), Colour::Hex(0x8d99ae), {0, 0, 0},
+                             {1.2, 1.2, 1.2}));
+        AddChild(kind, Part("shine", "Sphere", Colour::Hex(0xc9d1e0), {-0.3, 0.3, 0.22}, {0.22, 0.3, 0.22}));
+        AddChild(kind, Shiny("cap", "Cylinder", Steel, pictures::White, {0, 0.6, 0}, {0.42, 0.1, 0.42}));
+        AddChild(kind, Part("fuse", "Cylinder", Colour::Hex(0xd9b38c), {0.08, 0.84, 0}, {0.1, 0.2, 0.1},
+                            {0, 0, -25}));
+        AddChild(kind, Shiny("spark", "Sphere", Colour::Hex(0xffb703), Colour::Hex(0xfff3b0), {0.2, 1.07, 0},
+                             {0.38, 0.38, 0.38}));
     } else {
         AddChild(kind,
                  Part("shell", "Capsule", Colour::Hex(0x6c757d), {0, 0, 0}, {0.7, 0.6, 0.7}, {0, 0, 90}));

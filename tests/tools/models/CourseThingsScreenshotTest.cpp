@@ -1,6 +1,6 @@
 // The course's pick-ups and hazards close up, on the tutorial's island and on the snow, as the
-// run camera shows them nearest: the coins, the chest, the UFO, the drumstick and the
-// found cage with its animal in one frame, the crab and the island's four rocks in another
+// run camera shows them nearest: the coins, the chest, the UFO, the drumstick, the found cage
+// with its animal and the bomb in one frame, the crab and the island's four rocks in another
 // (course-things-<group>-<island>.png with the other screenshots). Each must change the pixel
 // where it stands against the bare ground, the animal must show between the cage's bars, the
 // coin must turn on its edge, and nothing may log a warning.
@@ -68,7 +68,8 @@ const std::array<Group, 2>& Groups() {
           {"Prefab/Item/meat", {2.0f, 0.0f, 1.9f}, 0.75f},
           {"Prefab/Item/item", {2.0f, 0.0f, -1.9f}, 0.6f, 0},
           {"Prefab/Item/item", {7.5f, 0.0f, -2.4f}, 1.8f, 2},
-          {"Prefab/Item/characterCageFinded", {7.5f, 0.0f, 2.4f}, 0.3f}}},
+          {"Prefab/Item/characterCageFinded", {7.5f, 0.0f, 2.4f}, 0.3f},
+          {"Prefab/Item/specialItem", {12.0f, 0.0f, 0.0f}, 1.0f, 1}}},
         {"hazards",
          {{"Prefab/Obstacle/crab", {-2.0f, 0.0f, -1.4f}, 0.5f},
           {"rockS", {-2.0f, 0.0f, 1.6f}, 0.35f, 0, true},
@@ -157,7 +158,7 @@ TEST_P(CourseThingsScreenshot, EachThingShowsCloseUp) {
             thing.Rock ? Util::GetRockPath(thing.Path, static_cast<ThemeType>(island)) : thing.Path;
         engine::GameObject* object = Place(path, thing.Position);
         engine::Transform& t = object->GetTransform();
-        if (object->Name() == "item" || object->Name() == "boxItem") {
+        if (object->Name() == "item" || object->Name() == "boxItem" || object->Name() == "specialItem") {
             for (int i = 0; i < t.ChildCount(); ++i) {
                 t.GetChild(i)->GetGameObject()->SetActive(i == thing.Kind);
             }
