@@ -8,7 +8,7 @@
 set(long_suites
     TenRuns IslandRun ScriptedRun CourseRun CourseIsland CourseWeather RunScreenshot HazardScreenshot HazardTable
     RunFrameAllocation HazardFrameAllocation RunDisplayAllocation RunEndCrash WaterEdgeScreenshot
-    TutorialByHand SaveAllCrash RunsBackToBack)
+    TutorialByHand SaveAllCrash RunsBackToBack CourseThingsInPlay)
 # Two games side by side, each drawing with two rasteriser threads beside its own.
 set(four_core_cases GameBinary.ACountOfFramesDrawsTheSamePictureOnEveryRun)
 

@@ -156,9 +156,11 @@ json Saucer(double height) {
                                 json::array({Key(0, {0, height, 0}), Key(1.5, {0, height + 40.0, 0})}))}))}));
 }
 
-// The special item turns on the spot.
-json Spin() {
-    const json turn = json::array({Key(0, {0, 0, 0}), Key(1.0, {0, 180, 0}), Key(2.0, {0, 360, 0})});
+// Turns on the spot about the vertical, once in two seconds, keeping a tilt of `tiltZ`
+// degrees: the special item stands as it is, the coin on its edge.
+json Spin(double tiltZ) {
+    const json turn =
+        json::array({Key(0, {0, 0, tiltZ}), Key(1.0, {0, 180, tiltZ}), Key(2.0, {0, 360, tiltZ})});
     return Controller(
         json::array({State("Spin", 2.0, true, json::array(), json::array({Curve("", "Rotation", turn)}))}));
 }
@@ -213,7 +215,8 @@ void AddControllers(Assets& out) {
     out.push_back({std::string(BulletController), Bullet()});
     out.push_back({std::string(ItemUfoController), Saucer(1.2)});
     out.push_back({std::string(DecorateUfoController), Saucer(5.0)});
-    out.push_back({std::string(SpinController), Spin()});
+    out.push_back({std::string(SpinController), Spin(0.0)});
+    out.push_back({std::string(CoinSpinController), Spin(90.0)});
     out.push_back({std::string(BullRunController), BullRun()});
     out.push_back({std::string(BullFlyController), BullFly()});
 }

@@ -40,6 +40,7 @@ inline constexpr std::string_view BulletController = "Animators/Course/Bullet";
 inline constexpr std::string_view ItemUfoController = "Animators/Course/ItemUfo";
 inline constexpr std::string_view DecorateUfoController = "Animators/Course/DecorateUfo";
 inline constexpr std::string_view SpinController = "Animators/Course/Spin";
+inline constexpr std::string_view CoinSpinController = "Animators/Course/CoinSpin";
 inline constexpr std::string_view BullRunController = "Animators/Course/BullRun";
 inline constexpr std::string_view BullFlyController = "Animators/Course/BullFly";
 

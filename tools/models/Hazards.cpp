@@ -20,36 +20,43 @@ const Colour Ink = pictures::Ink;
 const Colour Glow = Colour::Hex(0xff7b00);
 const Colour Ember = Colour::Hex(0xffb703);
 
-// Main, shadow and highlight colours of the boulders in one rock folder.
+// Main, shadow and highlight colours of the boulders in one rock folder, and the colour of
+// what grows or lies on top of them. Each folder dresses the islands that load it (the
+// theme's rock path): the first the city and the beach, "normal_rock" the farm, forest,
+// junkyard and desert, "haibian_rock" the canyon and "huoshan_rock" the snow.
 struct RockPalette {
     Colour Main;
     Colour Dark;
     Colour Light;
+    Colour Top;
+    // How much of the top it covers: snow lies wide, moss and sand in a patch.
+    double Cover = 0.55;
 };
 
 RockPalette PaletteOf(std::string_view folder) {
     if (folder == "bingchuan_xuedi_rock") {
-        return {Colour::Hex(0xcfe8f7), Colour::Hex(0x8fb8d8), Colour::Hex(0xffffff)};
+        return {Colour::Hex(0xa39e93), Colour::Hex(0x77726a), Colour::Hex(0xc9c3b6), Colour::Hex(0xd8cfb8)};
     }
     if (folder == "haibian_rock") {
-        return {Colour::Hex(0xd9bf8c), Colour::Hex(0xb08d57), Colour::Hex(0xf1e3c0)};
+        return {Colour::Hex(0xb5653a), Colour::Hex(0x8a4526), Colour::Hex(0xd98b5f), Colour::Hex(0xe9b98a)};
     }
     if (folder == "huoshan_rock") {
-        return {Colour::Hex(0x3d3535), Colour::Hex(0x231f20), Colour::Hex(0xff6d00)};
+        return {Colour::Hex(0x5d6873), Colour::Hex(0x3c444d), Colour::Hex(0x8895a3), Colour::Hex(0xf4f8fc),
+                0.75};
     }
     if (folder == "candy_rock") {
-        return {Colour::Hex(0xff99c8), Colour::Hex(0xe56b9f), Colour::Hex(0xfff0f6)};
+        return {Colour::Hex(0xff99c8), Colour::Hex(0xe56b9f), Colour::Hex(0xfff0f6), Colour::Hex(0xa0e7e5)};
     }
     if (folder == "shenhua_rock") {
-        return {Colour::Hex(0x9d8fc4), Colour::Hex(0x6c5b9e), Colour::Hex(0xffd166)};
+        return {Colour::Hex(0x9d8fc4), Colour::Hex(0x6c5b9e), Colour::Hex(0xc3b8e6), Colour::Hex(0xffd166)};
     }
     if (folder == "haidi_rock") {
-        return {Colour::Hex(0x4f8a8b), Colour::Hex(0x2f5d62), Colour::Hex(0xff8fa3)};
+        return {Colour::Hex(0x4f8a8b), Colour::Hex(0x2f5d62), Colour::Hex(0x7fb3b0), Colour::Hex(0xff8fa3)};
     }
     if (folder == "xuexiao_rock") {
-        return {Colour::Hex(0xb5651d), Colour::Hex(0x8a4b16), Colour::Hex(0xf2e8cf)};
+        return {Colour::Hex(0xb5651d), Colour::Hex(0x8a4b16), Colour::Hex(0xd99050), Colour::Hex(0xf2e8cf)};
     }
-    return {Colour::Hex(0x8d939a), Colour::Hex(0x5f656c), Colour::Hex(0xb8bdc2)};
+    return {Colour::Hex(0x7d838a), Colour::Hex(0x52575e), Colour::Hex(0xa8a296), Colour::Hex(0x5b7f3f)};
 }
 
 // The contacts of a part that a runner knocks away: its effect for `seconds` and a thud.
@@ -60,7 +67,8 @@ json KnockAway(const char* type, const char* effect, double seconds) {
             {"ColliderAudioType", "CharacterHitStone"}};
 }
 
-// A boulder: a big rounded stone, two lumps and a lighter cap, on its body child.
+// A boulder on its body child: a stone of slanted faces in two shades, a darker chunk at
+// its foot and a patch of moss, sand or snow lying on top.
 json Rock(int size, std::string_view folder) {
     static constexpr double Radii[4] = {0.7, 1.1, 1.6, 2.4};
     static constexpr const char* Tags[4] = {"RockS", "RockM", "RockL", "RockX"};
@@ -74,13 +82,21 @@ json Rock(int size, std::string_view folder) {
     SetTag(body, Tags[size]);
     AddComponent(body, SphereCollider({0, 0, 0}, r * 0.95, true));
     AddComponent(body, KnockAway("RockCollider", Breaks[size], 1.0));
-    AddChild(body, Part("stone", "Sphere", palette.Main, {0, 0, 0}, {2.0 * r, 1.7 * r, 1.9 * r}, {0, 20, 8}));
-    AddChild(body, Part("lump", "Sphere", palette.Dark, {-0.35 * r, -0.35 * r, 0.55 * r},
-                        {1.1 * r, 0.9 * r, 1.0 * r}));
-    AddChild(body, Part("chip", "Sphere", palette.Dark, {0.2 * r, -0.4 * r, -0.6 * r},
-                        {0.9 * r, 0.7 * r, 0.8 * r}));
-    AddChild(body, Part("cap", "Sphere", palette.Light, {-0.1 * r, 0.5 * r, 0.05 * r},
-                        {1.1 * r, 0.5 * r, 1.0 * r}));
+    // Each size leans its own way, so that a row of rocks does not repeat one shape.
+    const double turn = 35.0 * size;
+    AddChild(body, Part("chunk", "Box", palette.Dark, {-0.45 * r, -0.4 * r, 0.45 * r},
+                        {0.7 * r, 0.55 * r, 0.65 * r}, {-14, -25 + turn, 22}));
+    // Blocks turned corner up inside a squashed frame: the squash skews them into a stone of
+    // many slanted faces.
+    json& mass =
+        AddChild(body, Object("mass", {0, -0.1 * r, 0}, {0, turn, 0}, {1.55 * r, 0.95 * r, 1.35 * r}));
+    AddChild(mass, Part("stone", "Box", palette.Main, {0, 0, 0}, {0.9, 0.9, 0.9}, {40, 45, 25}));
+    AddChild(mass,
+             Part("facet", "Box", palette.Light, {0.12, 0.08, -0.14}, {0.72, 0.72, 0.72}, {-30, 10, 50}));
+    // A smaller patch sits higher, nearer the stone's top corner, so that it still shows.
+    const double cover = palette.Cover;
+    AddChild(mass, Part("top", "Sphere", palette.Top, {0.1, 0.53 + 0.25 * (0.75 - cover), -0.1},
+                        {cover, 0.28, 0.9 * cover}));
     return rock;
 }
 
@@ -136,7 +152,9 @@ json Bull(const CourseLook& look) {
 }
 
 // The crab walks by its root's animator, which moves the body; the body carries its own
-// contacts and a heavy body that physics takes over when it tips over a ground edge.
+// contacts and a heavy body that physics takes over when it tips over a ground edge. It
+// faces the runner (-x): a wide shell on three legs a side, two raised claws that the
+// view's animator snaps (each turns about its shoulder) and two eyes on top.
 json Crab() {
     json crab = WithNearTrigger("crab", "Crab", 14.0, CrabWalkController);
     json& body = AddChild(crab, Object("body", {0, 0.5, 0}));
@@ -147,11 +165,28 @@ json Crab() {
     json& view = AddChild(body, Object("view"));
     AddComponent(view, Animator(CrabController));
     const Colour shell = Colour::Hex(0xe63946);
-    AddChild(view, Part("shell", "Sphere", shell, {0, 0, 0}, {1.3, 0.7, 1.7}));
-    AddChild(view, Part("clawL", "Sphere", shell.Shade(-0.15f), {-0.8, 0.2, 0.75}, {0.6, 0.45, 0.4}));
-    AddChild(view, Part("clawR", "Sphere", shell.Shade(-0.15f), {-0.8, 0.2, -0.75}, {0.6, 0.45, 0.4}));
-    AddChild(view, Part("eyes", "Box", Ink, {-0.55, 0.45, 0}, {0.12, 0.18, 0.6}));
-    AddChild(view, Part("legs", "Box", shell.Shade(-0.3f), {0, -0.35, 0}, {0.6, 0.12, 2.2}));
+    const Colour limb = shell.Shade(-0.25f);
+    AddChild(view, Part("shell", "Sphere", shell, {0, 0.1, 0}, {1.2, 0.6, 1.7}));
+    for (const double side : {-1.0, 1.0}) {
+        for (int i = 0; i < 3; ++i) {
+            const double x = -0.3 + 0.3 * i;
+            AddChild(view,
+                     Part("leg" + std::to_string(side < 0 ? i : i + 3), "Box", limb, {x, -0.2, side * 0.95},
+                          {0.1, 0.1, 0.75}, {side * 35, 15.0 * (i - 1) * side, 0}));
+        }
+        // The claw's palm at the shoulder, two fingers open upwards in a V.
+        json& claw = AddChild(view, Object(side < 0 ? "clawR" : "clawL", {-0.5, 0.1, side * 0.8}));
+        const Colour pincer = shell.Shade(-0.08f);
+        AddChild(claw, Part("palm", "Sphere", pincer, {-0.15, 0.2, side * 0.15}, {0.5, 0.55, 0.4}));
+        AddChild(claw, Part("finger", "Cone", pincer, {-0.15, 0.62, side * 0.26}, {0.2, 0.5, 0.2},
+                            {side * 25, 0, 0}));
+        AddChild(claw, Part("thumb", "Cone", pincer, {-0.15, 0.58, side * 0.02}, {0.18, 0.42, 0.18},
+                            {-side * 20, 0, 0}));
+        AddChild(view, Part(side < 0 ? "eyeR" : "eyeL", "Sphere", pictures::White, {-0.4, 0.45, side * 0.22},
+                            {0.2, 0.24, 0.2}));
+        AddChild(view, Part(side < 0 ? "pupilR" : "pupilL", "Sphere", Ink, {-0.49, 0.48, side * 0.22},
+                            {0.08, 0.1, 0.08}));
+    }
     return crab;
 }
 

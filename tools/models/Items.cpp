@@ -20,21 +20,49 @@ const Colour Wood = Colour::Hex(0xa0522d);
 const Colour Steel = Colour::Hex(0xadb5bd);
 const Colour BoneWhite = Colour::Hex(0xf1ead8);
 
-// A disc standing upright, facing the runner (its axis along x).
+const Colour CoinGold = Colour::Hex(0xf4a800);
+const Colour CoinFace = Colour::Hex(0xffcf33);
+const Colour CoinStamp = Colour::Hex(0xe89b00);
+const Colour ChestWood = Colour::Hex(0x8b4a24);
+const Colour ChestLid = Colour::Hex(0xa65d2e);
+
+// A part whose edges shine brightly in `rim`, for metal and lit glass.
+json Shiny(const std::string& name, const std::string& mesh, const Colour& colour, const Colour& rim,
+           Vec position, Vec scale, Vec rotation = {0, 0, 0}) {
+    json part = Part(name, mesh, colour, position, scale, rotation);
+    part["Components"][0]["RimColor"] = ColourOf(rim);
+    return part;
+}
+
+// A thick gold coin on its edge with a raised face and a diamond stamped on both sides,
+// turning about the vertical (its disc's animator keeps the tilt).
 json Coin() {
     json coin = Object("coin");
     OnSensorLayer(coin);
     AddComponent(coin, SphereCollider({0, 0.9, 0}, 0.6, true));
     AddComponent(coin, {{"Type", "CoinCollider"}});
-    json& disc = AddChild(coin, Part("disc", "Cylinder", Gold, {0, 0.9, 0}, {0.9, 0.06, 0.9}, {0, 0, 90}));
-    AddChild(disc, Part("face", "Cylinder", GoldLight, {0, 0, 0}, {0.6, 1.2, 0.6}));
+    json& disc = AddChild(coin, Shiny("disc", "Cylinder", CoinGold, Colour::Hex(0xfff3b0), {0, 0.9, 0},
+                                      {1.0, 0.1, 1.0}, {0, 0, 90}));
+    AddComponent(disc, Animator(CoinSpinController));
+    AddChild(disc, Shiny("face", "Cylinder", CoinFace, pictures::White, {0, 0, 0}, {0.74, 1.2, 0.74}));
+    AddChild(disc, Part("stamp", "Box", CoinStamp, {0, 0, 0}, {0.3, 2.7, 0.3}, {0, 45, 0}));
     return coin;
 }
 
+// A wooden treasure chest, its long side to the runner: a rounded lid, gold bands over
+// body and lid, and a gold lock on the front.
 json GoldBox() {
-    json box = Part("GoldBox", "Box", Gold, {0, 0.7, 0}, {1.3, 1.1, 1.3});
-    AddChild(box, Part("lid", "Box", GoldLight, {0, 0.55, 0}, {1.08, 0.2, 1.08}));
-    AddChild(box, Part("band", "Box", Wood, {0, 0, 0}, {1.04, 0.2, 1.04}));
+    json box = Object("GoldBox", {0, 0.45, 0});
+    AddChild(box, Part("chest", "Box", ChestWood, {0, 0, 0}, {1.0, 0.9, 1.6}));
+    AddChild(box, Part("lid", "Cylinder", ChestLid, {0, 0.45, 0}, {1.0, 0.8, 0.8}, {90, 0, 0}));
+    for (const double z : {-0.55, 0.55}) {
+        const std::string side = z < 0 ? "L" : "R";
+        AddChild(box, Shiny("band" + side, "Box", Gold, pictures::White, {0, 0, z}, {1.06, 0.94, 0.16}));
+        AddChild(box, Shiny("lidBand" + side, "Cylinder", Gold, pictures::White, {0, 0.45, z},
+                            {1.06, 0.08, 0.86}, {90, 0, 0}));
+    }
+    AddChild(box, Shiny("rim", "Box", Gold, pictures::White, {0, 0.45, 0}, {1.06, 0.1, 1.66}));
+    AddChild(box, Shiny("lock", "Box", GoldLight, pictures::White, {-0.54, 0.32, 0}, {0.12, 0.36, 0.3}));
     return box;
 }
 
@@ -46,12 +74,22 @@ json BigBox() {
     return box;
 }
 
+// A wide silver saucer with a glowing dome, a ring of lights round its rim and a pale
+// beam down to the ground, hovering by its animator.
 json UfoKind() {
     json ufo = Object("Ufo", {0, 1.2, 0});
     AddComponent(ufo, Animator(ItemUfoController));
-    AddChild(ufo, Part("saucer", "Sphere", Steel, {0, 0, 0}, {1.8, 0.45, 1.8}));
-    AddChild(ufo, Part("dome", "Sphere", Colour::Hex(0x72efdd, 0.85f), {0, 0.25, 0}, {0.8, 0.6, 0.8}));
-    AddChild(ufo, Part("lights", "Cylinder", Colour::Hex(0xff006e), {0, -0.1, 0}, {1.3, 0.04, 1.3}));
+    AddChild(ufo, Shiny("saucer", "Sphere", Steel, pictures::White, {0, 0.3, 0}, {2.8, 0.6, 2.8}));
+    AddChild(ufo, Part("band", "Cylinder", Colour::Hex(0x5c677d), {0, 0.3, 0}, {3.0, 0.05, 3.0}));
+    AddChild(ufo, Shiny("dome", "Sphere", Colour::Hex(0x8cffda), pictures::White, {0, 0.62, 0},
+                        {1.15, 0.85, 1.15}));
+    for (int i = 0; i < 6; ++i) {
+        const double angle = (i + 0.5) * 3.14159265358979 / 3.0;
+        AddChild(ufo, Shiny("light" + std::to_string(i), "Sphere", Colour::Hex(i % 2 ? 0xffd60a : 0xff4d6d),
+                            pictures::White, {1.5 * std::cos(angle), 0.3, 1.5 * std::sin(angle)},
+                            {0.26, 0.26, 0.26}));
+    }
+    AddChild(ufo, Part("beam", "Cone", Colour::Hex(0xd8ffb0, 0.35f), {0, -0.45, 0}, {1.9, 1.5, 1.9}));
     return ufo;
 }
 
@@ -98,9 +136,16 @@ json SpecialKind(const std::string& name, bool bomb, const CourseLook& look) {
     AddComponent(kind, SphereCollider({0, 0, 0}, 0.8, true));
     AddComponent(kind, {{"Type", "SpecialItemCollider"}, {"SpecialItemType", bomb ? 1 : 0}});
     if (bomb) {
-        AddChild(kind, Part("ball", "Sphere", Colour::Hex(0x22223b), {0, 0, 0}, {1.2, 1.2, 1.2}));
-        AddChild(kind, Part("fuse", "Cylinder", Wood, {0, 0.7, 0}, {0.12, 0.2, 0.12}));
-        AddChild(kind, Part("spark", "Sphere", Colour::Hex(0xffd60a), {0, 0.95, 0}, {0.25, 0.25, 0.25}));
+        // A round black bomb with a shine, a metal cap and a lit fuse, so that on snow it is
+        // not taken for a hole.
+        AddChild(kind, Shiny("ball", "Sphere", Colour::Hex(0x2b2d42), Colour::Hex(0x8d99ae), {0, 0, 0},
+                             {1.2, 1.2, 1.2}));
+        AddChild(kind, Part("shine", "Sphere", Colour::Hex(0xc9d1e0), {-0.3, 0.3, 0.22}, {0.22, 0.3, 0.22}));
+        AddChild(kind, Shiny("cap", "Cylinder", Steel, pictures::White, {0, 0.6, 0}, {0.42, 0.1, 0.42}));
+        AddChild(kind, Part("fuse", "Cylinder", Colour::Hex(0xd9b38c), {0.08, 0.84, 0}, {0.1, 0.2, 0.1},
+                            {0, 0, -25}));
+        AddChild(kind, Shiny("spark", "Sphere", Colour::Hex(0xffb703), Colour::Hex(0xfff3b0), {0.2, 1.07, 0},
+                             {0.38, 0.38, 0.38}));
     } else {
         AddChild(kind,
                  Part("shell", "Capsule", Colour::Hex(0x6c757d), {0, 0, 0}, {0.7, 0.6, 0.7}, {0, 0, 90}));
@@ -118,16 +163,22 @@ json SpecialItem(const CourseLook& look) {
     return item;
 }
 
+// A roast drumstick lying across the lane: a browned, tapering joint on a white bone that
+// ends in two knobs.
 json Meat() {
     json meat = Object("meat");
     SetTag(meat, "Meat");
-    json& piece = AddChild(meat, Object("meat", {0, 0.8, 0}, {0, 0, 20}));
+    json& piece = AddChild(meat, Object("meat", {0, 0.75, 0}, {0, 65, -18}));
     OnSensorLayer(piece);
     AddComponent(piece, SphereCollider({0, 0, 0}, 0.7, true));
     AddComponent(piece, {{"Type", "MeatCollider"}});
-    AddChild(piece, Part("flesh", "Sphere", Colour::Hex(0xc1121f), {0.15, 0, 0}, {1.0, 0.75, 0.75}));
-    AddChild(piece, Part("bone", "Cylinder", BoneWhite, {-0.45, 0, 0}, {0.18, 0.35, 0.18}, {0, 0, 90}));
-    AddChild(piece, Part("knob", "Sphere", BoneWhite, {-0.85, 0, 0}, {0.32, 0.32, 0.32}));
+    const Colour roast = Colour::Hex(0xb5561f);
+    AddChild(piece, Part("flesh", "Sphere", roast, {0.25, 0, 0}, {1.1, 0.85, 0.85}));
+    AddChild(piece, Part("taper", "Sphere", roast.Shade(-0.12f), {-0.3, 0, 0}, {0.7, 0.55, 0.55}));
+    AddChild(piece, Part("crisp", "Sphere", Colour::Hex(0xe07a3a), {0.3, 0.25, 0.05}, {0.7, 0.4, 0.55}));
+    AddChild(piece, Part("bone", "Cylinder", BoneWhite, {-0.75, 0, 0}, {0.2, 0.3, 0.2}, {0, 0, 90}));
+    AddChild(piece, Part("knobA", "Sphere", BoneWhite, {-1.08, 0, 0.12}, {0.3, 0.3, 0.3}));
+    AddChild(piece, Part("knobB", "Sphere", BoneWhite, {-1.08, 0, -0.12}, {0.3, 0.3, 0.3}));
     return meat;
 }
 
@@ -139,20 +190,42 @@ json Egg(const CourseLook& look) {
     return egg;
 }
 
-// Bars around the spot where the animal waits, on the first child.
+// A square barred cage round the spot where the animal waits, on the first child: a floor,
+// four corner posts, two bars on each side and an open grille on top.
 json Cage(const std::string& id, const std::string& tag, bool found) {
     json cage = Object(id);
     SetTag(cage, tag);
     json& frame = AddChild(cage, Object("cage"));
     AddComponent(frame, BoxCollider({0, 1.0, 0}, {2.2, 2.0, 2.2}, true));
-    const Colour bars = found ? Gold : Wood;
-    AddChild(frame, Part("floor", "Cylinder", bars.Shade(-0.2f), {0, 0.05, 0}, {2.2, 0.05, 2.2}));
-    AddChild(frame, Part("roof", "Cone", found ? Colour::Hex(0xff595e) : bars.Shade(-0.1f), {0, 2.3, 0},
-                         {2.4, 0.6, 2.4}));
-    for (int i = 0; i < 6; ++i) {
-        const double angle = i * 3.14159265358979 / 3.0;
-        AddChild(frame, Part("bar" + std::to_string(i), "Cylinder", bars,
-                             {std::cos(angle), 1.0, std::sin(angle)}, {0.1, 1.0, 0.1}));
+    const Colour bars = found ? Gold : Colour::Hex(0x6c757d);
+    const Colour rim = found ? pictures::White : Colour::Hex(0xdee2e6);
+    constexpr double Half = 1.15;
+    constexpr double Height = 2.4;
+    AddChild(frame, Part("floor", "Box", Wood, {0, 0.08, 0}, {2.5, 0.16, 2.5}));
+    int beam = 0;
+    for (const double side : {-Half, Half}) {
+        AddChild(frame, Shiny("beam" + std::to_string(beam++), "Box", bars.Shade(-0.15f), rim,
+                              {side, Height, 0}, {0.16, 0.16, 2.46}));
+        AddChild(frame, Shiny("beam" + std::to_string(beam++), "Box", bars.Shade(-0.15f), rim,
+                              {0, Height, side}, {2.46, 0.16, 0.16}));
+    }
+    int post = 0;
+    for (const double x : {-Half, Half}) {
+        for (const double z : {-Half, Half}) {
+            AddChild(frame, Shiny("post" + std::to_string(post++), "Box", bars.Shade(-0.1f), rim,
+                                  {x, Height / 2, z}, {0.16, Height, 0.16}));
+        }
+    }
+    int bar = 0;
+    for (const double along : {-Half / 3, Half / 3}) {
+        for (const double side : {-Half, Half}) {
+            AddChild(frame, Shiny("bar" + std::to_string(bar++), "Cylinder", bars, rim,
+                                  {side, Height / 2, along}, {0.09, Height / 2, 0.09}));
+            AddChild(frame, Shiny("bar" + std::to_string(bar++), "Cylinder", bars, rim,
+                                  {along, Height / 2, side}, {0.09, Height / 2, 0.09}));
+        }
+        AddChild(frame, Shiny("bar" + std::to_string(bar++), "Box", bars, rim, {along, Height, 0},
+                              {0.08, 0.08, 2.4}));
     }
     return cage;
 }

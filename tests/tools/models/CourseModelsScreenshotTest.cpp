@@ -80,8 +80,9 @@ std::vector<Placed> Course() {
         {"Obstacle", "shark", {25, 0, -4}, false, 0.5f},
         {"Obstacle", "magma", {25, 0, 0}, true, 0.05f},
         {"Obstacle", "skeletons", {25, 0, 4.5f}, false, 0.45f},
-        {"Item", "characterCageUnfinded", {32, 0, -3}, false, 1.5f},
-        {"Item", "characterCageFinded", {32, 0, 3}, false, 1.5f},
+        // The cages are open between their bars, where the animal stands: their floor shows.
+        {"Item", "characterCageUnfinded", {32, 0, -3}, false, 0.12f},
+        {"Item", "characterCageFinded", {32, 0, 3}, false, 0.12f},
         {"Obstacle", "mammoth", {40, 0, -3}, false, 2.4f},
         {"Obstacle", "meteor", {40, 0, 4}, false, 0.05f},
         {"Obstacle", "rockX", {48, 0, 3}, false, 1.9f},
