@@ -199,7 +199,7 @@ TEST_P(LoadingScreenshot, TheTutorialPointerShowsItsMessage) {
     };
     sprite("Backdrop", root, "loading_bg", {1200, 2134}, 0);
     // The player's island, where the hand points.
-    sprite("Island", root, "island", {420, 262}, 1)->GetTransform().SetLocalPosition({-44, 0, 0});
+    sprite("Island", root, "island", {420, 262}, 1)->GetTransform().SetLocalPosition({-44, -50, 0});
     engine::GameObject* pointer = world.CreateGameObject("Pointer", &root->GetTransform());
     sprite("Hand", pointer, "hand", {220, 220}, 3);
     engine::Label* message = m_game->NewLabel("Message", pointer);
@@ -231,7 +231,7 @@ TEST_P(LoadingScreenshot, TheTutorialPointerShowsItsMessage) {
     EXPECT_TRUE(Light(At(shot, {-40, -54}))) << "the index finger, leaning to the left";
     EXPECT_TRUE(Light(At(shot, {-66, -131}))) << "the thumb, out at the side";
     EXPECT_FALSE(Light(At(shot, {4, -36}))) << "no finger straight up";
-    const glm::vec4 grass = At(shot, {-130, 20});
+    const glm::vec4 grass = At(shot, {-130, -30});
     EXPECT_GT(grass.y, grass.x + 0.2f) << "the island's grass at the fingertip";
     const glm::vec4 edge = At(shot, {-400, -420});
     EXPECT_TRUE(Light(edge) || edge.x > 0.9f) << "the bubble behind the message";
