@@ -82,12 +82,16 @@ TEST_P(AdCountDownScreenshot, TheCardShowsTheSecondsLeftOverTheScreens) {
     EXPECT_EQ(title->Text(), m_game->Bank().GetStaticLabelText(UiStaticLabelTextType::Ad));
     EXPECT_EQ(seconds->Text(), "3");
 
-    for (const glm::vec2 point : {glm::vec2{-450, 700}, glm::vec2{300, -700}, glm::vec2{0, 800}}) {
+    for (const glm::vec2 point :
+         {glm::vec2{-450, 700}, glm::vec2{300, -700}, glm::vec2{0, 800}, glm::vec2{-440, -600}}) {
         const glm::vec4 was = At(before, point);
         const glm::vec4 dim = At(shot, point);
         EXPECT_GT(was.x + was.y + was.z, 0.6f) << "the loading screen shows behind";
         EXPECT_LT(dim.x + dim.y + dim.z, 0.4f * (was.x + was.y + was.z) + 0.05f) << "dimmed";
     }
+    // Under the card, where the loading screen's tip box stands once a tip shows: with no
+    // tip there is no box, only the screen's sky.
+    EXPECT_GT(At(before, {-440, -600}).z, 0.5f) << "no empty dark box under the card";
     EXPECT_TRUE(Light(At(shot, {-300, -250}))) << "the card";
     EXPECT_TRUE(Light(At(shot, {300, 250}))) << "the card";
     EXPECT_GT(Count(shot, {0, 180}, {640, 150}, Ink), 40) << "the title";

@@ -144,6 +144,28 @@ TEST_F(LoadingLayer, ShowingStartsTheTipsAndHidingStopsThem) {
     EXPECT_EQ(Text(), "") << "a new showing starts afresh";
 }
 
+TEST_F(LoadingLayer, TheTipBoxShowsOnlyWhileItHoldsATip) {
+    const engine::GameObject* box = m_root->FindChild("TipPanel");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->ActiveSelf()) << "no box before the screen first shows";
+    m_layer.Show();
+    m_layer.Update();
+    EXPECT_FALSE(box->ActiveSelf()) << "no empty box while the first tip is on its way";
+    Wait(GlobalLongConst::TimeTransParaSec + GlobalLongConst::TimeTransParaSec / 10);
+    m_layer.Update();
+    ASSERT_NE(Text(), "");
+    EXPECT_TRUE(box->ActiveSelf()) << "the box comes with the tip";
+
+    m_layer.Tip()->UpdateLanguage();
+    m_layer.Update();
+    ASSERT_EQ(Text(), "");
+    EXPECT_FALSE(box->ActiveSelf()) << "a language change empties the tip, and the box goes with it";
+
+    m_layer.Hide();
+    m_layer.Show();
+    EXPECT_FALSE(box->ActiveSelf()) << "a new showing starts without the box";
+}
+
 TEST_F(LoadingLayer, ANewTipEveryFourSeconds) {
     m_layer.Show();
     Wait(2 * GlobalLongConst::TimeTransParaSec);

@@ -24,9 +24,12 @@ public:
     explicit WidgetGame(LanguageType language = LanguageType::English,
                         std::unique_ptr<engine::Backend> device = nullptr);
     // A game drawing on a hidden window of that size; null, with the test marked skipped,
-    // where no GL context can be made.
-    static std::unique_ptr<WidgetGame> OnHiddenWindow(LanguageType language, int width, int height) {
-        std::unique_ptr<engine::WindowBackend> window = enginetest::OpenHiddenWindow(width, height);
+    // where no GL context can be made. A positive `frameSeconds` makes every frame last that
+    // long, so that animations stand where the frame count says.
+    static std::unique_ptr<WidgetGame> OnHiddenWindow(LanguageType language, int width, int height,
+                                                      double frameSeconds = 0.0) {
+        std::unique_ptr<engine::WindowBackend> window =
+            enginetest::OpenHiddenWindow(width, height, frameSeconds);
         return window ? std::make_unique<WidgetGame>(language, std::move(window)) : nullptr;
     }
 

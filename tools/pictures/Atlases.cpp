@@ -9,8 +9,11 @@
 #include "Icons.h"
 #include "Islands.h"
 #include "LoadingArt.h"
+#include "LogoArt.h"
+#include "PointingHand.h"
 #include "RunScreensArt.h"
 #include "ScoreArt.h"
+#include "SplashArt.h"
 #include "ThemeLook.h"
 #include "Widgets.h"
 
@@ -170,13 +173,19 @@ void WritePartyAtlas(const std::filesystem::path& root) {
     atlas.Write(root);
 }
 
-void WriteLoadingAtlas(const std::filesystem::path& root) {
+void WriteLoadingAtlas(const std::filesystem::path& root, const std::filesystem::path& fontFile) {
+    constexpr int LogoSide = 400;
+    const int nameWidth = static_cast<int>(RibbonTextWidth * LogoSide);
+    const Lettering name = LetterToFit(fontFile, 76, GameName, nameWidth);
+    const Lettering chineseName = LetterToFit(fontFile, 84, GameNameChinese, nameWidth);
     Atlas atlas("Loading");
     atlas.Add("loading_bg", 270, 480, [](Canvas& canvas) {
         DrawLoadingSky(canvas, canvas.Area(), Colour::Hex(0x24164f), Colour::Hex(0x7b5fd6));
     });
-    atlas.Add("logo", 400, 400, [](Canvas& canvas) { DrawLogo(canvas, canvas.Area(), false); });
-    atlas.Add("logo_cn", 400, 400, [](Canvas& canvas) { DrawLogo(canvas, canvas.Area(), true); });
+    atlas.Add("logo", LogoSide, LogoSide,
+              [&name](Canvas& canvas) { DrawSplashLogo(canvas, canvas.Area(), name, false); });
+    atlas.Add("logo_cn", LogoSide, LogoSide,
+              [&chineseName](Canvas& canvas) { DrawSplashLogo(canvas, canvas.Area(), chineseName, true); });
     atlas.Add("ufo", 256, 170, [](Canvas& canvas) { DrawUfo(canvas, canvas.Area()); });
     atlas.Add("island", 256, 160, [](Canvas& canvas) { DrawLandingIsland(canvas, canvas.Area()); });
     atlas.Add("hand", 160, 160, [](Canvas& canvas) { DrawPointingHand(canvas, canvas.Area()); });

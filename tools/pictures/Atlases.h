@@ -2,7 +2,8 @@
 // head icons "000" to "074", the island icons "0" to "7" (also the head of a character
 // not yet found on that island) and the blank areas the screens copy cached pictures
 // into. Share: the poster's character area "000". Party: the sponsor icons. Loading:
-// the splash and loading screen art and the tutorial hand.
+// the splash and loading screen art and the tutorial hand; the splash letters the game's
+// name in `fontFile`.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +13,6 @@ namespace pictures {
 void WriteCommonAtlas(const std::filesystem::path& root);
 void WriteShareAtlas(const std::filesystem::path& root);
 void WritePartyAtlas(const std::filesystem::path& root);
-void WriteLoadingAtlas(const std::filesystem::path& root);
+void WriteLoadingAtlas(const std::filesystem::path& root, const std::filesystem::path& fontFile);
 
 } // namespace pictures

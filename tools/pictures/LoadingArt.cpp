@@ -60,22 +60,6 @@ void DrawLandingIsland(Canvas& canvas, const Box& area) {
     canvas.Fill(Ellipse(f.At(0.5f, 0.45f), f.Len(0.18f), f.Len(0.05f)), Gold.WithAlpha(0.8f));
 }
 
-void DrawPointingHand(Canvas& canvas, const Box& area) {
-    const Frame f{area};
-    const float edge = f.Len(0.04f);
-    const Shape finger = RoundedBox(f.Sub(0.38f, 0.06f, 0.58f, 0.6f), f.Len(0.1f));
-    const Shape palm = RoundedBox(f.Sub(0.22f, 0.44f, 0.8f, 0.94f), f.Len(0.16f));
-    const Shape hand = Union(finger, palm);
-    const Colour glove = White;
-    Inked(canvas, hand, Paint::Gradient(glove, Colour::Hex(0xdfe6f0), f.At(0, 0.1f).Y, f.At(0, 0.94f).Y),
-          edge);
-    for (int i = 0; i < 2; ++i) {
-        const float u = 0.62f + 0.1f * static_cast<float>(i);
-        canvas.Fill(Line(f.At(u, 0.56f), f.At(u, 0.7f), f.Len(0.025f)), Ink.WithAlpha(0.6f));
-    }
-    canvas.Fill(RoundedBox(f.Sub(0.24f, 0.84f, 0.78f, 0.94f), f.Len(0.05f)), Colour::Hex(0xf0545a));
-}
-
 void DrawLoadingDot(Canvas& canvas, const Box& area) {
     const Frame f{area};
     Inked(canvas, Circle(f.At(0.5f, 0.5f), f.Len(0.4f)), Gold, f.Len(0.08f));

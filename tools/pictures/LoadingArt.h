@@ -1,5 +1,5 @@
 // The pictures of the loading screens and the hub tutorial: the loading sky,
-// the flying saucer, the tip bubble, the pointing hand and the loading dots. Each fills
+// the flying saucer, the tip bubble and the loading dots (the hand is in PointingHand.h). Each fills
 // the area it is given.
 #pragma once
 
@@ -13,8 +13,6 @@ void DrawLoadingSky(Canvas& canvas, const Box& area, const Colour& top, const Co
 void DrawUfo(Canvas& canvas, const Box& area);
 // A small grassy island the saucer heads for.
 void DrawLandingIsland(Canvas& canvas, const Box& area);
-// A white glove pointing up, with a dark outline, for the tutorial.
-void DrawPointingHand(Canvas& canvas, const Box& area);
 // A plain filled disc in a soft gold, one of the loading dots.
 void DrawLoadingDot(Canvas& canvas, const Box& area);
 

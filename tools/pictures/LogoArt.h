@@ -7,6 +7,10 @@
 
 namespace pictures {
 
+// The game's name as the logos letter it: in simplified Chinese, and in every other language.
+inline constexpr const char* GameNameChinese = "跟屁虫";
+inline constexpr const char* GameName = "Tagalong";
+
 inline constexpr int LogoWidth = 512;
 inline constexpr int LogoHeight = 256;
 

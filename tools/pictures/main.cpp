@@ -1,6 +1,6 @@
 // tagalong_pictures <output folder>: draws every picture the game needs into the folder
 // (Atlas/, TextureCache/, the islands' ground textures in Texture/Ground/ and the hub's
-// logos in Texture/Logo/), the same bytes on every run, lettering the logos in the first
+// logos in Texture/Logo/), the same bytes on every run, lettering the logos and the splash in the first
 // font of the game's main font list that is installed. The build runs it.
 #include "Atlases.h"
 #include "CachedPictures.h"
@@ -43,10 +43,11 @@ int main(int argc, char** argv) {
         pictures::WriteCommonAtlas(root);
         pictures::WriteShareAtlas(root);
         pictures::WritePartyAtlas(root);
-        pictures::WriteLoadingAtlas(root);
+        const std::filesystem::path font = GameFont();
+        pictures::WriteLoadingAtlas(root, font);
         pictures::WriteCachedPictures(root);
         pictures::WriteGroundTextures(root);
-        pictures::WriteLogos(root, GameFont());
+        pictures::WriteLogos(root, font);
     } catch (const std::exception& e) {
         std::cerr << "tagalong_pictures: " << e.what() << '\n';
         return 1;
