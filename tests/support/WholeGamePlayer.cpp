@@ -202,9 +202,10 @@ void WholeGamePlayer::StartUp() {
         Reach(PlayMoment::Splash);
     }
     // Looked up, never made: asking for the screens' instance during start-up would make one.
+    // Once the screens are built the splash stays up as the loading screen of the first scene.
     const UiManager* screens = m_game.World().FindObjectOfType<UiManager>();
-    const UiLayer* loading = screens && screens->IsInit() ? screens->GetLayer(L::LoadingLayer) : nullptr;
-    if (loading && loading->IsShow() && !m_reached.contains(PlayMoment::Loading)) {
+    const UiLayer* splash = screens && screens->IsInit() ? screens->GetLayer(L::AppLoadingLayer) : nullptr;
+    if (splash && splash->IsShow() && !m_reached.contains(PlayMoment::Loading)) {
         Reach(PlayMoment::Loading);
     }
     if (TimeManager::Instance()->FirstInitFinish) {
