@@ -189,6 +189,9 @@ void WholeGamePlayer::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         m_game.Clock().Advance(FrameTicks);
         m_game.Step();
+        if (OnFrame) {
+            OnFrame(m_ledger);
+        }
     }
 }
 
@@ -259,6 +262,11 @@ void WholeGamePlayer::PlayTutorial() {
 void WholeGamePlayer::PlayHubTutorial() {
     HubPlayer hub(m_game);
     const GameData& game = *Store().GetGameData();
+    // The hub's loading screen goes once the hub has loaded, and the pointer comes up.
+    const UiLayer& loading = *UiManager::Instance()->GetLayer(L::LoadingLayer);
+    for (int i = 0; i < SceneFrameLimit && loading.IsShow(); ++i) {
+        Step();
+    }
     Step(60);
     if (!m_reached.contains(PlayMoment::HubTutorial)) {
         Reach(PlayMoment::HubTutorial);
@@ -458,7 +466,6 @@ void WholeGamePlayer::PlayRun() {
     }
     // The run's coins are credited to the balance as they come.
     const int before = Records().GlobalCoinNum() - Records().GetIntValue(RecordDataType::CurCoinNum);
-    Reach(PlayMoment::Run);
     ScriptedPlayer thumb(m_game.Engine());
     std::uniform_int_distribution<int> seconds(MinSteeredSeconds, MaxSteeredSeconds);
     const int steered = seconds(m_random) * Fps;
@@ -481,8 +488,16 @@ void WholeGamePlayer::PlayRun() {
             thumb.Steer();
         }
         Step();
+        // Two seconds in, the run is under way on the screen.
+        if (frame == 2 * Fps) {
+            Reach(PlayMoment::Run);
+        }
         if (atScore == 0 && RunStateManager::Current().Game->State == S::Score) {
             atScore = Records().GlobalCoinNum();
+            // The run's coins came in as they were picked up; the score screen settles the rest.
+            m_ledger.CoinsWon += atScore - before;
+            End();
+            Begin("settlement");
         }
         if (thumb.IsDown()) {
             continue;
@@ -502,11 +517,12 @@ void WholeGamePlayer::PlayRun() {
         throw std::runtime_error("the run never settled");
     }
     Reach(PlayMoment::Score);
-    // The run's coins came in as they were picked up; the settlement credits the missions'
-    // coins and the run's doubled sum the score screen shows.
+    // The settlement credits the missions' coins and the run's doubled sum the score screen shows.
     const MissionData& missions = *Store().GetMissionData();
-    m_ledger.CoinsWon += (atScore ? atScore : Records().GlobalCoinNum()) - before +
-                         missions.GetAllScoreAchieve() + Records().GetIntValue(RecordDataType::CurCoinNum);
+    if (atScore == 0) {
+        m_ledger.CoinsWon += Records().GlobalCoinNum() - before;
+    }
+    m_ledger.CoinsWon += missions.GetAllScoreAchieve() + Records().GetIntValue(RecordDataType::CurCoinNum);
     for (int i = 0; i < missions.GetScoreMissionNumber(); ++i) {
         m_ledger.Finished.insert(missions.GetScoreMissionElementId(i));
     }

@@ -73,6 +73,8 @@ public:
     std::function<void(PlayMoment)> OnMoment;
     // Told when an action begins and when it has ended (the ledger then holds its after-state).
     std::function<void(const PlayerLedger&)> OnBook;
+    // Told after each frame the player steps itself (the kill test's child dies in one).
+    std::function<void(const PlayerLedger&)> OnFrame;
 
 private:
     void Begin(const char* action);

@@ -2,13 +2,18 @@
 // on the shipped content and a data folder (a fresh one, or one an earlier player left), plays
 // it for a number of frames with the seed given, and writes its ledger as JSON at the start and
 // end of every action and at exit (to a new file, then renamed over the old, so that a reader
-// never finds half of one). With --trace it prints the frame and the action under way after
-// each frame; with --resident it prints the resident memory every 1000 frames.
+// never finds half of one), printing a line for each. It prints what the store held once
+// the game had started ("boot" and the values); with --resident it prints the resident memory
+// every 1000 frames; with --kill-in KIND --kill-skip N it kills itself with SIGKILL in the
+// N-th frame it steps during actions of that kind ("run", "settlement", "coins" for the
+// machines' and the animals' level-ups and stores, "party").
 #include "engine/platform/Log.h"
+#include "game/TimeManager.h"
 #include "support/GameHarness.h"
 #include "support/WholeGamePlayer.h"
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +30,16 @@ struct Arguments {
     std::uint64_t Seed = 1;
     std::int64_t ClockTicks = 0;
     bool Resident = false;
+    std::string KillIn;
+    int KillSkip = 0;
 };
+
+bool OfKind(const std::string& action, const std::string& kind) {
+    if (kind == "coins") {
+        return action == "collect" || action == "island level-up" || action == "animal level-up";
+    }
+    return action == kind;
+}
 
 bool Number(std::string_view text, auto& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -53,6 +67,12 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
             }
         } else if (flag == "--seed") {
             if (!Number(value, arguments.Seed)) {
+                return false;
+            }
+        } else if (flag == "--kill-in") {
+            arguments.KillIn = value;
+        } else if (flag == "--kill-skip") {
+            if (!Number(value, arguments.KillSkip)) {
                 return false;
             }
         } else if (flag == "--clock") {
@@ -91,7 +111,7 @@ int main(int argc, char** argv) {
     Arguments arguments;
     if (!Parse(argc, argv, arguments)) {
         std::fprintf(stderr, "usage: tagalong_player --data-dir DIR --ledger FILE [--frames N] [--seed S] "
-                             "[--clock TICKS] [--resident]\n");
+                             "[--clock TICKS] [--resident] [--kill-in KIND --kill-skip N]\n");
         return 64;
     }
     engine::Log::SetEcho(false);
@@ -110,9 +130,24 @@ int main(int argc, char** argv) {
                     ledger.Coins());
         std::fflush(stdout);
     };
+    int killCountDown = arguments.KillSkip;
+    player.OnFrame = [&](const PlayerLedger& ledger) {
+        if (!arguments.KillIn.empty() && OfKind(ledger.Action, arguments.KillIn) && killCountDown-- == 0) {
+            std::printf("kill %llu %s\n", static_cast<unsigned long long>(player.Frames()),
+                        ledger.Action.c_str());
+            std::fflush(stdout);
+            std::raise(SIGKILL);
+        }
+    };
     std::uint64_t nextSample = 0;
+    bool booted = false;
     while (player.Frames() < arguments.Frames) {
         player.PlayNextStep();
+        if (!booted && TimeManager::Instance()->FirstInitFinish) {
+            booted = true;
+            std::printf("boot %s\n", player.Ledger().After.Json().c_str());
+            std::fflush(stdout);
+        }
         if (arguments.Resident && player.Frames() >= nextSample) {
             std::printf("resident %llu %ld\n", static_cast<unsigned long long>(player.Frames()),
                         ResidentKilobytes());
