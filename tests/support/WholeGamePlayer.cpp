@@ -535,8 +535,8 @@ void WholeGamePlayer::PlayRun() {
 }
 
 void WholeGamePlayer::LeaveScore() {
-    m_homeAfterScore = m_random() % 3 != 0;
-    if (!m_homeAfterScore) {
+    // Two times in three the player goes home; else it plays again at once.
+    if (m_random() % 3 == 0) {
         Tap("ReplayButton");
         return;
     }

@@ -101,5 +101,4 @@ private:
     std::mt19937_64 m_random;
     PlayerLedger m_ledger;
     std::set<PlayMoment> m_reached;
-    bool m_homeAfterScore = true;
 };
