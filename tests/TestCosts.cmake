@@ -8,9 +8,11 @@
 set(long_suites
     TenRuns IslandRun ScriptedRun CourseRun CourseIsland CourseWeather RunScreenshot HazardScreenshot HazardTable
     RunFrameAllocation HazardFrameAllocation RunDisplayAllocation RunEndCrash WaterEdgeScreenshot
-    TutorialByHand SaveAllCrash RunsBackToBack CourseThingsInPlay)
+    TutorialByHand SaveAllCrash RunsBackToBack CourseThingsInPlay PlayPath)
 # Two games side by side, each drawing with two rasteriser threads beside its own.
 set(four_core_cases GameBinary.ACountOfFramesDrawsTheSamePictureOnEveryRun)
+# Eight whole-game players killed and started again side by side.
+set(eight_core_cases PlayerKill.EveryKillLeavesAnIntactStoreHoldingOneConsistentSave)
 
 foreach(name IN LISTS tagalong_tests_TESTS)
     string(REGEX REPLACE "^([^/]+/)?([^.]+)\\..*$" "\\2" suite "${name}")
@@ -22,5 +24,10 @@ foreach(name IN LISTS tagalong_tests_TESTS)
     list(FIND four_core_cases "${name}" four_cores)
     if(four_cores GREATER -1)
         set_tests_properties("${name}" PROPERTIES PROCESSORS 4 COST 100)
+    endif()
+    list(FIND eight_core_cases "${name}" eight_cores)
+    if(eight_cores GREATER -1)
+        # Two hundred kills, each a boot and some minutes of play: a loaded machine needs longer.
+        set_tests_properties("${name}" PROPERTIES PROCESSORS 8 COST 100 TIMEOUT 900)
     endif()
 endforeach()

@@ -9,8 +9,13 @@ extern char** environ;
 
 GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                 const std::vector<std::string>& launcher) {
+    return RunProgram(TAGALONG_GAME_BINARY, arguments, environment, launcher);
+}
+
+GameRun RunProgram(const std::string& binary, const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment, const std::vector<std::string>& launcher) {
     std::vector<std::string> args = launcher;
-    args.push_back(TAGALONG_GAME_BINARY);
+    args.push_back(binary);
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& a : args) {

@@ -1,4 +1,5 @@
-// Runs the game binary as a child process and collects its exit status and output.
+// Runs the game binary (or another program of the build) as a child process and collects its exit status and
+// output.
 #pragma once
 
 #include <string>
@@ -14,3 +15,7 @@ struct GameRun {
 // appended to it, as `unshare ... sh -c '...; exec "$@"'` does.
 GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
                 const std::vector<std::string>& launcher = {});
+// The same for another program of the build (the whole-game player).
+GameRun RunProgram(const std::string& binary, const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment = {},
+                   const std::vector<std::string>& launcher = {});

@@ -9,14 +9,15 @@
 #include "run/character/CharacterManager.h"
 #include "run/input/InputManager.h"
 #include "run/state/RunStateManager.h"
+#include "support/ScreenTaps.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-engine::HeadlessBackend& Device(engine::Engine& engine) {
-    return dynamic_cast<engine::HeadlessBackend&>(engine.Device());
+engine::Backend& Device(engine::Engine& engine) {
+    return engine.Device();
 }
 
 } // namespace
@@ -69,7 +70,7 @@ bool RunSteering::Target(float& z) {
 }
 
 void RunSteering::Press(glm::vec2 at) {
-    Device(m_engine).QueueTouch(0, engine::TouchPhase::Began, at);
+    QueueFinger(m_engine, engine::TouchPhase::Began, at);
     m_down = true;
     m_at = at;
 }
@@ -88,7 +89,7 @@ void RunSteering::Steer() {
         Lift();
         return;
     }
-    engine::HeadlessBackend& device = Device(m_engine);
+    const engine::Backend& device = Device(m_engine);
     const float width = static_cast<float>(device.ScreenWidth());
     // Low on the screen, clear of the run display's buttons.
     const glm::vec2 home(width * 0.5f, static_cast<float>(device.ScreenHeight()) * 0.3f);
@@ -106,13 +107,13 @@ void RunSteering::Steer() {
         Lift();
         return;
     }
-    device.QueueTouch(0, engine::TouchPhase::Moved, next);
+    QueueFinger(m_engine, engine::TouchPhase::Moved, next);
     m_at = next;
 }
 
 void RunSteering::Lift() {
     if (m_down) {
-        Device(m_engine).QueueTouch(0, engine::TouchPhase::Ended, m_at);
+        QueueFinger(m_engine, engine::TouchPhase::Ended, m_at);
         m_down = false;
     }
 }

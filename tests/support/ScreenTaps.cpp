@@ -8,11 +8,15 @@
 #include "engine/widgets/UiCamera.h"
 #include "engine/widgets/UiRoot.h"
 
+#include <SDL.h>
 #include <vector>
 
 namespace {
 
-glm::vec2 ScreenSize(const engine::HeadlessBackend& device) {
+// The touch screen a window's finger is reported on (any device but SDL's mouse).
+constexpr SDL_TouchID WindowTouchDevice = 1;
+
+glm::vec2 ScreenSize(const engine::Backend& device) {
     return {static_cast<float>(device.ScreenWidth()), static_cast<float>(device.ScreenHeight())};
 }
 
@@ -25,11 +29,10 @@ std::optional<glm::vec2> HitPoint(engine::Engine& engine, const engine::BoxColli
     const engine::World& world = engine.GetWorld();
     const engine::UiCamera* camera = engine::UiCamera::Main(world);
     const engine::UiRoot* root = engine::UiRoot::Main(world);
-    const auto* device = dynamic_cast<const engine::HeadlessBackend*>(&engine.Device());
-    if (!camera || !root || !device || !collider.IsActiveAndEnabled()) {
+    if (!camera || !root || !collider.IsActiveAndEnabled()) {
         return std::nullopt;
     }
-    const glm::vec2 point = root->CanvasToScreen(collider.CanvasRect().Center(), ScreenSize(*device));
+    const glm::vec2 point = root->CanvasToScreen(collider.CanvasRect().Center(), ScreenSize(engine.Device()));
     if (IsWithin(camera->Raycast(point), collider.GetGameObject())) {
         return point;
     }
@@ -45,11 +48,30 @@ bool TapAt(engine::Engine& engine, const std::optional<glm::vec2>& point) {
 }
 
 void Touch(engine::Engine& engine, engine::TouchPhase phase, glm::vec2 at) {
-    dynamic_cast<engine::HeadlessBackend&>(engine.Device()).QueueTouch(0, phase, at);
+    QueueFinger(engine, phase, at);
     engine.Step();
 }
 
 } // namespace
+
+void QueueFinger(engine::Engine& engine, engine::TouchPhase phase, glm::vec2 at) {
+    if (auto* headless = dynamic_cast<engine::HeadlessBackend*>(&engine.Device())) {
+        headless->QueueTouch(0, phase, at);
+        return;
+    }
+    // A window hears the finger from the window system, as a touch screen reports it: y from
+    // the top, both as parts of the screen.
+    SDL_Event event{};
+    event.type = phase == engine::TouchPhase::Began   ? SDL_FINGERDOWN
+                 : phase == engine::TouchPhase::Ended ? SDL_FINGERUP
+                                                      : SDL_FINGERMOTION;
+    event.tfinger.touchId = WindowTouchDevice;
+    event.tfinger.fingerId = 0;
+    event.tfinger.x = at.x / static_cast<float>(engine.Device().ScreenWidth());
+    event.tfinger.y = 1.0f - at.y / static_cast<float>(engine.Device().ScreenHeight());
+    event.tfinger.pressure = 1.0f;
+    SDL_PushEvent(&event);
+}
 
 void TapScreen(engine::Engine& engine, glm::vec2 at) {
     Touch(engine, engine::TouchPhase::Began, at);

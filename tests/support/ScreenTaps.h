@@ -27,6 +27,9 @@ std::optional<glm::vec2> ButtonPoint(engine::Engine& engine, const engine::GameO
 bool TapButton(engine::Engine& engine, std::string_view button);
 bool TapButton(engine::Engine& engine, const engine::GameObject& button);
 
+// Queues the finger's event at a screen point (pixels from the bottom-left) for the next
+// frame, on the headless device or as the window system reports a touch.
+void QueueFinger(engine::Engine& engine, engine::TouchPhase phase, glm::vec2 at);
 // A finger down at a screen point (pixels from the bottom-left) and up a frame later (two
 // frames stepped).
 void TapScreen(engine::Engine& engine, glm::vec2 at);

@@ -11,6 +11,7 @@
 #include "run/MainManager.h"
 #include "run/character/CharacterManager.h"
 #include "support/RunStart.h"
+#include "support/ScreenTaps.h"
 
 #include <algorithm>
 #include <array>
@@ -129,8 +130,7 @@ bool Crosses(const std::vector<ScriptedPlayer::Span>& blocked, float from, float
 
 } // namespace
 
-ScriptedPlayer::ScriptedPlayer(engine::Engine& engine)
-    : m_engine(engine), m_device(dynamic_cast<engine::HeadlessBackend&>(engine.Device())) {
+ScriptedPlayer::ScriptedPlayer(engine::Engine& engine) : m_engine(engine), m_device(engine.Device()) {
     m_colliders.reserve(4096);
     m_near.reserve(64);
     m_far.reserve(64);
@@ -138,6 +138,19 @@ ScriptedPlayer::ScriptedPlayer(engine::Engine& engine)
 }
 
 void ScriptedPlayer::Step() {
+    Steer();
+    StepPlaying(m_engine);
+}
+
+void ScriptedPlayer::Lift() {
+    if (m_fingerDown) {
+        const float screenY = static_cast<float>(m_device.ScreenHeight()) * 0.3f;
+        QueueFinger(m_engine, engine::TouchPhase::Ended, {m_fingerX, screenY});
+        m_fingerDown = false;
+    }
+}
+
+void ScriptedPlayer::Steer() {
     const MainManager* main = MainManager::Instance();
     if (main && main->Character && main->Character->Controller.Transform) {
         const glm::vec3 leader = Queue().Controller.Transform->Position();
@@ -145,7 +158,6 @@ void ScriptedPlayer::Step() {
         m_targetZ = PickLane(leader.z);
         Drag(m_targetZ - leader.z);
     }
-    StepPlaying(m_engine);
 }
 
 void ScriptedPlayer::ReadAhead(float leaderX) {
@@ -242,16 +254,16 @@ void ScriptedPlayer::Drag(float dz) {
         m_fingerX = std::abs(pixels) < 1.0f ? screenWidth * 0.5f
                     : pixels > 0.0f         ? ScreenInset
                                             : screenWidth - ScreenInset;
-        m_device.QueueTouch(0, engine::TouchPhase::Began, {m_fingerX, screenY});
+        QueueFinger(m_engine, engine::TouchPhase::Began, {m_fingerX, screenY});
         m_fingerDown = true;
         return;
     }
     const float next = m_fingerX + pixels;
     if (next < ScreenInset || next > screenWidth - ScreenInset) {
-        m_device.QueueTouch(0, engine::TouchPhase::Ended, {m_fingerX, screenY});
+        QueueFinger(m_engine, engine::TouchPhase::Ended, {m_fingerX, screenY});
         m_fingerDown = false;
         return;
     }
     m_fingerX = next;
-    m_device.QueueTouch(0, engine::TouchPhase::Moved, {m_fingerX, screenY});
+    QueueFinger(m_engine, engine::TouchPhase::Moved, {m_fingerX, screenY});
 }

@@ -31,6 +31,12 @@ public:
     // Reads the world and queues this frame's touch, then steps the engine one frame, closing
     // the pause after a catch as a player would.
     void Step();
+    // Reads the world and queues this frame's touch only, for a caller that steps the frame
+    // itself and taps the pop-ups.
+    void Steer();
+    // Lifts the finger (a frame before a tap elsewhere).
+    void Lift();
+    bool IsDown() const { return m_fingerDown; }
     // The lane the player steers for, in z.
     float TargetZ() const { return m_targetZ; }
 
@@ -46,7 +52,7 @@ private:
     void Drag(float dz);
 
     engine::Engine& m_engine;
-    engine::HeadlessBackend& m_device;
+    engine::Backend& m_device;
     std::vector<engine::Collider*> m_colliders;
     std::vector<Span> m_near;
     std::vector<Span> m_far;
