@@ -2,8 +2,8 @@
 // bar and shot in English and simplified Chinese as screenshots/hub-<pop-up>-<language>.png:
 // the settings (music, sound and quality switches, language, game service and contact), the
 // popularity page (six ways to earn it) and the missions (the active missions with their
-// change buttons). Chosen areas (in canvas units; the shot has half as many pixels a side)
-// show the card and each part in its place.
+// change buttons, dark enough for their white captions). Chosen areas (in canvas units; the
+// shot has half as many pixels a side) show the card and each part in its place.
 #include "ScreenAreas.h"
 #include "data/DataManager.h"
 #include "data/RecordData.h"
@@ -60,7 +60,7 @@ const std::vector<PopUp> PopUps = {
      "MissionCloseButton",
      UiLayerType::MissionLayer,
      {{"the close button", {420, 340}, {90, 90}, Red, 1000},
-      {"the rows' change buttons", {320, 10}, {190, 400}, Blue, 3500},
+      {"the rows' change buttons", {320, 10}, {190, 400}, DeepBlue, 3500},
       {"the rows' texts", {-120, 10}, {580, 400}, Ink, 300}}},
 };
 

@@ -5,6 +5,7 @@
 // (and its share) and the share pause after a new animal's catch, also for a description
 // that must break between words. The buttons are tapped where they are drawn; every text
 // fits its box and the game warns of nothing.
+#include "ScreenAreas.h"
 #include "data/CharacterData.h"
 #include "data/DataBalance.h"
 #include "data/DataManager.h"
@@ -91,10 +92,6 @@ protected:
         return Part(type, name).GetComponent<engine::Label>()->Text();
     }
     // The relative luminance of a drawn colour (0 black, 1 white).
-    static float Luminance(const glm::vec4& c) {
-        const auto linear = [](float v) { return std::pow(v, 2.2f); };
-        return 0.2126f * linear(c.x) + 0.7152f * linear(c.y) + 0.0722f * linear(c.z);
-    }
     static RunGameState& Game() { return *RunStateManager::Current().Game; }
     static RecordData& Records() { return *DataManager::Instance()->GetRecordData(); }
 
@@ -226,7 +223,7 @@ TEST_P(RunScreenshot, TheRunsScreensOverTheRun) {
         (button - glm::vec2(ScreenshotHarness::Width, ScreenshotHarness::Height) * 0.5f) *
             (1080.0f / ScreenshotHarness::Width) +
         glm::vec2(90.0f, -30.0f);
-    EXPECT_LT(Luminance(ScreenshotHarness::CanvasPixel(scoreShot, canvas)), 0.18f)
+    EXPECT_LT(uitest::colours::Luminance(ScreenshotHarness::CanvasPixel(scoreShot, canvas)), 0.18f)
         << "the change button's body";
 
     // The share button shares a picture of the whole score screen.

@@ -7,6 +7,7 @@
 #include "CanvasPixels.h"
 #include "support/ScreenshotHarness.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -45,6 +46,16 @@ inline bool Orange(const glm::vec4& c) {
 }
 inline bool Blue(const glm::vec4& c) {
     return c.z > 0.8f && c.x < 0.4f && c.y > 0.5f;
+}
+// The relative luminance of a shot's colour; white text reads on a colour below 0.18 (a
+// contrast of 4.5 or more).
+inline float Luminance(const glm::vec4& c) {
+    const auto linear = [](float v) { return std::pow(v, 2.2f); };
+    return 0.2126f * linear(c.x) + 0.7152f * linear(c.y) + 0.0722f * linear(c.z);
+}
+// A button tinted dark enough for a white caption (the missions' change buttons).
+inline bool DeepBlue(const glm::vec4& c) {
+    return c.z > 0.5f && c.z > c.y + 0.2f && c.x < 0.25f && Luminance(c) < 0.18f;
 }
 inline bool Purple(const glm::vec4& c) {
     return c.x > 0.5f && c.z > 0.8f && c.y < 0.5f;
