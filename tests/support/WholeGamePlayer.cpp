@@ -345,16 +345,21 @@ void WholeGamePlayer::StartRunFromHub() {
     End();
 }
 
-// The start island's machine: its panel's level-up, at the price it asks.
-void WholeGamePlayer::LevelUpIsland() {
+// Taps the island, then its vending machine; whether the machine's view opened.
+bool WholeGamePlayer::OpenMachine(int island) {
     HubPlayer hub(m_game);
-    const int island = Store().GetGameData()->StartThemeOrCity();
     hub.TapIsland(island);
     if (!hub.WaitFor(EduState::Level1)) {
-        return;
+        return false;
     }
     hub.TapMachine(island);
-    if (!hub.WaitFor(EduState::VendingMachine)) {
+    return hub.WaitFor(EduState::VendingMachine);
+}
+
+// The start island's machine: its panel's level-up, at the price it asks.
+void WholeGamePlayer::LevelUpIsland() {
+    const int island = Store().GetGameData()->StartThemeOrCity();
+    if (!OpenMachine(island)) {
         return;
     }
     ThemeData& islands = *Store().GetThemeData();
@@ -373,14 +378,8 @@ void WholeGamePlayer::LevelUpIsland() {
 
 // The start island's machine: its store collected, the coins the panel showed stored.
 void WholeGamePlayer::CollectStore() {
-    HubPlayer hub(m_game);
     const int island = Store().GetGameData()->StartThemeOrCity();
-    hub.TapIsland(island);
-    if (!hub.WaitFor(EduState::Level1)) {
-        return;
-    }
-    hub.TapMachine(island);
-    if (!hub.WaitFor(EduState::VendingMachine)) {
+    if (!OpenMachine(island)) {
         return;
     }
     const int stored = Store().GetThemeData()->GetCurStore(Island(island));

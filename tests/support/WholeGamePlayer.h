@@ -89,6 +89,7 @@ private:
     void PlayHubTurn();
     void PlayRun();
     void LeaveScore();
+    bool OpenMachine(int island);
     void LevelUpIsland();
     void CollectStore();
     void LevelUpAnimal();

@@ -91,7 +91,6 @@ protected:
     static std::string TextOf(UiLayerType type, const char* name) {
         return Part(type, name).GetComponent<engine::Label>()->Text();
     }
-    // The relative luminance of a drawn colour (0 black, 1 white).
     static RunGameState& Game() { return *RunStateManager::Current().Game; }
     static RecordData& Records() { return *DataManager::Instance()->GetRecordData(); }
 
@@ -102,6 +101,26 @@ protected:
             StepPlaying(m_shots->Engine());
         }
         return done();
+    }
+
+    // Plays into the run, where an animal the player has never had waits ahead of the leader;
+    // whether its catch paused the run for its share (shown for half a second).
+    bool CatchANewAnimal() {
+        if (!StepToPlay(m_shots->Engine())) {
+            return false;
+        }
+        GameGlobalConfig::Instance()->GlobalGode = true;
+        const engine::Transform& leader = *MainManager::Instance()->Character->Controller.Transform;
+        const glm::vec3 ahead = leader.Position() + glm::vec3(7.0f, 0.0f, 0.0f);
+        PlaceWaitingAnimal({ahead.x, 0.0f, ahead.z});
+        for (int frame = 0; frame < 180 && !Shown(UiLayerType::SharePauseLayer); ++frame) {
+            m_shots->Step();
+        }
+        if (!Shown(UiLayerType::SharePauseLayer)) {
+            return false;
+        }
+        m_shots->Step(30);
+        return true;
     }
 
     std::unique_ptr<ScreenshotHarness> m_shots;
@@ -238,17 +257,7 @@ TEST_P(RunScreenshot, ACatchPausesTheRunForItsShare) {
     if (!m_shots->Ready()) {
         return;
     }
-    ASSERT_TRUE(StepToPlay(m_shots->Engine()));
-    GameGlobalConfig::Instance()->GlobalGode = true;
-    // An animal the player has never had waits ahead of the leader; its catch pauses the run.
-    const engine::Transform& leader = *MainManager::Instance()->Character->Controller.Transform;
-    const glm::vec3 ahead = leader.Position() + glm::vec3(7.0f, 0.0f, 0.0f);
-    PlaceWaitingAnimal({ahead.x, 0.0f, ahead.z});
-    for (int frame = 0; frame < 180 && !Shown(UiLayerType::SharePauseLayer); ++frame) {
-        m_shots->Step();
-    }
-    ASSERT_TRUE(Shown(UiLayerType::SharePauseLayer));
-    m_shots->Step(30);
+    ASSERT_TRUE(CatchANewAnimal());
     Shot("share-pause");
     // The poster was redrawn for the caught animal: its head icon is named by its type.
     const int caught = RunScreenView::Current().LastNewCharacterId;
@@ -277,16 +286,7 @@ TEST_P(RunScreenshot, TheMonkeyLeapsShareCardBreaksItsLinesBetweenWords) {
     if (!m_shots->Ready()) {
         return;
     }
-    ASSERT_TRUE(StepToPlay(m_shots->Engine()));
-    GameGlobalConfig::Instance()->GlobalGode = true;
-    const engine::Transform& leader = *MainManager::Instance()->Character->Controller.Transform;
-    const glm::vec3 ahead = leader.Position() + glm::vec3(7.0f, 0.0f, 0.0f);
-    PlaceWaitingAnimal({ahead.x, 0.0f, ahead.z});
-    for (int frame = 0; frame < 180 && !Shown(UiLayerType::SharePauseLayer); ++frame) {
-        m_shots->Step();
-    }
-    ASSERT_TRUE(Shown(UiLayerType::SharePauseLayer));
-    m_shots->Step(30);
+    ASSERT_TRUE(CatchANewAnimal());
     Shot("share-pause-leap");
     const int caught = RunScreenView::Current().LastNewCharacterId;
     ASSERT_EQ(DataManager::Instance()->GetCharacterData()->GetCharacterType(caught), MonkeyLeapType);
