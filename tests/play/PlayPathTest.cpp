@@ -66,8 +66,6 @@ TEST_P(PlayPath, AFreshGameGoesFromTheSplashThroughTheTutorialsToRunsAndBackToTh
                                  : moment == M::Loading ? "loading"
                                                         : place->Name;
         const int count = static_cast<int>(std::count(seen.begin(), seen.end(), moment));
-        if (moment == M::Hub || moment == M::HubAgain) {
-        }
         if (count == 1) {
             m_shots.Shot("play-path-" + std::to_string(++step) + "-" + name + "-" + GetParam().Name);
         }
