@@ -68,7 +68,9 @@ void LightMapTest::MakeButtons() {
         void (LightMapTest::*Press)();
     } buttons[] = {{"show", &LightMapTest::Show}, {"hide", &LightMapTest::Hide}};
     glm::vec2 at = FirstButton;
-    for (const auto& [name, press] : buttons) {
+    for (const auto& button : buttons) {
+        const char* name = button.Name;
+        void (LightMapTest::*press)() = button.Press;
         engine::GameObject* object = world.CreateGameObject(name, &panel->GetTransform());
         object->GetTransform().SetLocalPosition({at, 0.0f});
         auto* label = object->AddComponent<engine::Label>();
