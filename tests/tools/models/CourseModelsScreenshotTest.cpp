@@ -3,6 +3,7 @@
 // weather with the island's fog, and a row of hazards and rewards. Saved as
 // course-models-<island>.png in the test build folder. Each hazard and reward must change
 // the pixel where it stands against a frame of the bare course, so none is lost off screen.
+#include "IslandView.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,16 +11,13 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HiddenWindow.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/window/WindowBackend.h"
 #include "frame/GlobalFloatConst.h"
 #include "frame/GlobalStringConst.h"
 #include "models/Course.h"
-#include "pictures/ThemeLook.h"
 #include "run/RunLayers.h"
 #include "support/TestWorld.h"
 
@@ -141,27 +139,8 @@ protected:
     // The run camera half way from its near pose to its far one (a queue of a few animals)
     // behind a leader at the origin, and the island's sky, fog and sun, as bright as the run's.
     engine::Camera* SetUpView(int island, const nlohmann::json& sceneLook) {
-        engine::GameObject* eye = World().CreateGameObject("Camera");
-        eye->GetTransform().SetPosition({-23.0f, 18.0f, 0.0f});
-        eye->GetTransform().SetLocalEulerAngles({38.0f, 90.0f, 0.0f});
-        engine::Camera* camera = eye->AddComponent<engine::Camera>();
-        const pictures::Colour sky = pictures::LookOfTheme(island).Sky;
-        camera->SetBackgroundColor({sky.R, sky.G, sky.B, 1.0f});
-        camera->SetFieldOfView(60.0f);
-        camera->SetClipPlanes(0.5f, 400.0f);
-        engine::GameObject* sun = World().CreateGameObject("Sun");
-        sun->GetTransform().SetLocalEulerAngles({50.0f, 60.0f, 0.0f});
-        engine::Light* light = sun->AddComponent<engine::Light>();
-        light->SetColor(glm::vec3(1.0f));
-        light->SetIntensity(GlobalFloatConst::LightIntensity.at(static_cast<std::size_t>(island)));
-        engine::RenderSettings& look = engine::RenderSettings::Current();
-        look.Fog = true;
-        look.FogColor = {sceneLook["FogColor"][0], sceneLook["FogColor"][1], sceneLook["FogColor"][2]};
-        look.AmbientLight = {sceneLook["AmbientLight"][0], sceneLook["AmbientLight"][1],
-                             sceneLook["AmbientLight"][2]};
-        look.FogStart = sceneLook["FogStart"];
-        look.FogEnd = sceneLook["FogEnd"];
-        return camera;
+        return modeltest::IslandView(World(), island, sceneLook, {-23.0f, 18.0f, 0.0f}, {38.0f, 90.0f, 0.0f},
+                                     GlobalFloatConst::LightIntensity.at(static_cast<std::size_t>(island)));
     }
 
     // What the packages do on a spawn: one kind of a many-kinds reward shows at a time.

@@ -4,6 +4,7 @@
 // (course-things-<group>-<island>.png with the other screenshots). Each must change the pixel
 // where it stands against the bare ground, the animal must show between the cage's bars, the
 // coin must turn on its edge, and nothing may log a warning.
+#include "IslandView.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -12,10 +13,8 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HiddenWindow.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/window/WindowBackend.h"
 #include "frame/GlobalStringConst.h"
@@ -23,7 +22,6 @@
 #include "frame/config/GameGlobalConfig.h"
 #include "frame/types/ThemeType.h"
 #include "models/Course.h"
-#include "pictures/ThemeLook.h"
 #include "run/RunLayers.h"
 #include "support/FrameShot.h"
 #include "support/TestWorld.h"
@@ -109,28 +107,11 @@ protected:
         const nlohmann::json& weather =
             m_world->Engine().GetResources().LoadJson(models::VariantPath("Decorate", "weather", island));
         const nlohmann::json& sceneLook = weather["Components"][0];
-        engine::GameObject* eye = World().CreateGameObject("Camera");
         const CameraConfig& run = GameGlobalConfig::Instance()->GloablCameraConfig;
         const glm::vec3 near = run.NearLocalPosition * 0.6f;
-        eye->GetTransform().SetPosition({near.z + 1.0f, near.y, 0.0f});
-        eye->GetTransform().SetLocalEulerAngles({run.LocalRotation.x, 90.0f, 0.0f});
-        engine::Camera* camera = eye->AddComponent<engine::Camera>();
-        const pictures::Colour sky = pictures::LookOfTheme(island).Sky;
-        camera->SetBackgroundColor({sky.R, sky.G, sky.B, 1.0f});
-        camera->SetFieldOfView(60.0f);
-        camera->SetClipPlanes(0.5f, 400.0f);
-        engine::GameObject* sun = World().CreateGameObject("Sun");
-        sun->GetTransform().SetLocalEulerAngles({50.0f, 60.0f, 0.0f});
-        engine::Light* light = sun->AddComponent<engine::Light>();
-        light->SetColor(glm::vec3(1.0f));
-        light->SetIntensity(0.9f);
-        engine::RenderSettings& look = engine::RenderSettings::Current();
-        look.Fog = true;
-        look.FogColor = {sceneLook["FogColor"][0], sceneLook["FogColor"][1], sceneLook["FogColor"][2]};
-        look.AmbientLight = {sceneLook["AmbientLight"][0], sceneLook["AmbientLight"][1],
-                             sceneLook["AmbientLight"][2]};
-        look.FogStart = sceneLook["FogStart"];
-        look.FogEnd = sceneLook["FogEnd"];
+        engine::Camera* camera =
+            modeltest::IslandView(World(), island, sceneLook, {near.z + 1.0f, near.y, 0.0f},
+                                  {run.LocalRotation.x, 90.0f, 0.0f}, 0.9f);
         for (int i = 0; i < 3; ++i) {
             engine::GameObject* ground = Place("Prefab/Landforms/ground_center", {-15.0f + 30.0f * i, 0, 0});
             ground->GetComponent<engine::MeshRenderer>()->SharedMaterial()->SetMainTexture(
