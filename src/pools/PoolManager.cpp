@@ -7,6 +7,7 @@
 #include "frame/GlobalStringConst.h"
 #include "frame/observers/SingletonLookup.h"
 #include "pools/PrefabElement.h"
+#include "pools/PrefabPool.h"
 #include "pools/SpawnPool.h"
 
 #include <stdexcept>
@@ -90,6 +91,12 @@ PrefabElement* PoolManager::SpawnEffect(std::string_view effectName, const glm::
     }
     PrefabElement* effect = effects->Load(effectName, position, rotation);
     if (effect != nullptr && parent != nullptr) {
+        // A parent out of room takes room for every copy of the pool at once, so that the
+        // copies it takes later attach without growing its child list.
+        if (parent->ChildCount() >= parent->ChildCapacity()) {
+            parent->ReserveChildren(parent->ChildCount() +
+                                    effects->GetPrefabPool(effectName)->ContainNumber());
+        }
         effect->CacheTransform->SetParent(parent);
         effect->CacheTransform->SetLocalPosition(position);
         effect->CacheTransform->SetLocalRotation(rotation);
