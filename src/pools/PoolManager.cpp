@@ -91,11 +91,12 @@ PrefabElement* PoolManager::SpawnEffect(std::string_view effectName, const glm::
     }
     PrefabElement* effect = effects->Load(effectName, position, rotation);
     if (effect != nullptr && parent != nullptr) {
-        // A parent out of room takes room for every copy of the pool at once, so that the
-        // copies it takes later attach without growing its child list.
-        if (parent->ChildCount() >= parent->ChildCapacity()) {
-            parent->ReserveChildren(parent->ChildCount() +
-                                    effects->GetPrefabPool(effectName)->ContainNumber());
+        // Room under the parent for this copy and every copy of the pool still free, so that
+        // those join it later without growing its child list.
+        const PrefabPool& pool = *effects->GetPrefabPool(effectName);
+        const int room = parent->ChildCount() + 1 + pool.ContainNumber() - pool.ActivityNumber();
+        if (parent->ChildCapacity() < room) {
+            parent->ReserveChildren(room);
         }
         effect->CacheTransform->SetParent(parent);
         effect->CacheTransform->SetLocalPosition(position);

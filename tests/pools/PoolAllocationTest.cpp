@@ -60,14 +60,22 @@ TEST_F(PoolAllocation, SteadyStateSpawnAndReturnAllocateNothing) {
 // an allocation, whatever the parent held of its own.
 TEST_F(PoolAllocation, EffectsHungUnderAParentAfterTheFirstAllocateNothing) {
     constexpr int Sparkles = 40;
-    PoolManager& manager = Manager({Parameter("sparkle", ObjectType::Effect, Sparkles)});
-    for (const int ownChildren : {0, 1, 5, 16}) {
+    WriteContent("Prefab/Test/Sparkle.json", R"({"Name": "sparkle"})");
+    PoolManager& manager =
+        Manager({Parameter("sparkle", ObjectType::Effect, Sparkles, false, "Prefab/Test/Sparkle")});
+    const glm::quat straight(1.0f, 0.0f, 0.0f, 0.0f);
+    // Every copy has been out once, at the scene root.
+    for (int i = 0; i < Sparkles; ++i) {
+        PoolManager::SpawnEffect("sparkle", glm::vec3(0.0f), straight, nullptr);
+    }
+    manager.Reset();
+    Step();
+    for (const int ownChildren : {16, 0, 1, 5}) {
         SCOPED_TRACE(ownChildren);
         engine::Transform& leader = World().CreateGameObject("leader")->GetTransform();
         for (int i = 0; i < ownChildren; ++i) {
             World().CreateGameObject("rig")->GetTransform().SetParent(&leader);
         }
-        const glm::quat straight(1.0f, 0.0f, 0.0f, 0.0f);
         ASSERT_NE(PoolManager::SpawnEffect("sparkle", glm::vec3(0.0f), straight, &leader), nullptr);
         const long allocations = AllocationsDuring([&] {
             for (int i = 1; i < Sparkles; ++i) {
