@@ -116,6 +116,8 @@ void SceneManager::ChangeScene(SceneType target) {
     // 4
     if (target == SceneType::RunScene || target == SceneType::TutorialScene) {
         state->RunState->Reset();
+        // A run's first catch, death or knock posts a message for the first time mid-run.
+        game.Bus().PreparePayloads();
     }
     // 5, 6: the two services that outlive scenes register again.
     UiManager::Instance()->OnChangeScene();

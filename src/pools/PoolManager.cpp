@@ -7,6 +7,7 @@
 #include "frame/GlobalStringConst.h"
 #include "frame/observers/SingletonLookup.h"
 #include "pools/PrefabElement.h"
+#include "pools/PrefabPool.h"
 #include "pools/SpawnPool.h"
 
 #include <stdexcept>
@@ -90,6 +91,13 @@ PrefabElement* PoolManager::SpawnEffect(std::string_view effectName, const glm::
     }
     PrefabElement* effect = effects->Load(effectName, position, rotation);
     if (effect != nullptr && parent != nullptr) {
+        // Room under the parent for this copy and every copy of the pool still free, so that
+        // those join it later without growing its child list.
+        const PrefabPool& pool = *effects->GetPrefabPool(effectName);
+        const int room = parent->ChildCount() + 1 + pool.ContainNumber() - pool.ActivityNumber();
+        if (parent->ChildCapacity() < room) {
+            parent->ReserveChildren(room);
+        }
         effect->CacheTransform->SetParent(parent);
         effect->CacheTransform->SetLocalPosition(position);
         effect->CacheTransform->SetLocalRotation(rotation);

@@ -34,6 +34,7 @@ public:
     // The empty text for an id outside the tips.
     const std::string& GetTipText(int id) const;
     const std::string& GetTutorialMessage(int index) const;
+    std::span<const std::string> TutorialMessages() const { return m_tutorialMessageArray; }
     const std::string& GetKey() const;
 
 private:

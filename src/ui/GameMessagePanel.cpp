@@ -52,6 +52,7 @@ void GameMessagePanel::Init() {
     UguiPanel::Init();
     m_showLanguageType = LanguageType::English;
     m_curMessageIndex = -1;
+    m_messagesPrepared = false;
 }
 
 void GameMessagePanel::OnUpdate() {
@@ -68,13 +69,19 @@ void GameMessagePanel::Show() {
     UguiPanel::Show();
     const LocalizationManager& localization = *LocalizationManager::Instance();
     const auto language = static_cast<LanguageType>(localization.GetLanguageType());
-    if (language == m_showLanguageType) {
+    if (language == m_showLanguageType && m_messagesPrepared) {
         return;
     }
-    m_showLanguageType = language;
-    if (engine::Label* label = m_label.Get()) {
+    engine::Label* label = m_label.Get();
+    if (label != nullptr && language != m_showLanguageType) {
         label->SetFont(localization.Config.FontFor(language));
     }
+    m_showLanguageType = language;
+    // The messages of the language, glyphs and room, are made ready before the run needs one.
+    if (label != nullptr) {
+        label->PrepareTexts(localization.CurTextBank().TutorialMessages());
+    }
+    m_messagesPrepared = true;
 }
 
 void GameMessagePanel::ShowMessage(int index) {

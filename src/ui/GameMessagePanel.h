@@ -23,7 +23,8 @@ public:
     void BindParts(const engine::PartScope& parts) override;
     void Init() override;
     void OnUpdate() override;
-    // Shown, with the font of the language when it changed since the last show.
+    // Shown, with the font of the language when it changed since the last show and the
+    // language's messages made ready in it.
     void Show() override;
 
     int CurMessageIndex() const { return m_curMessageIndex; }
@@ -34,4 +35,5 @@ private:
     engine::Handle<engine::Label> m_label;
     LanguageType m_showLanguageType = LanguageType::English;
     int m_curMessageIndex = -1;
+    bool m_messagesPrepared = false;
 };

@@ -2,6 +2,8 @@
 // payloads and their return, and handlers withdrawn mid-post.
 #include "frame/bus/NotificationCenter.h"
 
+#include "support/Allocations.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -209,6 +211,31 @@ TEST_F(BusPayloads, PayloadHeldAcrossAResetIsFreedWhenGivenBack) {
     EXPECT_EQ(Center->PooledPayloadCount(), 0u);
     EXPECT_EQ(Center->CheckedOutPayloadCount(), 0u);
     EXPECT_TRUE(Center->LoadEventArgs<P>().Activity);
+}
+
+TEST_F(BusPayloads, PreparedPayloadsServeTheFirstPostsOfTheirMessagesWithoutAllocating) {
+    Center->PreparePayloads();
+    const std::size_t prepared = Center->PooledPayloadCount();
+    EXPECT_GE(prepared, 3u);
+    struct Reader {
+        int Seen = 0;
+        void Handle(CharacterQueueMinusEventArgs& e) { Seen = e.CharacterElementId; }
+    } reader;
+    Center->AddEventHandler(MessageType::CharacterQueueMinus,
+                            EventHandler::Of<MessageType::CharacterQueueMinus, &Reader::Handle>(&reader));
+    const long allocations = AllocationsDuring([this] {
+        Center->Post<MessageType::CharacterQueueMinus>(7, CharacterQueueMinusType::CharacterDead);
+        Center->Post<P>(2.0f);
+        Center->PostNotification<MessageType::SharkDead>(nullptr,
+                                                         Center->LoadEventArgs<MessageType::SharkDead>());
+    });
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(reader.Seen, 7);
+    EXPECT_EQ(Center->PooledPayloadCount(), prepared) << "no payload made for a first post";
+    Center->PreparePayloads();
+    EXPECT_EQ(Center->PooledPayloadCount(), prepared) << "a second prepare makes none";
+    Center->Reset();
+    EXPECT_EQ(Center->PooledPayloadCount(), 0u);
 }
 
 TEST_F(BusPayloads, AThrowingHandlerStopsThePostAndKeepsThePayloadOut) {

@@ -1,7 +1,9 @@
 // Spawning and returning pooled copies in a steady run allocates nothing: the counting
-// allocator of the test binary watches a hundred copies go out and come back.
+// allocator of the test binary watches a hundred copies go out and come back, and effects
+// hung under a parent (a coin's sparkle under the leader) go there without growing its list.
 #include "PoolFixture.h"
 #include "engine/assets/EngineComponents.h"
+#include "pools/PrefabPool.h"
 #include "pools/SpawnPool.h"
 #include "support/Allocations.h"
 
@@ -52,6 +54,38 @@ TEST_F(PoolAllocation, SteadyStateSpawnAndReturnAllocateNothing) {
               }),
               0);
     EXPECT_EQ(effects.GetPrefabPool("spark")->ActivityNumber(), 0);
+}
+
+// After the first effect hung under a parent, the rest of the pool's copies join it without
+// an allocation, whatever the parent held of its own.
+TEST_F(PoolAllocation, EffectsHungUnderAParentAfterTheFirstAllocateNothing) {
+    constexpr int Sparkles = 40;
+    WriteContent("Prefab/Test/Sparkle.json", R"({"Name": "sparkle"})");
+    PoolManager& manager =
+        Manager({Parameter("sparkle", ObjectType::Effect, Sparkles, false, "Prefab/Test/Sparkle")});
+    const glm::quat straight(1.0f, 0.0f, 0.0f, 0.0f);
+    // Every copy has been out once, at the scene root.
+    for (int i = 0; i < Sparkles; ++i) {
+        PoolManager::SpawnEffect("sparkle", glm::vec3(0.0f), straight, nullptr);
+    }
+    manager.Reset();
+    Step();
+    for (const int ownChildren : {16, 0, 1, 5}) {
+        SCOPED_TRACE(ownChildren);
+        engine::Transform& leader = World().CreateGameObject("leader")->GetTransform();
+        for (int i = 0; i < ownChildren; ++i) {
+            World().CreateGameObject("rig")->GetTransform().SetParent(&leader);
+        }
+        ASSERT_NE(PoolManager::SpawnEffect("sparkle", glm::vec3(0.0f), straight, &leader), nullptr);
+        const long allocations = AllocationsDuring([&] {
+            for (int i = 1; i < Sparkles; ++i) {
+                PoolManager::SpawnEffect("sparkle", glm::vec3(0.0f), straight, &leader);
+            }
+        });
+        EXPECT_EQ(leader.ChildCount(), ownChildren + Sparkles);
+        EXPECT_EQ(allocations, 0);
+        manager.Reset();
+    }
 }
 
 } // namespace

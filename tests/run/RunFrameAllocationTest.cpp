@@ -2,8 +2,8 @@
 // development switch, a queue of twelve running over the course, counted over two seconds
 // once a minute of course has gone by (so every pooled copy has been placed and its
 // collider has met its neighbours at least once); under the sanitizers the same run is
-// counted after half a minute. Nor does a frame in which an animal dies on a hazard or the
-// leader picks up a coin, once the run has seen one of each.
+// counted after half a minute. Nor does a frame in which an animal dies on a hazard, the
+// run's first death among them, or the leader picks up a coin, once the run has seen one.
 #include "data/DataManager.h"
 #include "data/RecordData.h"
 #include "engine/Engine.h"
@@ -67,11 +67,13 @@ TEST(RunFrameAllocation, FramesInWhichAnimalsDieAndCoinsArePickedUpAllocateNothi
     }
     GameGlobalConfig::Instance()->GlobalGode = false;
     const std::size_t deaths = engine::Log::Count(DeathLine);
+    long firstDeath = 0;
     for (int i = 0; i < 1200 && engine::Log::Count(DeathLine) == deaths; ++i) {
         player.Steer();
-        game.Step();
+        firstDeath += AllocationsDuring([&game]() { game.Step(); });
     }
     ASSERT_EQ(engine::Log::Count(DeathLine), deaths + 1);
+    EXPECT_EQ(firstDeath, 0) << "the run's first death and the knocks before it";
 
     const RecordData& records = *DataManager::Instance()->GetRecordData();
     const int coinsBefore = records.GlobalCoinNum();

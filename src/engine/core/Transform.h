@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 
+#include <algorithm>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -88,6 +89,10 @@ public:
     int ChildCount() const { return static_cast<int>(m_children.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& Children() const { return m_children; }
+    // Room for `count` children in all, so that attaching up to that many allocates nothing;
+    // a parent that takes pooled copies makes room for them before a frame needs it.
+    void ReserveChildren(int count) { m_children.reserve(static_cast<std::size_t>(std::max(count, 0))); }
+    int ChildCapacity() const { return static_cast<int>(m_children.capacity()); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingCount()) - 1); }

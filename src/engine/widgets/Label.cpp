@@ -69,6 +69,22 @@ void Label::SetText(std::string_view text) {
     }
 }
 
+void Label::PrepareTexts(std::span<const std::string> texts) {
+    Font& font = *GetFont();
+    std::vector<char32_t> codepoints;
+    for (const std::string& text : texts) {
+        DecodeUtf8(text, codepoints);
+        for (const char32_t c : codepoints) {
+            font.GetGlyph(c);
+        }
+        m_text.reserve(text.size());
+        m_codepoints.reserve(codepoints.size());
+        m_quads.reserve(codepoints.size());
+        // Every line but an empty one holds a character.
+        m_lines.reserve(codepoints.size() + 1);
+    }
+}
+
 const std::shared_ptr<Font>& Label::GetFont() {
     if (!m_font) {
         m_font = Font::Get(Services().Resources, "Main");

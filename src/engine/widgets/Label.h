@@ -8,6 +8,7 @@
 #include "engine/widgets/Widget.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ class Label final : public Widget {
 public:
     const std::string& Text() const { return m_text; }
     void SetText(std::string_view text);
+    // Room for each of `texts` (its bytes, characters, quads and lines) and their glyphs
+    // rasterised in the label's font, so that showing any of them later allocates nothing.
+    // Called again after the font changes.
+    void PrepareTexts(std::span<const std::string> texts);
 
     // The label's font; "Fonts/Main" until one is set.
     const std::shared_ptr<Font>& GetFont();

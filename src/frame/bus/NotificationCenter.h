@@ -71,6 +71,9 @@ public:
 
     // Empties every slot and the payload pool.
     void Reset();
+    // Makes an idle payload of every message that carries one, so that a scene's first post
+    // of each allocates nothing; the switch to a run scene calls it after the reset.
+    void PreparePayloads() { m_eventArgsPool.Prepare(); }
 
     std::size_t HandlerCount(MessageType message) const;
     std::size_t PooledPayloadCount() const { return m_eventArgsPool.Size(); }

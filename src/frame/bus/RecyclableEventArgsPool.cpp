@@ -1,6 +1,7 @@
 #include "frame/bus/RecyclableEventArgsPool.h"
 
 #include "frame/ClassFactory.h"
+#include "frame/bus/MessageCatalogue.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -33,4 +34,15 @@ void RecyclableEventArgsPool::Reset() {
     }
     m_argsStoreArray.clear();
     m_idle.fill(nullptr);
+}
+
+void RecyclableEventArgsPool::Prepare() {
+    m_argsStoreArray.reserve(StoreRoomPerMessage * m_idle.size());
+    for (std::size_t index = 0; index < m_idle.size(); ++index) {
+        const auto type = static_cast<MessageType>(index);
+        if (m_idle[index] == nullptr && MessageCarriesPayload(type)) {
+            RecyclableEventArgs& args = Make(type);
+            m_idle[index] = &args;
+        }
+    }
 }

@@ -40,11 +40,17 @@ public:
         idle = &args;
     }
     void Reset();
+    // Makes an idle payload of every message that carries one and room in the store for
+    // several of each, so that the first posts of a scene allocate nothing.
+    void Prepare();
     std::size_t Size() const { return m_argsStoreArray.size(); }
     // Payloads handed out and not yet given back, also those a reset forgot.
     std::size_t CheckedOut() const;
 
 private:
+    // Room in the store per message: a message posted inside a post of itself takes a second.
+    static constexpr std::size_t StoreRoomPerMessage = 4;
+
     // A new payload for the message, kept in the store.
     RecyclableEventArgs& Make(MessageType type);
     // Frees the payload if a reset forgot it; false when it belongs to the store.

@@ -1,6 +1,6 @@
 // Labels without drawing: what makes them lay out again, wrapping and shrinking, where
 // Chinese and English lines break, alignment in the rectangle, fonts by name and their
-// fallback, and reading labels from content.
+// fallback, reading labels from content, and prepared texts shown without allocating.
 #include "engine/widgets/Label.h"
 
 #include "engine/assets/FieldReader.h"
@@ -8,6 +8,7 @@
 #include "engine/widgets/Font.h"
 #include "engine/widgets/UiFixture.h"
 #include "engine/widgets/UiMesh.h"
+#include "support/Allocations.h"
 
 #include <functional>
 #include <ostream>
@@ -249,6 +250,34 @@ INSTANTIATE_TEST_SUITE_P(Alignments, LabelAlignment,
                                            Placement{"BottomRight", engine::HorizontalAlignment::Right,
                                                      engine::VerticalAlignment::Bottom, 300, 500, -200, -50}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A label prepared for the texts it will show (a message panel's, long and in any script)
+// takes each of them, lays it out and takes the next without an allocation.
+TEST_F(LabelTest, PreparedTextsShowAndLayOutWithoutAllocating) {
+    const std::vector<std::string> texts = {
+        "Go!",
+        "Swipe left and right to lead the whole queue past the rocks",
+        "每一只动物都跟着你跑，碰到障碍就会掉队，小心前面的河",
+        "Two lines\nof a message longer than a short one\n\nand a gap",
+    };
+    for (const engine::TextOverflow overflow :
+         {engine::TextOverflow::None, engine::TextOverflow::Wrap, engine::TextOverflow::Shrink}) {
+        SCOPED_TRACE(static_cast<int>(overflow));
+        engine::Label* label = AddLabel("", {300, 200});
+        label->SetOverflow(overflow);
+        label->PrepareTexts(texts);
+        int lines = 0;
+        const long allocations = AllocationsDuring([&] {
+            for (const std::string& text : texts) {
+                label->SetText(text);
+                lines += label->LineCount();
+            }
+        });
+        EXPECT_GE(lines, 1 + 1 + 1 + 4);
+        EXPECT_EQ(allocations, 0);
+        EXPECT_EQ(label->Text(), texts.back());
+    }
+}
 
 TEST_F(LabelTest, LineSpacingAddsBetweenLinesAndPrintedSizeFollowsTheFont) {
     engine::Label* one = AddLabel("Ag");
