@@ -51,6 +51,8 @@ TEST(AppLoadingLayer, TheAnimationFollowsTheLanguage) {
         const engine::Animator* animator = root->GetComponent<engine::Animator>();
         ASSERT_NE(animator, nullptr);
         EXPECT_EQ(animator->GetInteger(GlobalIntConst::State), 0) << "waits until shown";
+        EXPECT_FALSE(root->FindChild("Logo")->ActiveSelf()) << "no logo before the language is known";
+        EXPECT_FALSE(root->FindChild("LogoCn")->ActiveSelf());
         splash.Show();
         EXPECT_TRUE(splash.IsShow());
         EXPECT_EQ(animator->GetInteger(GlobalIntConst::State), c.State);

@@ -112,4 +112,20 @@ void PhaseList::Compact() {
     m_serials.resize(kept);
 }
 
+void PhaseList::Admit() {
+    ++m_members;
+    if (m_targets.capacity() >= m_members) {
+        return;
+    }
+    // Doubling keeps a scene's load from copying the lists once per behaviour it makes.
+    const std::size_t room = std::max(m_members, 2 * m_targets.capacity());
+    m_targets.reserve(room);
+    m_transforms.reserve(room);
+    m_serials.reserve(room);
+}
+
+void PhaseList::Release() {
+    --m_members;
+}
+
 } // namespace engine

@@ -22,6 +22,10 @@ public:
     void Remove(std::uint64_t serial);
     // Drops the empty places; does nothing while a pass runs.
     void Compact();
+    // A behaviour that may join the list was made, or went. The list keeps room for every
+    // such behaviour at once, so that enabling one during play never grows it.
+    void Admit();
+    void Release();
 
     // Calls the hook of every behaviour in order, each under the guard that names it
     // `what`; the list may change during the pass. The hook is fixed at compile time, so
@@ -46,6 +50,8 @@ private:
     // The entry the running pass visits, or Idle between passes.
     std::size_t m_cursor = Idle;
     std::size_t m_count = 0;
+    // How many behaviours that may join the list exist.
+    std::size_t m_members = 0;
     bool m_hasGaps = false;
 };
 

@@ -80,6 +80,13 @@ void World::OnAttached(GameObject& object, Component& component) {
     behaviour->m_serial = m_nextSerial++;
     behaviour->m_listIndex = static_cast<std::uint32_t>(m_behaviours.size());
     m_behaviours.push_back(behaviour);
+    ForPassesOf(*behaviour, [](PhaseList& pass) { pass.Admit(); });
+    // Every behaviour may wait for its Start at once: a frame that wakes many never grows
+    // the lists.
+    if (m_pendingStart.capacity() < m_behaviours.size()) {
+        m_pendingStart.reserve(m_behaviours.capacity());
+        m_startBuffer.reserve(m_behaviours.capacity());
+    }
     if (m_loadingDepth == 0 && object.ActiveInHierarchy()) {
         Activate(*behaviour);
     }
@@ -311,32 +318,30 @@ void World::FreeObject(GameObject& root) {
 
 void World::ForgetBehaviour(Behaviour& behaviour) {
     LeavePasses(behaviour);
+    ForPassesOf(behaviour, [](PhaseList& pass) { pass.Release(); });
     m_behaviours[behaviour.m_listIndex] = nullptr;
     m_needsCompact = true;
 }
 
-void World::JoinPasses(Behaviour& behaviour) {
+template <class Act>
+void World::ForPassesOf(const Behaviour& behaviour, Act act) {
     if (behaviour.m_hooks & FrameHook::FixedUpdate) {
-        m_fixedPass.Add(behaviour, behaviour.m_serial);
+        act(m_fixedPass);
     }
     if (behaviour.m_hooks & FrameHook::Update) {
-        m_updatePass.Add(behaviour, behaviour.m_serial);
+        act(m_updatePass);
     }
     if (behaviour.m_hooks & FrameHook::LateUpdate) {
-        m_latePass.Add(behaviour, behaviour.m_serial);
+        act(m_latePass);
     }
 }
 
+void World::JoinPasses(Behaviour& behaviour) {
+    ForPassesOf(behaviour, [&](PhaseList& pass) { pass.Add(behaviour, behaviour.m_serial); });
+}
+
 void World::LeavePasses(Behaviour& behaviour) {
-    if (behaviour.m_hooks & FrameHook::FixedUpdate) {
-        m_fixedPass.Remove(behaviour.m_serial);
-    }
-    if (behaviour.m_hooks & FrameHook::Update) {
-        m_updatePass.Remove(behaviour.m_serial);
-    }
-    if (behaviour.m_hooks & FrameHook::LateUpdate) {
-        m_latePass.Remove(behaviour.m_serial);
-    }
+    ForPassesOf(behaviour, [&](PhaseList& pass) { pass.Remove(behaviour.m_serial); });
 }
 
 void World::Compact() {

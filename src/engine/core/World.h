@@ -69,10 +69,12 @@ public:
         FindObjectsOfType(found, includeInactive);
         return found;
     }
-    // The same into a list the caller keeps, so that a per-frame search need not allocate.
+    // The same into a list the caller keeps, so that a per-frame search need not allocate:
+    // the list keeps room for every candidate, so one that wakes never grows it.
     template <class T>
     void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const {
         found.clear();
+        found.reserve(CandidateCount<T>());
         VisitCandidates<T>([&](GameObject* object) {
             if (Findable(object, includeInactive, false)) {
                 if (T* t = object->GetComponent<T>()) {
@@ -90,6 +92,13 @@ public:
         KeepHolders(KeyOf<T>(), [](const Component& c) { return c.Class().Is<T>(c); });
     }
     std::size_t ObjectCount() const;
+    // How many objects a find of T may answer at most: the kept holders of T, else every
+    // object. Per-frame lists built from the finds take this much room.
+    template <class T>
+    std::size_t CandidateCount() const {
+        const HolderList* list = HoldersOf(KeyOf<T>());
+        return list ? list->Holders.size() : m_objects.size();
+    }
 
     // Frame phases (called by the engine's frame loop).
     void RunStarts();
@@ -166,6 +175,9 @@ private:
     // A started behaviour joins the passes of its hooks while it is enabled.
     void JoinPasses(Behaviour& behaviour);
     void LeavePasses(Behaviour& behaviour);
+    // Calls `act` with the list of each pass whose hook the behaviour's class overrides.
+    template <class Act>
+    void ForPassesOf(const Behaviour& behaviour, Act act);
     void Compact();
 
     EngineServices m_services;

@@ -19,6 +19,9 @@ namespace {
 // The neighbours a collider's list holds without growing, and a long collider's.
 constexpr std::size_t NearReserve = 64;
 constexpr std::size_t LongNearReserve = 512;
+// The contacts a step keeps room for, per collider: a crowd of them touching this many
+// others each meets for the first time without growing the step's lists.
+constexpr std::size_t TouchReserve = 4;
 // Metres across beyond which a collider is long.
 constexpr float LongExtent = 8.0f;
 // A move this long in one step is a placing (a pooled object put back on the course), not a
@@ -116,6 +119,18 @@ void Physics::Add(Collider& collider) {
     collider.m_physicsIndex = m_colliders.size();
     m_colliders.push_back(&collider);
     m_tree.Reserve(m_colliders.size());
+    // A step's entries and queue hold each collider once at most.
+    if (m_entries.capacity() < m_colliders.size()) {
+        const std::size_t room = m_colliders.capacity();
+        m_entries.reserve(room);
+        m_queue.reserve(room);
+        m_batch.reserve(room);
+        for (auto* list : {&m_contacts, &m_found}) {
+            list->reserve(room * TouchReserve);
+        }
+        m_solid.reserve(room * TouchReserve);
+        m_pending.reserve(room * TouchReserve);
+    }
     Queue(collider);
 }
 

@@ -323,10 +323,54 @@ const std::shared_ptr<Texture>* Renderer::LightmapOf(const MeshRenderer& rendere
     return &lightmaps[index].LightmapColor;
 }
 
+// Renderers and particle systems come and go with what the game makes: when their numbers
+// change, every list a frame builds from them takes room for all of them, and every mesh,
+// light map and picture they draw goes to the GPU, awake or not. A pool's copy that wakes
+// during play then grows nothing and copies nothing.
+void Renderer::MakeRoom(const World& world) {
+    const std::size_t items = world.CandidateCount<MeshRenderer>();
+    const std::size_t systems = world.CandidateCount<ParticleSystem>();
+    if (items == m_itemRoom && systems == m_systemRoom) {
+        return;
+    }
+    m_itemRoom = items;
+    m_systemRoom = systems;
+    for (auto* list : {&m_opaque, &m_transparent}) {
+        list->reserve(items);
+    }
+    m_batches.reserve(items);
+    m_levels.reserve(items);
+    m_depths.reserve(items);
+    m_order.reserve(items);
+    m_meshInstances.reserve(items);
+    m_systems.reserve(systems);
+    m_blended.reserve(items + systems);
+    world.FindObjectsOfType(m_found.Renderers, true);
+    for (const MeshRenderer* renderer : m_found.Renderers) {
+        for (const auto* shape = &renderer->GetMesh(); *shape; shape = &(*shape)->Lighter()) {
+            Upload(*shape);
+        }
+        const Material* material = renderer->SharedMaterial().get();
+        if (material && material->MainTexture()) {
+            Upload(material->MainTexture());
+        }
+        if (const std::shared_ptr<Texture>* lightmap = LightmapOf(*renderer)) {
+            Upload(*lightmap);
+        }
+    }
+    world.FindObjectsOfType(m_found.Systems, true);
+    std::size_t particles = 0;
+    for (const ParticleSystem* system : m_found.Systems) {
+        particles += system->MaxParticles();
+    }
+    m_particles.reserve(particles);
+}
+
 void Renderer::Collect(const World& world) {
     m_opaque.clear();
     m_transparent.clear();
     m_settings = &world.Services().RenderSettings;
+    MakeRoom(world);
     world.FindObjectsOfType(m_found.Renderers);
     for (const MeshRenderer* renderer : m_found.Renderers) {
         const Material* material = renderer->SharedMaterial().get();

@@ -149,6 +149,7 @@ private:
     // difference, as a level for ShapeOf; -1 when the camera cannot see the item.
     int LevelOf(const Item& item, const Camera& camera, const glm::mat4& viewProjection,
                 const RenderTexture* into) const;
+    void MakeRoom(const World& world);
     void Collect(const World& world);
     // Fills the frame's instance buffers, the opaque batches nearest first and the blended
     // pass farthest first, with what the camera may see.
@@ -197,6 +198,10 @@ private:
         std::vector<Light*> Lights;
     };
     Found m_found;
+    // How many renderers and particle systems the world held, awake or not, when the lists
+    // last took room for them.
+    std::size_t m_itemRoom = 0;
+    std::size_t m_systemRoom = 0;
     const Light* m_light = nullptr;
     // The look of the world being drawn.
     const RenderSettings* m_settings = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "support/Allocations.h"
 
 #include <array>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace enginetest {
 namespace {
@@ -32,6 +34,13 @@ class QuietRecorder final : public Recorder {};
 
 class PrivateLateUpdate final : public engine::Behaviour {
 private:
+    void LateUpdate() override {}
+};
+
+class EveryFrameHook final : public engine::Behaviour {
+public:
+    void FixedUpdate() override {}
+    void Update() override {}
     void LateUpdate() override {}
 };
 
@@ -137,6 +146,32 @@ TEST_F(EnginePassOrder, EnablingAndDisablingDuringAPassKeepsCreationOrder) {
     EXPECT_THAT(TakeJournal(), ElementsAre("A.FixedUpdate", "B.FixedUpdate", "C.FixedUpdate", "D.FixedUpdate",
                                            "A.Update", "B.Update", "C.Update", "D.Update", "A.LateUpdate",
                                            "B.LateUpdate", "C.LateUpdate", "D.LateUpdate"));
+}
+
+// A pool's copies are made asleep and woken during play, more at once than were ever awake
+// together: their first wake (the Start queue, then the passes) and a later one grow nothing.
+TEST_F(EnginePassOrder, WakingMadeBehavioursAllocatesNothing) {
+    constexpr std::size_t Sleepers = 300;
+    std::vector<engine::GameObject*> sleepers;
+    for (std::size_t i = 0; i < Sleepers; ++i) {
+        engine::GameObject* object = World().CreateGameObject("Sleeper");
+        object->SetActive(false);
+        object->AddComponent<EveryFrameHook>();
+        sleepers.push_back(object);
+    }
+    Step(2);
+    const PassSizes before = SizesOf(World());
+    const auto wake = [&](bool active) {
+        for (engine::GameObject* object : sleepers) {
+            object->SetActive(active);
+        }
+        Step();
+    };
+
+    EXPECT_EQ(AllocationsDuring([&] { wake(true); }), 0) << "first wake";
+    EXPECT_EQ(Minus(SizesOf(World()), before), (PassSizes{Sleepers, Sleepers, Sleepers}));
+    wake(false);
+    EXPECT_EQ(AllocationsDuring([&] { wake(true); }), 0) << "woken again";
 }
 
 } // namespace

@@ -529,6 +529,29 @@ TEST_F(PhysicsTest, PhysicsKinematicBodyPushesADynamicOne) {
     EXPECT_NEAR(crate->GetTransform().Position().y, 0.5f, 0.01f);
 }
 
+// A crowd meets for the first time in play: forty crates side by side drop onto the floor
+// together, each touching the floor and its neighbours, and the steps grow no list.
+TEST_F(PhysicsTest, PhysicsACrowdTouchingForTheFirstTimeAllocatesNothing) {
+    Object("Floor", {0, -0.5f, 0})->AddComponent<engine::BoxCollider>()->SetSize({80, 1, 4});
+    std::vector<engine::GameObject*> crates;
+    for (int i = 0; i < 40; ++i) {
+        crates.push_back(Object("Crate", {static_cast<float>(i) * 0.999f - 20.0f, 2.0f, 0}));
+        crates.back()->AddComponent<engine::BoxCollider>();
+        crates.back()->AddComponent<engine::Rigidbody>();
+    }
+    engine::Physics& physics = Engine().GetPhysics();
+    physics.Step(1.0f / 60.0f);
+    EXPECT_EQ(AllocationsDuring([&] {
+                  for (int i = 0; i < 90; ++i) {
+                      physics.Step(1.0f / 60.0f);
+                  }
+              }),
+              0);
+    for (const engine::GameObject* crate : crates) {
+        EXPECT_NEAR(crate->GetTransform().Position().y, 0.5f, 0.05f) << "landed";
+    }
+}
+
 TEST_F(PhysicsTest, PhysicsSteadyStepsWithRestingBodiesAllocateNothing) {
     Object("Floor", {0, -0.5f, 0})->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
     for (int i = 0; i < 10; ++i) {

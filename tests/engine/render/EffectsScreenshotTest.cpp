@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -152,6 +153,46 @@ TEST_F(EffectsScreenshotTest, DrawingAFrameAllocatesNothingOnceWarm) {
     Step(3);
     EXPECT_EQ(AllocationsDuring([&] { m_window->Present(World(), Engine().GetUi()); }), 0);
     EXPECT_EQ(m_window->GetRenderer().LastStats().Cameras, 2);
+}
+
+// A pool's copies wait asleep until play needs them. Waking more boxes, panes and balls at
+// once than were ever drawn together, the ball's mesh never drawn before, grows none of the
+// drawing's lists and copies nothing to the GPU in that frame. (Sparks stay awake: the
+// software GL driver of the test machines builds a pipeline for each new offset of a
+// particle draw, which is its own allocation and not the game's.)
+TEST_F(EffectsScreenshotTest, WakingManyThingsAtOnceAllocatesNothing) {
+    AddCamera({0.0f, 0.0f, 0.0f, 1.0f});
+    AddLight();
+    const auto solid = Solid({0.0f, 1.0f, 0.0f, 1.0f});
+    const auto glass = Solid({0.0f, 0.0f, 1.0f, 0.5f});
+    AddBox({0.0f, 0.0f, 9.0f}, 1.0f, solid);
+    AddBox({0.0f, 1.0f, 9.0f}, 1.0f, glass);
+    World().CreateGameObject("Sparks")->AddComponent<engine::ParticleSystem>()->SetBurstCount(20);
+    std::vector<engine::GameObject*> sleepers;
+    for (int i = 0; i < 24; ++i) {
+        const glm::vec3 at(0.6f * static_cast<float>(i % 6) - 1.5f, 0.6f * static_cast<float>(i / 6) - 0.9f,
+                           8.0f);
+        sleepers.push_back(AddBox(at, 0.3f, solid));
+        sleepers.push_back(AddBox(at + glm::vec3(0.0f, 0.0f, -1.0f), 0.3f, glass));
+        engine::GameObject* ball = AddBox(at + glm::vec3(0.3f, 0.3f, 0.0f), 0.3f, solid);
+        ball->GetComponent<engine::MeshRenderer>()->SetMesh(
+            engine::Mesh::Primitive(engine::PrimitiveType::Sphere));
+        sleepers.push_back(ball);
+    }
+    for (engine::GameObject* sleeper : sleepers) {
+        sleeper->SetActive(false);
+    }
+    Step(3);
+    ASSERT_EQ(m_window->GetRenderer().LastStats().Objects, 2);
+
+    EXPECT_EQ(AllocationsDuring([&] {
+                  for (engine::GameObject* sleeper : sleepers) {
+                      sleeper->SetActive(true);
+                  }
+                  Step();
+              }),
+              0);
+    EXPECT_EQ(m_window->GetRenderer().LastStats().Objects, 2 + 3 * 24);
 }
 
 struct ReleaseCase {
