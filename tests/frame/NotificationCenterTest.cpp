@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -226,6 +227,8 @@ TEST_F(BusPayloads, PreparedPayloadsServeTheFirstPostsOfTheirMessagesWithoutAllo
     const long allocations = AllocationsDuring([this] {
         Center->Post<MessageType::CharacterQueueMinus>(7, CharacterQueueMinusType::CharacterDead);
         Center->Post<P>(2.0f);
+        Center->Post<MessageType::SoundChange>(AudioChangeType::AudioAdd, nullptr,
+                                               std::string_view("Audio/Course/KnockAwayRockCrash"));
         Center->PostNotification<MessageType::SharkDead>(nullptr,
                                                          Center->LoadEventArgs<MessageType::SharkDead>());
     });

@@ -289,9 +289,15 @@ public:
     float PositionZ = 0.0f;
 };
 
+// The room a payload that names an asset keeps for the name from its making (names run to a
+// few dozen bytes), so that a prepared one carries any name without allocating.
+inline constexpr std::size_t AssetNameRoom = 64;
+
 class EffectAddEventArgs final : public RecyclableEventArgs {
 public:
-    EffectAddEventArgs() : RecyclableEventArgs(::MessageType::EffectAdd) {}
+    EffectAddEventArgs() : RecyclableEventArgs(::MessageType::EffectAdd) {
+        EffectName.reserve(AssetNameRoom);
+    }
     // Takes the effect from the effect pools, placed at the pose (a local one under
     // `parent` when given); NewEffect stays null when there is none to take.
     void Init(std::string_view effectName, const glm::vec3& position, const glm::quat& rotation,
@@ -321,7 +327,9 @@ public:
 class AudioChangeEventArgs final : public RecyclableEventArgs {
 public:
     explicit AudioChangeEventArgs(::MessageType message = ::MessageType::SoundChange)
-        : RecyclableEventArgs(message) {}
+        : RecyclableEventArgs(message) {
+        AudioId.reserve(AssetNameRoom);
+    }
     void Init(AudioChangeType type, engine::Transform* parent, std::string_view audioId) {
         ChangeType = type;
         NewParent = parent;
