@@ -82,10 +82,10 @@ void World::OnAttached(GameObject& object, Component& component) {
     m_behaviours.push_back(behaviour);
     ForPassesOf(*behaviour, [](PhaseList& pass) { pass.Admit(); });
     // Every behaviour may wait for its Start at once: a frame that wakes many never grows
-    // the lists.
+    // the queue. (The list RunStarts walks takes the same room before its walk, as a Start
+    // may make behaviours.)
     if (m_pendingStart.capacity() < m_behaviours.size()) {
         m_pendingStart.reserve(m_behaviours.capacity());
-        m_startBuffer.reserve(m_behaviours.capacity());
     }
     if (m_loadingDepth == 0 && object.ActiveInHierarchy()) {
         Activate(*behaviour);
@@ -469,6 +469,7 @@ std::size_t World::ObjectCount() const {
 // last frame, in creation order.
 void World::RunStarts() {
     m_startBuffer.clear();
+    m_startBuffer.reserve(m_pendingStart.capacity());
     m_startBuffer.swap(m_pendingStart);
     std::sort(m_startBuffer.begin(), m_startBuffer.end(), [](const auto& a, const auto& b) {
         const Behaviour* x = a.Get();

@@ -119,18 +119,6 @@ void Physics::Add(Collider& collider) {
     collider.m_physicsIndex = m_colliders.size();
     m_colliders.push_back(&collider);
     m_tree.Reserve(m_colliders.size());
-    // A step's entries and queue hold each collider once at most.
-    if (m_entries.capacity() < m_colliders.size()) {
-        const std::size_t room = m_colliders.capacity();
-        m_entries.reserve(room);
-        m_queue.reserve(room);
-        m_batch.reserve(room);
-        for (auto* list : {&m_contacts, &m_found}) {
-            list->reserve(room * TouchReserve);
-        }
-        m_solid.reserve(room * TouchReserve);
-        m_pending.reserve(room * TouchReserve);
-    }
     Queue(collider);
 }
 
@@ -209,6 +197,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
 }
 
 void Physics::Step(float dt) {
+    MakeRoom();
     ++m_step;
     Integrate(dt);
     Poll();
@@ -217,6 +206,23 @@ void Physics::Step(float dt) {
     Resolve();
     Compare();
     Deliver();
+}
+
+// A step's entries and queue hold each collider once at most. Room is taken before the
+// step, never while its lists are walked (a contact callback may make colliders).
+void Physics::MakeRoom() {
+    if (m_entries.capacity() >= m_colliders.size()) {
+        return;
+    }
+    const std::size_t room = m_colliders.capacity();
+    m_entries.reserve(room);
+    m_queue.reserve(room);
+    m_batch.reserve(room);
+    for (auto* list : {&m_contacts, &m_found}) {
+        list->reserve(room * TouchReserve);
+    }
+    m_solid.reserve(room * TouchReserve);
+    m_pending.reserve(room * TouchReserve);
 }
 
 void Physics::Integrate(float dt) {

@@ -104,6 +104,7 @@ private:
     // Has the collider reworked at the next step.
     void Queue(Collider& collider);
 
+    void MakeRoom();
     void Integrate(float dt);
     // Queues the colliders under a body newly marked for destruction (their objects tell of
     // activation and layer changes themselves). A collider marked for destruction is skipped

@@ -357,6 +357,29 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A Start may make many behaviours (a pool filling up): those after it in the same frame
+// still start, each once.
+TEST_F(EngineLifecycle, AStartThatMakesManyBehavioursLetsTheRestStart) {
+    class Made final : public engine::Behaviour {
+    public:
+        void Update() override {}
+    };
+    Recorder* maker = AddRecorder("Maker");
+    AddRecorder("Next");
+    maker->On("Start", [this](Recorder&) {
+        for (int i = 0; i < 500; ++i) {
+            World().CreateGameObject("Made")->AddComponent<Made>();
+        }
+    });
+    TakeJournal();
+
+    Step();
+
+    const std::vector<std::string> journal = TakeJournal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Maker.Start"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Next.Start"), 1);
+}
+
 TEST_F(EngineLifecycle, OnDestroyMayDestroyAnotherObjectInTheSameCleanup) {
     Recorder* first = AddRecorder("First");
     Recorder* second = AddRecorder("Second");

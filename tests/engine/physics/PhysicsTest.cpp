@@ -529,6 +529,34 @@ TEST_F(PhysicsTest, PhysicsKinematicBodyPushesADynamicOne) {
     EXPECT_NEAR(crate->GetTransform().Position().y, 0.5f, 0.01f);
 }
 
+// A contact callback may make colliders (a pool filling up mid-run): the contacts still
+// to be told of that step are all told, each once.
+TEST_F(PhysicsTest, PhysicsACallbackThatMakesManyCollidersLetsTheOtherContactsThrough) {
+    engine::GameObject* zone = Object("Zone", {0, 0, 0});
+    zone->AddComponent<engine::BoxCollider>()->SetSize({4, 1, 4});
+    zone->GetComponent<engine::BoxCollider>()->SetTrigger(true);
+    auto* recorder = zone->AddComponent<ContactRecorder>();
+    recorder->Hook = [this, made = false](ContactRecorder&, const std::string&) mutable {
+        for (int i = 0; !made && i < 300; ++i) {
+            Object("Made", {100.0f + 3.0f * static_cast<float>(i), 0, 0})
+                ->AddComponent<engine::BoxCollider>();
+        }
+        made = true;
+    };
+    for (const char* name : {"A", "B", "C"}) {
+        engine::GameObject* runner = Object(name, {0, 0, 0});
+        runner->AddComponent<engine::SphereCollider>();
+        runner->AddComponent<ContactRecorder>();
+    }
+    enginetest::Journal().clear();
+    Engine().GetPhysics().Step(1.0f / 60.0f);
+    const std::vector<std::string> journal = enginetest::Journal();
+    for (const std::string name : {"A", "B", "C"}) {
+        EXPECT_EQ(Count(journal, "Zone.OnTriggerEnter(" + name + ")"), 1) << name;
+        EXPECT_EQ(Count(journal, name + ".OnTriggerEnter(Zone)"), 1) << name;
+    }
+}
+
 // A crowd meets for the first time in play: forty crates side by side drop onto the floor
 // together, each touching the floor and its neighbours, and the steps grow no list.
 TEST_F(PhysicsTest, PhysicsACrowdTouchingForTheFirstTimeAllocatesNothing) {
